@@ -1,0 +1,29 @@
+# corvane_layer(NAME DEPS...) builds every .cpp of the calling folder into
+# the static library corvane_<NAME>. Sources are globbed so that adding a
+# file to a layer never means editing this list.
+function(corvane_layer name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    # A layer still being started: headers only.
+    add_library(corvane_${name} INTERFACE)
+    target_include_directories(corvane_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(corvane_${name} INTERFACE ${ARGN})
+    return()
+  endif()
+  add_library(corvane_${name} STATIC ${sources})
+  target_include_directories(corvane_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(corvane_${name} PUBLIC ${ARGN} PRIVATE corvane_warnings)
+endfunction()
+
+# corvane_test(NAME LIBS...) builds every .cpp of the calling folder into one
+# GoogleTest program and registers its tests with CTest.
+function(corvane_test name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main corvane_warnings)
+  target_compile_definitions(test_${name} PRIVATE CORVANE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()

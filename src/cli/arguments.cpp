@@ -1,0 +1,31 @@
+#include "cli/arguments.h"
+
+namespace cli {
+
+std::optional<std::string> Arguments::Parse(const std::vector<std::string>& args, const std::set<std::string>& valueFlags,
+                                            const std::set<std::string>& switches, Arguments& out) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a.size() > 2 && a.rfind("--", 0) == 0) {
+      if (valueFlags.count(a)) {
+        if (i + 1 >= args.size()) return "the option " + a + " needs a value";
+        out.values_[a] = args[++i];
+      } else if (switches.count(a)) {
+        out.switches_.insert(a);
+      } else {
+        return "unknown option " + a;
+      }
+    } else {
+      out.positional_.push_back(a);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Arguments::value(const std::string& flag) const {
+  auto it = values_.find(flag);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace cli

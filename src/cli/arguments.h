@@ -1,0 +1,27 @@
+#pragma once
+// A small parser for "FILE --flag value --switch" argument lists.
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+class Arguments {
+ public:
+  // valueFlags take one value; switches take none. Returns an error text
+  // for an unknown flag or a missing value.
+  static std::optional<std::string> Parse(const std::vector<std::string>& args, const std::set<std::string>& valueFlags,
+                                          const std::set<std::string>& switches, Arguments& out);
+  const std::vector<std::string>& positional() const { return positional_; }
+  std::optional<std::string> value(const std::string& flag) const;
+  bool has(const std::string& flag) const { return switches_.count(flag) > 0 || values_.count(flag) > 0; }
+
+ private:
+  std::vector<std::string> positional_;
+  std::map<std::string, std::string> values_;
+  std::set<std::string> switches_;
+};
+
+}  // namespace cli

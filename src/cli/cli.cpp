@@ -1,0 +1,30 @@
+#include "cli/cli.h"
+
+namespace cli {
+
+namespace {
+constexpr const char* kUsage =
+    "usage: corvane-cli info FILE [--json]\n"
+    "       corvane-cli export FILE --table T [--output OUT]\n"
+    "       corvane-cli import FILE --table T --input CSV [--output OUT] [--backup-dir DIR | --no-backup] [--strict]\n"
+    "       corvane-cli verify FILE\n"
+    "       corvane-cli sample --kind KIND --output OUT [--seed N] [--scale small|realistic|full] [--checksum]\n";
+}
+
+int RunCli(const std::vector<std::string>& args, Environment& env) {
+  if (args.empty()) {
+    env.err << kUsage;
+    return kBadInput;
+  }
+  const std::string& command = args.front();
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (command == "info") return RunInfo(rest, env);
+  if (command == "verify") return RunVerify(rest, env);
+  if (command == "sample") return RunSample(rest, env);
+  if (command == "export") return RunExport(rest, env);
+  if (command == "import") return RunImport(rest, env);
+  env.err << "unknown command \"" << command << "\"\n" << kUsage;
+  return kBadInput;
+}
+
+}  // namespace cli

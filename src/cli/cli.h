@@ -1,0 +1,28 @@
+#pragma once
+// The entry point of corvane-cli, callable from tests.
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+struct Environment {
+  std::ostream& out;
+  std::ostream& err;
+  // The "Backup" directory setting (empty when unset).
+  std::function<std::string()> backupSetting = [] { return std::string(); };
+};
+
+enum ExitCode { kSuccess = 0, kDifferent = 1, kBadInput = 2 };
+
+int RunCli(const std::vector<std::string>& args, Environment& env);
+
+// Subcommands; args excludes the command name.
+int RunInfo(const std::vector<std::string>& args, Environment& env);
+int RunVerify(const std::vector<std::string>& args, Environment& env);
+int RunSample(const std::vector<std::string>& args, Environment& env);
+int RunExport(const std::vector<std::string>& args, Environment& env);
+int RunImport(const std::vector<std::string>& args, Environment& env);
+
+}  // namespace cli

@@ -1,0 +1,51 @@
+#include <charconv>
+
+#include "cli/arguments.h"
+#include "cli/cli.h"
+#include "sample/sample_save.h"
+
+namespace cli {
+
+int RunSample(const std::vector<std::string>& args, Environment& env) {
+  Arguments parsed;
+  if (auto error = Arguments::Parse(args, {"--kind", "--output", "--seed", "--scale"}, {"--checksum"}, parsed)) {
+    env.err << "sample: " << *error << "\n";
+    return kBadInput;
+  }
+  const auto kindName = parsed.value("--kind");
+  const auto output = parsed.value("--output");
+  if (!kindName || !output || !parsed.positional().empty()) {
+    env.err << "sample: needs --kind KIND and --output OUT\n";
+    return kBadInput;
+  }
+  sample::SampleOptions options;
+  const auto kind = container::KindFromShortName(*kindName);
+  if (!kind || !container::HasTables(*kind)) {
+    env.err << "sample: unknown kind \"" << *kindName << "\" (use ROS, FXG, CMG, SMG, RFG or PMG)\n";
+    return kBadInput;
+  }
+  options.kind = *kind;
+  if (auto seed = parsed.value("--seed")) {
+    const auto [end, ec] = std::from_chars(seed->data(), seed->data() + seed->size(), options.seed);
+    if (ec != std::errc() || end != seed->data() + seed->size()) {
+      env.err << "sample: --seed needs a non-negative integer, not \"" << *seed << "\"\n";
+      return kBadInput;
+    }
+  }
+  if (auto scale = parsed.value("--scale")) {
+    const auto s = sample::ScaleFromName(*scale);
+    if (!s) {
+      env.err << "sample: unknown scale \"" << *scale << "\" (use small, realistic or full)\n";
+      return kBadInput;
+    }
+    options.scale = *s;
+  }
+  options.checksum = parsed.has("--checksum");
+  if (container::Status s = sample::WriteSampleFile(*output, options); !s) {
+    env.err << "sample: " << s.message() << "\n";
+    return kBadInput;
+  }
+  return kSuccess;
+}
+
+}  // namespace cli

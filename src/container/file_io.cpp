@@ -1,0 +1,133 @@
+#include "container/file_io.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace container {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string systemReason() { return std::strerror(errno); }
+
+bool flushToDisk(std::FILE* file) {
+  if (std::fflush(file) != 0) return false;
+#if defined(_WIN32)
+  return _commit(_fileno(file)) == 0;
+#else
+  return ::fsync(::fileno(file)) == 0;
+#endif
+}
+
+}  // namespace
+
+Status ReadSaveFile(const std::string& path, Bytes& out) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return Status::failure("\"" + path + "\" is a folder, not a save file.");
+  std::FILE* file = std::fopen(path.c_str(), "r+b");
+  if (!file) {
+    return Status::failure("Cannot open \"" + path + "\" for reading and writing: " + systemReason() +
+                           ". Check that the file exists, is not read-only and is not in use by the game.");
+  }
+  Bytes bytes;
+  std::fseek(file, 0, SEEK_END);
+  const long length = std::ftell(file);
+  std::fseek(file, 0, SEEK_SET);
+  if (length > 0) {
+    bytes.resize(static_cast<std::size_t>(length));
+    if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+      std::fclose(file);
+      return Status::failure("Cannot read \"" + path + "\": " + systemReason() + ".");
+    }
+  }
+  std::fclose(file);
+  out = std::move(bytes);
+  return {};
+}
+
+Status WriteFileAtomically(const std::string& path, ByteSpan bytes) {
+  const fs::path target(path);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::random_device entropy;
+  const fs::path temporary = folder / (target.filename().string() + ".corvane-" + std::to_string(entropy() % 1000000) + ".tmp");
+  std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
+  if (!file) return Status::failure("Cannot write beside \"" + path + "\": " + systemReason() + ". Nothing was written.");
+  const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool flushed = written && flushToDisk(file);
+  const bool closed = std::fclose(file) == 0;
+  std::error_code ec;
+  if (!written || !flushed || !closed) {
+    const std::string reason = systemReason();
+    fs::remove(temporary, ec);
+    return Status::failure("Cannot write \"" + path + "\": " + reason + ". The file was left as it was.");
+  }
+  // Keep the permissions of the file being replaced.
+  if (fs::exists(target, ec)) fs::permissions(temporary, fs::status(target, ec).permissions(), ec);
+  fs::rename(temporary, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return Status::failure("Cannot replace \"" + path + "\": " + ec.message() + ". The file was left as it was.");
+  }
+  return {};
+}
+
+std::string BackupStamp(std::chrono::system_clock::time_point when) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(when);
+  std::tm local{};
+#if defined(_WIN32)
+  localtime_s(&local, &t);
+#else
+  localtime_r(&t, &local);
+#endif
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%d%02d%02d%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                local.tm_hour, local.tm_min, local.tm_sec);
+  return buffer;
+}
+
+std::string DefaultBackupFolder() {
+  fs::path base;
+  if (const char* appData = std::getenv("APPDATA"); appData && *appData) {
+    base = appData;
+  } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = fs::path(home) / ".local" / "share";
+  } else {
+    base = fs::temp_directory_path();
+  }
+  return (base / "2K Sports" / "NBA 2K12" / "Saves" / "Backup").string();
+}
+
+Status WriteBackup(const std::string& folder, const std::string& extension, ByteSpan image,
+                   std::chrono::system_clock::time_point when, std::string* writtenPath) {
+  const fs::path dir(folder.empty() ? DefaultBackupFolder() : folder);
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(dir, ec)) {
+    return Status::failure("Cannot create the backup folder \"" + dir.string() + "\". The save was not made.");
+  }
+  const fs::path file = dir / (BackupStamp(when) + extension);
+  if (Status s = WriteFileAtomically(file.string(), image); !s) {
+    return Status::failure("Cannot write the backup \"" + file.string() + "\": " + s.message());
+  }
+  if (writtenPath) *writtenPath = file.string();
+  return {};
+}
+
+}  // namespace container

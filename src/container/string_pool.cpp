@@ -1,0 +1,126 @@
+#include "container/string_pool.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace container {
+
+namespace {
+
+constexpr std::size_t kMaxTextBytes = 100;   // a shown text is at most 50 units
+constexpr std::size_t kFreeSpaceRun = 64;    // zeros that mark the spill area's free space
+
+std::optional<std::size_t> find(ByteSpan haystack, const Bytes& needle) {
+  if (needle.empty() || needle.size() > haystack.size()) return std::nullopt;
+  const auto it = std::search(haystack.begin(), haystack.end(),
+                              std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
+  if (it == haystack.end()) return std::nullopt;
+  return static_cast<std::size_t>(it - haystack.begin());
+}
+
+}  // namespace
+
+std::optional<std::size_t> FindZeroRun(ByteSpan bytes, std::size_t length) {
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    run = bytes[i] == 0 ? run + 1 : 0;
+    if (run == length) return i + 1 - length;
+  }
+  return std::nullopt;
+}
+
+StringPool::StringPool(ByteSpan image, std::size_t spillStart, std::size_t mainStart, std::size_t mainEnd)
+    : spillStart_(spillStart),
+      spillSizeAtOpen_(mainStart - spillStart),
+      mainStart_(mainStart),
+      spill_(image.begin() + static_cast<std::ptrdiff_t>(spillStart),
+             image.begin() + static_cast<std::ptrdiff_t>(mainStart)),
+      main_(image.begin() + static_cast<std::ptrdiff_t>(mainStart),
+            image.begin() + static_cast<std::ptrdiff_t>(mainEnd)),
+      tail_(image.begin() + static_cast<std::ptrdiff_t>(spillStart), image.end()) {
+  // The empty string is the second unit of the first four zero bytes at an
+  // even offset: the NUL of some text followed by an empty text.
+  for (std::size_t r = 0; r + 4 <= main_.size(); r += 2) {
+    if (main_[r] == 0 && main_[r + 1] == 0 && main_[r + 2] == 0 && main_[r + 3] == 0) {
+      emptyStringPos_ = r + 2;
+      break;
+    }
+  }
+}
+
+ReadTextResult StringPool::ReadText(std::size_t position, std::int32_t value) const {
+  ReadTextResult result;
+  const std::int64_t target = PointerTarget(position, value);
+  const std::int64_t tailStart = static_cast<std::int64_t>(spillStart_);
+  if (target < tailStart) {
+    // No text. A non-null pointer before the pool is pointed at the pool's
+    // empty string when written back.
+    if (value == 0 || !emptyStringPos_) {
+      result.slot.keptPointer = 0;
+    } else {
+      result.slot.keptPointer = EncodePointer(position, static_cast<std::int64_t>(mainStart_ + *emptyStringPos_));
+    }
+  } else {
+    // A target past the end of the file reads as empty and keeps its pointer.
+    const auto from = static_cast<std::size_t>(target - tailStart);
+    if (from < tail_.size()) {
+      const std::size_t length = std::min(kMaxTextBytes, tail_.size() - from);
+      result.text = DecodeText(ByteSpan(tail_).subspan(from, length));
+    }
+    result.slot.keptPointer = value;
+  }
+  result.slot.loadEncoding = EncodeText(result.text);
+  return result;
+}
+
+ReadTextResult StringPool::ReadText(std::size_t position, ByteSpan recordBytes, std::size_t offsetInRecord) const {
+  return ReadText(position, static_cast<std::int32_t>(ReadWord(recordBytes, offsetInRecord)));
+}
+
+void StringPool::BeginSave() {
+  spillBeforeSave_ = spill_;
+  if (const auto run = FindZeroRun(spill_, kFreeSpaceRun)) {
+    std::size_t cut = *run + (*run % 2);
+    // The run starts at the NUL unit that ends the last string (or in its
+    // last character's high byte); keep that NUL so an appended text does
+    // not run on from the string before it.
+    if (cut > 0) cut += 2;
+    spill_.resize(std::min(cut, spill_.size()));
+  }
+  trimmedLength_ = spill_.size();
+}
+
+std::int32_t StringPool::WriteText(std::size_t position, const std::string& cellText, const TextSlot& slot) {
+  const Bytes encoded = EncodeText(cellText);
+  if (encoded == slot.loadEncoding) return slot.keptPointer;
+  if (const auto at = find(main_, encoded)) {
+    return EncodePointer(position, static_cast<std::int64_t>(mainStart_ + *at));
+  }
+  if (const auto at = find(spill_, encoded)) {
+    return EncodePointer(position, static_cast<std::int64_t>(spillStart_ + *at));
+  }
+  const std::size_t at = spill_.size();
+  spill_.insert(spill_.end(), encoded.begin(), encoded.end());
+  return EncodePointer(position, static_cast<std::int64_t>(spillStart_ + at));
+}
+
+Status StringPool::EndSave(Bytes& spillOut) {
+  if (spill_.size() > spillSizeAtOpen_) {
+    const std::size_t needed = spill_.size() - trimmedLength_;
+    const std::size_t free = spillSizeAtOpen_ - std::min(trimmedLength_, spillSizeAtOpen_);
+    AbandonSave();
+    return Status::failure("The new texts need " + std::to_string(needed) + " bytes but the save's text area has only " +
+                           std::to_string(free) + " bytes free. Nothing was written; shorten or reuse some names and save again.");
+  }
+  spill_.resize(spillSizeAtOpen_, 0);
+  spillOut = spill_;
+  spillBeforeSave_.clear();
+  return {};
+}
+
+void StringPool::AbandonSave() {
+  if (!spillBeforeSave_.empty() || spillSizeAtOpen_ == 0) spill_ = spillBeforeSave_;
+  spillBeforeSave_.clear();
+}
+
+}  // namespace container

@@ -1,0 +1,70 @@
+#pragma once
+// The string pool: the two text areas after the last table. Loaders read
+// texts through it; during a save, writers ask it which pointer a text gets:
+// an unchanged text keeps its pointer, a text already present anywhere in
+// the two areas is shared, and only a new one is appended to the spill area,
+// whose size in the file never changes.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "container/codec.h"
+#include "container/load_snapshot.h"
+#include "container/status.h"
+
+namespace container {
+
+struct ReadTextResult {
+  std::string text;
+  TextSlot slot;  // kept pointer and load encoding
+};
+
+class StringPool {
+ public:
+  StringPool() = default;
+  // image: the whole file; the areas are [spillStart, mainStart) and
+  // [mainStart, mainEnd).
+  StringPool(ByteSpan image, std::size_t spillStart, std::size_t mainStart, std::size_t mainEnd);
+
+  // Reads the text a pointer field at image position P with stored value v
+  // points at.
+  ReadTextResult ReadText(std::size_t position, std::int32_t value) const;
+  ReadTextResult ReadText(std::size_t position, ByteSpan recordBytes, std::size_t offsetInRecord) const;
+
+  // Trims the spill area to the strings before its first run of 64 zeros.
+  void BeginSave();
+  // The value to store at P for a cell text (see the class comment).
+  std::int32_t WriteText(std::size_t position, const std::string& text, const TextSlot& slot);
+  // Pads the spill area back to its size at Open. Fails, leaving the pool
+  // as it was before BeginSave, when the appended strings do not fit.
+  Status EndSave(Bytes& spillOut);
+  // Gives up a save between BeginSave and EndSave.
+  void AbandonSave();
+
+  std::size_t spillStart() const { return spillStart_; }
+  std::size_t spillSize() const { return spillSizeAtOpen_; }
+  std::size_t mainStart() const { return mainStart_; }
+  std::size_t mainSize() const { return main_.size(); }
+  const Bytes& spillBytes() const { return spill_; }
+  // Offset of an empty string inside the main text area.
+  std::optional<std::size_t> EmptyStringPos() const { return emptyStringPos_; }
+  // Bytes appended to the spill area by the save in progress.
+  std::size_t appendedBytes() const { return spill_.size() > trimmedLength_ ? spill_.size() - trimmedLength_ : 0; }
+
+ private:
+  std::size_t spillStart_ = 0;
+  std::size_t spillSizeAtOpen_ = 0;
+  std::size_t mainStart_ = 0;
+  Bytes spill_;           // current spill bytes (trimmed and extended during a save)
+  Bytes spillBeforeSave_;
+  Bytes main_;            // main text area as read
+  Bytes tail_;            // image bytes from the spill start to the end of the file, for reading
+  std::optional<std::size_t> emptyStringPos_;
+  std::size_t trimmedLength_ = 0;
+};
+
+// Offset of the first run of `length` zero bytes, if any.
+std::optional<std::size_t> FindZeroRun(ByteSpan bytes, std::size_t length);
+
+}  // namespace container

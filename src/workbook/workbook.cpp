@@ -1,0 +1,199 @@
+#include "workbook/workbook.h"
+
+#include <chrono>
+
+#include "container/checksum.h"
+#include "container/file_io.h"
+#include "container/rebuild.h"
+
+namespace workbook {
+
+using container::SaveKind;
+using container::Status;
+using container::TableId;
+
+std::vector<TableId> LoadOrder() {
+  return {TableId::Players,    TableId::Players0,   TableId::Players1,   TableId::CustomTemplates,
+          TableId::MpTemplates, TableId::Legends,   TableId::Colleges,   TableId::Schedule82,
+          TableId::Schedule58, TableId::Schedule29, TableId::Schedule14, TableId::SchedulePreseason,
+          TableId::PlayerStats, TableId::LastNames, TableId::FirstNames, TableId::Lineups,
+          TableId::Records,    TableId::Awards,     TableId::DraftPlan,  TableId::TeamRecords,
+          TableId::HallOfFame, TableId::Matchups};
+}
+
+Workbook::Workbook() {
+  handlerStore_ = playerTableHandlers();
+  for (TableHandler& h : leagueTableHandlers()) handlerStore_.push_back(h);
+  for (const TableHandler& h : handlerStore_) {
+    handlers_[static_cast<std::size_t>(container::PageOf(h.table) - 1)] = &h;
+  }
+  for (int page = 1; page <= container::kPageCount; ++page) {
+    views::Grid& g = grid(page);
+    g.setTag(page);
+    views::SetupRowNumberColumn(g);
+    const TableHandler* h = handler(page);
+    if (h && h->setupColumns) h->setupColumns(g);
+    g.setEditable(editable(page));
+  }
+}
+
+const TableHandler* Workbook::handler(int page) const {
+  if (page < 1 || page > container::kPageCount) return nullptr;
+  return handlers_[static_cast<std::size_t>(page - 1)];
+}
+
+bool Workbook::editable(int page) const {
+  const TableHandler* h = handler(page);
+  return h && h->check && container::InfoOf(container::TableOfPage(page)).decoded;
+}
+
+Status Workbook::open(const std::string& path) {
+  container::SaveImage next;
+  next.fullPath = path;
+  next.fileName = container::FileNameOf(path);
+  next.extension = container::ExtensionOf(path);
+  const auto kind = container::ClassifyKind(next.extension);
+  if (!kind) {
+    return Status::failure("\"" + next.fileName + "\" is not a save this editor knows: the extension \"" + next.extension +
+                           "\" is none of .ROS, .FXG, .CMG, .SMG, .RFG, .PMG, .SRO, .LRF or .iff (upper and lower case count).");
+  }
+  next.kind = *kind;
+  if (Status s = container::ReadSaveFile(path, next.bytes); !s) return s;
+
+  container::SaveTables located;
+  if (container::HasTables(next.kind)) {
+    if (Status s = container::LocateTables(next.bytes, next.kind, located); !s) {
+      return Status::failure("Cannot open \"" + next.fileName + "\": " + s.message());
+    }
+  }
+
+  image_ = std::move(next);
+  tables_ = std::move(located);
+  leadingChecksum_ = container::HasLeadingChecksum(image_.bytes);
+  loadGrids();
+  fileOpen_ = true;
+  modified_ = false;
+  return {};
+}
+
+void Workbook::loadGrids() {
+  const auto started = std::chrono::steady_clock::now();
+  const bool withTables = hasTables();
+  for (int page = 1; page <= container::kPageCount; ++page) {
+    views::Grid& g = grid(page);
+    const std::size_t count = withTables ? tables_.table(container::TableOfPage(page)).region.count : 0;
+    g.setRowCount(static_cast<int>(count) + 1);
+    views::NumberRows(g);
+  }
+  if (withTables) {
+    for (TableId id : LoadOrder()) {
+      const TableHandler* h = handler(container::PageOf(id));
+      if (h && h->load) h->load(tables_, id, grid(container::PageOf(id)));
+    }
+  }
+  for (int page = 1; page <= container::kPageCount; ++page) notifyChanged({page, 0, 0, grid(page).rowCount() - 1, grid(page).columnCount() - 1});
+  lastLoadMilliseconds_ =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+}
+
+Status Workbook::rebuild(container::Bytes& image) {
+  // Saves of kinds without tables write their image back unchanged.
+  if (!hasTables()) return {};
+  return container::RebuildImage(image, tables_, [this](TableId id, container::SaveTables& tables) {
+    const TableHandler* h = handler(container::PageOf(id));
+    if (h && h->store) h->store(tables, id, grid(container::PageOf(id)));
+  });
+}
+
+Status Workbook::rebuildInMemory(container::Bytes& out) {
+  if (!fileOpen_ && image_.kind == SaveKind::None) return Status::failure("No save is open.");
+  const container::StringPool poolBefore = tables_.pool();
+  out = image_.bytes;
+  Status s = rebuild(out);
+  if (s && leadingChecksum_) container::StoreLeadingChecksum(out);
+  tables_.pool() = poolBefore;
+  return s;
+}
+
+SaveResult Workbook::save(const SaveOptions& options) { return saveTo(image_.fullPath, options); }
+
+SaveResult Workbook::saveAs(const std::string& path, const SaveOptions& options) {
+  SaveResult result = saveTo(path, options);
+  if (result.ok()) {
+    image_.fullPath = path;
+    image_.fileName = container::FileNameOf(path);
+  }
+  return result;
+}
+
+SaveResult Workbook::saveTo(const std::string& path, const SaveOptions& options) {
+  SaveResult result;
+  if (image_.kind == SaveKind::None) {
+    result.status = Status::failure("No save is open.");
+    result.failedAt = SaveStage::NotOpen;
+    return result;
+  }
+  if (options.backup) {
+    const auto now = options.now.value_or(std::chrono::system_clock::now());
+    if (Status s = container::WriteBackup(options.backupFolder, image_.extension, image_.bytes, now, &result.backupPath); !s) {
+      result.status = s;
+      result.failedAt = SaveStage::Backup;
+      return result;
+    }
+  }
+  const container::StringPool poolBefore = tables_.pool();
+  container::Bytes rebuilt = image_.bytes;
+  if (Status s = rebuild(rebuilt); !s) {
+    tables_.pool() = poolBefore;
+    result.status = s;
+    result.failedAt = SaveStage::Rebuild;
+    return result;
+  }
+  // A checksum that was valid when the file was opened must stay valid.
+  if (leadingChecksum_) container::StoreLeadingChecksum(rebuilt);
+  if (Status s = container::WriteFileAtomically(path, rebuilt); !s) {
+    tables_.pool() = poolBefore;
+    result.status = s;
+    result.failedAt = SaveStage::Write;
+    return result;
+  }
+  image_.bytes = std::move(rebuilt);
+  modified_ = false;
+  return result;
+}
+
+void Workbook::beginEdit(int page, int row, int column) {
+  views::Grid& g = grid(page);
+  g.textBeforeEdit = g.cell(row, column);
+}
+
+views::CheckOutcome Workbook::finishEdit(int page, int row, int column, const std::string& text) {
+  views::Grid& g = grid(page);
+  views::CheckOutcome outcome;
+  const TableHandler* h = handler(page);
+  if (h && h->check) {
+    outcome = h->check(g, row, column, text);
+  } else {
+    outcome = views::keepCellText(g, row, column, text);
+  }
+  modified_ = true;
+  notifyChanged({page, row, column, row, column});
+  return outcome;
+}
+
+views::CheckOutcome Workbook::editCell(int page, int row, int column, const std::string& text) {
+  beginEdit(page, row, column);
+  return finishEdit(page, row, column, text);
+}
+
+std::function<views::CheckOutcome(views::Grid&, int, int, const std::string&)> Workbook::checkFor(int page) {
+  const TableHandler* h = handler(page);
+  if (h && h->check) return h->check;
+  return views::keepCellText;
+}
+
+void Workbook::notifyChanged(const CellChange& change) {
+  if (listener_) listener_(change);
+}
+
+}  // namespace workbook

@@ -1,0 +1,109 @@
+#pragma once
+// One open save with its 29 grids. Every change to cells goes through here
+// (an edit, a paste, a row paste, a sort, an import): the workbook applies
+// it to the grid, runs the table's check, sets the modified flag and tells
+// the listener which cells changed.
+#include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "container/save_image.h"
+#include "container/save_tables.h"
+#include "container/status.h"
+#include "views/cell_check.h"
+#include "views/grid.h"
+#include "workbook/table_handler.h"
+
+namespace workbook {
+
+struct SaveOptions {
+  bool backup = true;
+  // Backup folder; empty means the default backup folder.
+  std::string backupFolder;
+  // Time for the backup name; now when not given.
+  std::optional<std::chrono::system_clock::time_point> now;
+};
+
+enum class SaveStage { Done, NotOpen, Backup, Rebuild, Write };
+
+struct SaveResult {
+  container::Status status;
+  SaveStage failedAt = SaveStage::Done;
+  std::string backupPath;  // the backup written, if any
+  bool ok() const { return status.ok(); }
+};
+
+// Cells that changed, for views to redraw: rows and columns inclusive.
+struct CellChange {
+  int page = 0;
+  int firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;
+};
+
+class Workbook {
+ public:
+  Workbook();
+
+  // Opens a save; on failure the previous file, grids and flags stay.
+  container::Status open(const std::string& path);
+  SaveResult save(const SaveOptions& options = {});
+  SaveResult saveAs(const std::string& path, const SaveOptions& options = {});
+  // Hides the tables: the image, grids and modified flag stay as they are.
+  void close() { fileOpen_ = false; }
+
+  // The image a save with no backup and no write would produce.
+  container::Status rebuildInMemory(container::Bytes& out);
+
+  bool fileOpen() const { return fileOpen_; }
+  bool modified() const { return modified_; }
+  void setModified(bool modified) { modified_ = modified; }
+  bool hasLeadingChecksum() const { return leadingChecksum_; }
+  long long lastLoadMilliseconds() const { return lastLoadMilliseconds_; }
+
+  const container::SaveImage& image() const { return image_; }
+  const container::SaveTables& tables() const { return tables_; }
+  bool hasTables() const { return container::HasTables(image_.kind); }
+
+  // page 1..29
+  views::Grid& grid(int page) { return grids_.at(static_cast<std::size_t>(page - 1)); }
+  const views::Grid& grid(int page) const { return grids_.at(static_cast<std::size_t>(page - 1)); }
+  bool editable(int page) const;
+  const TableHandler* handler(int page) const;
+
+  // The edit protocol. beginEdit notes the text before the edit; finishEdit
+  // runs the table check on the text typed into (row, column).
+  void beginEdit(int page, int row, int column);
+  views::CheckOutcome finishEdit(int page, int row, int column, const std::string& text);
+  // beginEdit + finishEdit: one edited or pasted cell.
+  views::CheckOutcome editCell(int page, int row, int column, const std::string& text);
+  // The table check of a page, for the editing engine.
+  std::function<views::CheckOutcome(views::Grid&, int, int, const std::string&)> checkFor(int page);
+
+  // Announce cells changed by an operation that wrote the grid directly.
+  void notifyChanged(const CellChange& change);
+  void setChangeListener(std::function<void(const CellChange&)> listener) { listener_ = std::move(listener); }
+
+ private:
+  SaveResult saveTo(const std::string& path, const SaveOptions& options);
+  container::Status rebuild(container::Bytes& image);
+  void loadGrids();
+
+  std::array<views::Grid, container::kPageCount> grids_;
+  std::array<const TableHandler*, container::kPageCount> handlers_{};
+  std::vector<TableHandler> handlerStore_;
+  container::SaveImage image_;
+  container::SaveTables tables_;
+  bool fileOpen_ = false;
+  bool modified_ = false;
+  bool leadingChecksum_ = false;
+  long long lastLoadMilliseconds_ = 0;
+  std::function<void(const CellChange&)> listener_;
+};
+
+// The order in which the loaders run at Open.
+std::vector<container::TableId> LoadOrder();
+
+}  // namespace workbook
