@@ -1,0 +1,7 @@
+#include "sample/sample_save.h"
+
+namespace sample {
+
+container::RecordFiller SeasonFiller(container::TableId /*table*/) { return nullptr; }
+
+}  // namespace sample
