@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/cli.h"
+#include "container/checksum.h"
 #include "workbook/workbook.h"
 
 namespace cli {
@@ -52,8 +53,16 @@ int RunVerify(const std::vector<std::string>& args, Environment& env) {
     return kBadInput;
   }
   const container::Bytes& original = book.image().bytes;
+  // A file that carried a valid leading checksum keeps it valid in the
+  // rebuilt image; say so, since the game refuses a file whose sum is stale.
+  const auto checksumLine = [&] {
+    if (book.hasLeadingChecksum()) {
+      env.out << "checksum: " << (container::HasLeadingChecksum(rebuilt) ? "valid" : "INVALID") << " after rebuild\n";
+    }
+  };
   if (rebuilt == original) {
     env.out << "identical\n";
+    checksumLine();
     return kSuccess;
   }
   const std::size_t common = std::min(rebuilt.size(), original.size());
@@ -71,6 +80,7 @@ int RunVerify(const std::vector<std::string>& args, Environment& env) {
   if (rebuilt.size() != original.size()) {
     env.out << "length: " << original.size() << " bytes in the file, " << rebuilt.size() << " rebuilt\n";
   }
+  checksumLine();
   return kDifferent;
 }
 

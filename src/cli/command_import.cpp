@@ -1,0 +1,170 @@
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "cli/arguments.h"
+#include "cli/cli.h"
+#include "cli/csv.h"
+#include "cli/table_argument.h"
+#include "workbook/workbook.h"
+
+namespace cli {
+
+namespace {
+
+constexpr const char* kRowNumberTitle = "序号";
+
+struct PlannedCell {
+  int row = 0, column = 0;
+  std::string recordText, title, text;
+};
+
+bool readWholeFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  out = buffer.str();
+  return static_cast<bool>(in) || in.eof();
+}
+
+// Grid column of each header field (-1 for "序号"). A title the table shows
+// twice maps its n-th appearance in the header to its n-th column.
+std::optional<std::string> mapHeader(const views::Grid& grid, int columns, const CsvRow& header,
+                                     std::vector<int>& columnOf, int& rowNumberField) {
+  std::map<std::string, std::vector<int>> byTitle;
+  for (int c = 1; c < columns; ++c) byTitle[grid.cell(0, c)].push_back(c);
+  std::map<std::string, std::size_t> used;
+  rowNumberField = -1;
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    const std::string& title = header[i];
+    if (title == kRowNumberTitle && rowNumberField < 0) {
+      rowNumberField = static_cast<int>(i);
+      columnOf.push_back(-1);
+      continue;
+    }
+    auto it = byTitle.find(title);
+    const std::size_t n = used[title]++;
+    if (it == byTitle.end() || n >= it->second.size()) {
+      return "unknown column title \"" + title + "\" in field " + std::to_string(i + 1) + " of the header";
+    }
+    columnOf.push_back(it->second[n]);
+  }
+  if (rowNumberField < 0) return std::string("the header has no \"序号\" column");
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunImport(const std::vector<std::string>& args, Environment& env) {
+  Arguments parsed;
+  if (auto error = Arguments::Parse(args, {"--table", "--input", "--output", "--backup-dir"}, {"--no-backup", "--strict"}, parsed);
+      error || parsed.positional().size() != 1) {
+    env.err << "import: " << (error ? *error : std::string("expected one FILE")) << "\n";
+    return kBadInput;
+  }
+  if (parsed.has("--no-backup") && parsed.value("--backup-dir")) {
+    env.err << "import: --backup-dir and --no-backup exclude each other\n";
+    return kBadInput;
+  }
+  const auto table = TableArgument(parsed.value("--table"), "import", env.err);
+  if (!table) return kBadInput;
+  const auto input = parsed.value("--input");
+  if (!input) {
+    env.err << "import: needs --input CSV\n";
+    return kBadInput;
+  }
+  std::string document;
+  if (!readWholeFile(*input, document)) {
+    env.err << "import: cannot read \"" << *input << "\"\n";
+    return kBadInput;
+  }
+  std::vector<CsvRow> rows;
+  if (auto error = ParseCsv(document, rows)) {
+    env.err << "import: " << *input << " line " << error->line << ": " << error->message << "\n";
+    return kBadInput;
+  }
+  if (rows.empty()) {
+    env.err << "import: " << *input << " is empty; it needs at least a header line\n";
+    return kBadInput;
+  }
+
+  workbook::Workbook book;
+  if (container::Status s = book.open(parsed.positional()[0]); !s) {
+    env.err << s.message() << "\n";
+    return kBadInput;
+  }
+  const int page = container::PageOf(*table);
+  views::Grid& grid = book.grid(page);
+  const int columns = container::InfoOf(*table).decoded ? grid.columnCount() : 1;
+
+  std::vector<int> columnOf;
+  int rowNumberField = -1;
+  if (auto error = mapHeader(grid, columns, rows.front(), columnOf, rowNumberField)) {
+    env.err << "import: " << *input << " line 1: " << *error << "\n";
+    return kBadInput;
+  }
+
+  // Row of each record index as the grid holds it after Open.
+  std::map<std::string, int> rowOfRecord;
+  for (int r = 1; r < grid.rowCount(); ++r) rowOfRecord[grid.cell(r, 0)] = r;
+
+  // Check the whole file before changing anything.
+  std::vector<PlannedCell> planned;
+  for (std::size_t line = 1; line < rows.size(); ++line) {
+    const CsvRow& fields = rows[line];
+    if (fields.size() == 1 && fields[0].empty()) continue;  // a blank line
+    if (fields.size() != columnOf.size()) {
+      env.err << "import: " << *input << " line " << line + 1 << ": " << fields.size() << " fields, but the header has "
+              << columnOf.size() << "\n";
+      return kBadInput;
+    }
+    const std::string& record = fields[static_cast<std::size_t>(rowNumberField)];
+    auto found = rowOfRecord.find(record);
+    if (found == rowOfRecord.end()) {
+      env.err << "import: " << *input << " line " << line + 1 << ": no record \"" << record << "\" in table "
+              << container::InfoOf(*table).tab << "\n";
+      return kBadInput;
+    }
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      const int column = columnOf[f];
+      if (column < 0 || fields[f] == grid.cell(found->second, column)) continue;
+      planned.push_back({found->second, column, record, grid.cell(0, column), fields[f]});
+    }
+  }
+
+  // Each changed cell goes through the table's check, as a pasted cell does.
+  int applied = 0, normalised = 0, rejected = 0;
+  for (const PlannedCell& cell : planned) {
+    const views::CheckOutcome outcome = book.editCell(page, cell.row, cell.column, cell.text);
+    switch (outcome.result) {
+      case views::CheckResult::Accepted: ++applied; break;
+      case views::CheckResult::Normalised: ++normalised; break;
+      case views::CheckResult::PutBack:
+        ++rejected;
+        env.err << "rejected: row " << cell.recordText << " column " << cell.title << ": " << cell.text << "\n";
+        break;
+    }
+  }
+  const std::string summary = "applied " + std::to_string(applied) + ", normalised " + std::to_string(normalised) +
+                              ", rejected " + std::to_string(rejected) + "\n";
+  if (parsed.has("--strict") && rejected > 0) {
+    env.out << summary;
+    return kDifferent;
+  }
+
+  workbook::SaveOptions options;
+  options.backup = !parsed.has("--no-backup");
+  options.backupFolder = parsed.value("--backup-dir").value_or(env.backupSetting());
+  const auto output = parsed.value("--output");
+  const workbook::SaveResult result = output ? book.saveAs(*output, options) : book.save(options);
+  env.out << summary;
+  if (!result.ok()) {
+    env.err << "import: " << result.status.message()
+            << (result.failedAt == workbook::SaveStage::Backup ? " (use --no-backup to save without a backup)" : "") << "\n";
+    return kBadInput;
+  }
+  return kSuccess;
+}
+
+}  // namespace cli

@@ -1,0 +1,91 @@
+#include "cli/csv.h"
+
+namespace cli {
+
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string CsvLine(const CsvRow& fields) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += ',';
+    line += CsvField(fields[i]);
+  }
+  return line + "\r\n";
+}
+
+std::optional<CsvError> ParseCsv(std::string_view doc, std::vector<CsvRow>& rows) {
+  if (doc.substr(0, 3) == "\xEF\xBB\xBF") doc.remove_prefix(3);
+  rows.clear();
+  CsvRow row;
+  std::string field;
+  std::size_t line = 1;
+  std::size_t i = 0;
+  bool rowStarted = false;
+  auto endField = [&] {
+    row.push_back(std::move(field));
+    field.clear();
+  };
+  auto endRow = [&] {
+    endField();
+    rows.push_back(std::move(row));
+    row.clear();
+    rowStarted = false;
+  };
+  while (i < doc.size()) {
+    const char c = doc[i];
+    if (c == '"' && field.empty()) {
+      const std::size_t quoteLine = line;
+      ++i;
+      bool closed = false;
+      while (i < doc.size()) {
+        if (doc[i] == '"') {
+          if (i + 1 < doc.size() && doc[i + 1] == '"') {
+            field += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          closed = true;
+          break;
+        }
+        if (doc[i] == '\n') ++line;
+        field += doc[i++];
+      }
+      if (!closed) return CsvError{quoteLine, "a quoted field is never closed"};
+      rowStarted = true;
+      if (i < doc.size() && doc[i] != ',' && doc[i] != '\n' && doc[i] != '\r') {
+        return CsvError{line, "text after a closing quote"};
+      }
+      continue;
+    }
+    if (c == ',') {
+      endField();
+      rowStarted = true;
+      ++i;
+    } else if (c == '\r' && i + 1 < doc.size() && doc[i + 1] == '\n') {
+      endRow();
+      i += 2;
+      ++line;
+    } else if (c == '\n') {
+      endRow();
+      ++i;
+      ++line;
+    } else {
+      field += c;
+      rowStarted = true;
+      ++i;
+    }
+  }
+  if (rowStarted || !field.empty()) endRow();
+  return std::nullopt;
+}
+
+}  // namespace cli

@@ -1,0 +1,29 @@
+#pragma once
+// CSV as spreadsheets write it (RFC 4180): comma separated, fields quoted
+// with double quotes when they hold a comma, a quote, CR or LF, quotes
+// doubled inside. Reading accepts LF or CRLF line ends and an optional
+// UTF-8 byte order mark.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+using CsvRow = std::vector<std::string>;
+
+// One field, quoted only when it must be.
+std::string CsvField(std::string_view text);
+// A whole line with its CRLF.
+std::string CsvLine(const CsvRow& fields);
+
+struct CsvError {
+  std::size_t line = 0;  // 1-based
+  std::string message;
+};
+
+// Parses a whole document; an unterminated quote or text after a closing
+// quote is an error naming the line.
+std::optional<CsvError> ParseCsv(std::string_view document, std::vector<CsvRow>& rows);
+
+}  // namespace cli
