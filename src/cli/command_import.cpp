@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -36,6 +37,9 @@ std::optional<std::string> mapHeader(const views::Grid& grid, int columns, const
   for (int c = 1; c < columns; ++c) byTitle[grid.cell(0, c)].push_back(c);
   std::map<std::string, std::size_t> used;
   rowNumberField = -1;
+  if (std::find(header.begin(), header.end(), kRowNumberTitle) == header.end()) {
+    return std::string("the header has no \"序号\" column");
+  }
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::string& title = header[i];
     if (title == kRowNumberTitle && rowNumberField < 0) {
@@ -50,7 +54,6 @@ std::optional<std::string> mapHeader(const views::Grid& grid, int columns, const
     }
     columnOf.push_back(it->second[n]);
   }
-  if (rowNumberField < 0) return std::string("the header has no \"序号\" column");
   return std::nullopt;
 }
 

@@ -1,0 +1,55 @@
+#include "cli/csv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using cli::CsvRow;
+
+TEST(CsvWrite, QuotesOnlyWhatMustBeQuoted) {
+  EXPECT_EQ(cli::CsvField("plain"), "plain");
+  EXPECT_EQ(cli::CsvField("a,b"), "\"a,b\"");
+  EXPECT_EQ(cli::CsvField("say \"hi\""), "\"say \"\"hi\"\"\"");
+  EXPECT_EQ(cli::CsvField("two\nlines"), "\"two\nlines\"");
+  EXPECT_EQ(cli::CsvField("cr\r"), "\"cr\r\"");
+  EXPECT_EQ(cli::CsvLine({"序号", "名", ""}), "序号,名,\r\n");
+}
+
+struct ParseCase {
+  const char* name;
+  std::string document;
+  std::vector<CsvRow> rows;
+};
+
+class CsvParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(CsvParse, ReadsRows) {
+  std::vector<CsvRow> rows;
+  ASSERT_FALSE(cli::ParseCsv(GetParam().document, rows).has_value());
+  EXPECT_EQ(rows, GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvParse,
+    ::testing::Values(
+        ParseCase{"crlf_with_bom", "\xEF\xBB\xBF序号,名\r\n0,林\r\n", {{"序号", "名"}, {"0", "林"}}},
+        ParseCase{"lf_without_final_newline", "a,b\n1,2", {{"a", "b"}, {"1", "2"}}},
+        ParseCase{"quoted_separators", "a\r\n\"x,y\"\r\n\"l1\r\nl2\"\r\n", {{"a"}, {"x,y"}, {"l1\r\nl2"}}},
+        ParseCase{"doubled_quotes", "\"he said \"\"no\"\"\"\n", {{"he said \"no\""}}},
+        ParseCase{"empty_fields", ",,\n", {{"", "", ""}}},
+        ParseCase{"round_trip_of_written_line", cli::CsvLine({"a,b", "\"q\"", "c\nd"}), {{"a,b", "\"q\"", "c\nd"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvParse, ReportsTheLineOfAnUnclosedQuote) {
+  std::vector<CsvRow> rows;
+  const auto error = cli::ParseCsv("a\r\nb\r\n\"open,\r\n", rows);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->line, 3u);
+}
+
+TEST(CsvParse, RefusesTextAfterAClosingQuote) {
+  std::vector<CsvRow> rows;
+  EXPECT_TRUE(cli::ParseCsv("\"a\"b,c\n", rows).has_value());
+}
+
+}  // namespace
