@@ -101,6 +101,34 @@ class Workbook {
   bool leadingChecksum_ = false;
   long long lastLoadMilliseconds_ = 0;
   std::function<void(const CellChange&)> listener_;
+
+  // ---- Editing engine (workbook_editing.cpp) ----
+  // The grid commands that write many cells at once. Each acts on one page,
+  // runs every cell it writes through the page's table check (a refused
+  // value keeps the cell's old text), marks the file modified once a cell
+  // went through a check, and announces the block of cells it touched. They
+  // return that block, or nothing when no cell was written; the pages
+  // without a table check take no paste.
+ public:
+  // Ctrl+V: the clipboard block at the cursor cell.
+  std::optional<CellChange> pasteClipboard(int page, const std::string& clipboardText);
+  // "粘贴行": rows from column 1 of the cursor row, in the grid's paste format.
+  std::optional<CellChange> pasteRows(int page, const std::string& clipboardText);
+  // Shift+Insert, Ctrl+Shift+V: the grid's paste format at the cursor cell.
+  std::optional<CellChange> pasteGridText(int page, const std::string& clipboardText);
+  // Del: empties the selected cells (or the cursor cell).
+  std::optional<CellChange> deleteCells(int page);
+  // Ctrl+C: the block selection (or the cursor cell) in the grid's copy
+  // format; nothing when there is neither.
+  std::optional<std::string> copySelection(int page) const;
+  // "复制行": the selected rows, whole but without column 0.
+  std::optional<std::string> copyRows(int page) const;
+  // A header click: sorts the page's rows by the column in the direction
+  // noted for it (descending the first time) and flips that direction. Rows
+  // move whole, so the file is not marked modified. False on a page that is
+  // not sorted or a column outside the grid.
+  bool sortByColumn(int page, int column);
+  // ---- end of the editing engine ----
 };
 
 // The order in which the loaders run at Open.

@@ -1,0 +1,149 @@
+#include "views/sort.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "text/gbk.h"
+
+namespace views {
+
+namespace {
+
+constexpr double kTolerance = 0.0000001;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t skipDigits(std::string_view text, std::size_t at) {
+  while (at < text.size() && isDigit(text[at])) ++at;
+  return at;
+}
+
+// ASCII letters of one-byte GBK characters to lower case; the trail byte of
+// a two-byte character may look like a letter and is left alone.
+void foldGbkCase(std::string& gbk) {
+  for (std::size_t i = 0; i < gbk.size();) {
+    const auto byte = static_cast<unsigned char>(gbk[i]);
+    if (byte >= 0x81) {
+      i += 2;
+      continue;
+    }
+    if (byte >= 'A' && byte <= 'Z') gbk[i] = static_cast<char>(byte - 'A' + 'a');
+    ++i;
+  }
+}
+
+}  // namespace
+
+double leadingNumber(std::string_view text) {
+  std::size_t at = text.find_first_not_of(" \t\r\n\v\f");
+  if (at == std::string_view::npos) return 0;
+  bool negative = false;
+  if (text[at] == '+' || text[at] == '-') {
+    negative = text[at] == '-';
+    ++at;
+  }
+  const std::size_t start = at;
+  std::size_t end = skipDigits(text, at);
+  bool digits = end > start;
+  if (end < text.size() && text[end] == '.') {
+    const std::size_t fractionEnd = skipDigits(text, end + 1);
+    digits = digits || fractionEnd > end + 1;
+    end = fractionEnd;
+  }
+  if (!digits) return 0;
+  bool tinyExponent = false;
+  if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+    std::size_t exponent = end + 1;
+    const bool exponentNegative = exponent < text.size() && text[exponent] == '-';
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    const std::size_t exponentEnd = skipDigits(text, exponent);
+    if (exponentEnd > exponent) {
+      end = exponentEnd;
+      tinyExponent = exponentNegative;
+    }
+  }
+  // from_chars reads the number without looking at the locale, which the
+  // desktop program sets from the user's environment.
+  double value = 0;
+  const std::string_view number = text.substr(start, end - start);
+  const auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  (void)ptr;
+  if (error == std::errc::result_out_of_range) value = tinyExponent ? 0.0 : std::numeric_limits<double>::max();
+  return negative ? -value : value;
+}
+
+SortValue sortValueOf(std::string_view cellText, const SortKey& key) {
+  SortValue value;
+  if (key.kind == SortKeyKind::Numeric) {
+    value.number = leadingNumber(cellText);
+  } else {
+    value.bytes = text::toGbk(cellText);
+    if (!key.caseSensitive) foldGbkCase(value.bytes);
+  }
+  return value;
+}
+
+int compareSortValues(const SortValue& a, const SortValue& b, SortKeyKind kind) {
+  if (kind == SortKeyKind::Numeric) {
+    if (a.number < b.number - kTolerance) return -1;
+    if (a.number > b.number + kTolerance) return 1;
+    return 0;
+  }
+  // std::string compares its bytes as unsigned values, which is GBK order
+  // with a two-byte character compared as one unit.
+  const int order = a.bytes.compare(b.bytes);
+  return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+std::size_t insertPosition(const std::vector<const SortValue*>& list, const SortValue& value, SortKeyKind kind) {
+  const std::size_t n = list.size();
+  if (n == 0) return 1;
+  if (compareSortValues(value, *list[n - 1], kind) >= 0) return n + 1;
+  if (compareSortValues(value, *list[0], kind) <= 0) return 1;
+  std::size_t lo = 1;
+  std::size_t hi = n;
+  while (lo < hi - 1) {
+    const std::size_t m = (lo + hi) / 2;
+    const int order = compareSortValues(value, *list[m - 1], kind);
+    if (order == 0) {
+      lo = m;
+      break;
+    }
+    if (order > 0) {
+      lo = m;
+    } else {
+      hi = m;
+    }
+  }
+  return lo + 1;
+}
+
+bool sortByColumn(Grid& grid, int column, const SortKey& key, bool ascending) {
+  const int n = grid.rowCount() - 1;
+  if (n < 2 || column < 0 || column >= grid.columnCount()) return false;
+
+  std::vector<SortValue> values;
+  values.reserve(static_cast<std::size_t>(n));
+  for (int r = 1; r <= n; ++r) values.push_back(sortValueOf(grid.cell(r, column), key));
+  std::vector<const SortValue*> order;
+  order.reserve(values.size());
+  for (const SortValue& value : values) {
+    const std::size_t position = insertPosition(order, value, key.kind);
+    order.insert(order.begin() + static_cast<std::ptrdiff_t>(position - 1), &value);
+  }
+
+  // Take every row out first: a row must never be overwritten before it has
+  // been read.
+  std::vector<std::vector<std::string>> rows;
+  rows.reserve(values.size());
+  for (int r = 1; r <= n; ++r) rows.push_back(grid.takeRow(r));
+  for (int k = 0; k < n; ++k) {
+    const SortValue* source = order[static_cast<std::size_t>(ascending ? k : n - 1 - k)];
+    const auto sourceIndex = static_cast<std::size_t>(source - values.data());
+    grid.putRow(k + 1, std::move(rows[sourceIndex]));
+  }
+  return true;
+}
+
+}  // namespace views

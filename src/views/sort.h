@@ -1,0 +1,47 @@
+#pragma once
+// Sorting the data rows of a grid by one column. Whole rows move, column 0
+// with them, so every row keeps its record index and the writers still put
+// it back into its own record.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "views/grid.h"
+
+namespace views {
+
+enum class SortKeyKind { Numeric = 0, Text = 1 };
+
+struct SortKey {
+  SortKeyKind kind = SortKeyKind::Numeric;
+  bool caseSensitive = true;  // text keys only
+};
+
+// The numeric key of a cell: its leading decimal number (blanks before it
+// skipped, optional sign, fraction and exponent); 0 when it has none.
+double leadingNumber(std::string_view text);
+
+// The key of one cell, ready to compare: a number, or the text's GBK bytes
+// (ASCII letters of one-byte characters folded when case does not count).
+struct SortValue {
+  double number = 0;
+  std::string bytes;
+};
+SortValue sortValueOf(std::string_view cellText, const SortKey& key);
+
+// Numbers within 1e-7 of each other are equal; texts compare byte by byte
+// as unsigned GBK bytes.
+int compareSortValues(const SortValue& a, const SortValue& b, SortKeyKind kind);
+
+// The 1-based position at which `value` joins the ascending `list`. Ties
+// with the last entry go after it, ties with the first (when not also tied
+// with the last) before it, and a tie found while halving goes right after
+// the entry it hit.
+std::size_t insertPosition(const std::vector<const SortValue*>& list, const SortValue& value, SortKeyKind kind);
+
+// Sorts rows 1 .. row count - 1 by `column`, descending or ascending. Every
+// row is read before any is written; widths, cursor and selection stay.
+// False when there was nothing to sort.
+bool sortByColumn(Grid& grid, int column, const SortKey& key, bool ascending);
+
+}  // namespace views
