@@ -1,7 +1,119 @@
+// Player records for sample saves: every field a player column shows gets
+// a value that loads and stores back unchanged; the bits no column shows
+// keep the random bytes the record arrived with.
+#include <algorithm>
+#include <cstring>
+
+#include "players/player_columns.h"
 #include "sample/sample_save.h"
 
 namespace sample {
 
-container::RecordFiller PlayerFiller(container::TableId /*table*/) { return nullptr; }
+namespace {
+
+using container::TableId;
+using players::FieldKind;
+using players::PlayerColumn;
+
+std::uint32_t random32(container::SyntheticSave& save) { return (save.random(65536) << 16) | save.random(65536); }
+
+void writeField(std::span<std::uint8_t> record, const PlayerColumn& column, std::uint32_t value) {
+  const container::FieldSpec& f = column.field;
+  const std::uint32_t bitsMask = f.bits >= 32 ? 0xFFFFFFFFU : ((1U << f.bits) - 1U);
+  std::uint32_t stored = container::ReadWord(record, f.offset);
+  stored = (stored & ~(bitsMask << f.shift)) | ((value & bitsMask) << f.shift);
+  container::WriteLeUint(record, f.offset, f.width, stored);
+}
+
+// A bit field within its clamp: a larger value would come back clamped.
+std::uint32_t bitFieldValue(container::SyntheticSave& save, const PlayerColumn& column) {
+  const std::int64_t largest = column.field.bits >= 32 ? 0xFFFFFFFFLL : (1LL << column.field.bits) - 1;
+  const std::int64_t limit = column.field.clamp != 0 ? std::min(column.field.clamp, largest) : largest;
+  return save.random(static_cast<std::uint32_t>(limit) + 1);
+}
+
+// A reference aimed at a real record, now and then a null one where a
+// null pointer reads as "none" (its target lies before the table).
+std::uint32_t referenceValue(container::SyntheticSave& save, TableId table, std::size_t position) {
+  const container::TableRegion& region = save.region(table);
+  const bool nullShowsNone = position < region.start + 1;
+  if (nullShowsNone && (region.count == 0 || save.random(10) == 0)) return 0;
+  const std::size_t index = region.count == 0 ? 0 : save.random(static_cast<std::uint32_t>(region.count));
+  const auto target = static_cast<std::int64_t>(region.start + index * container::InfoOf(table).recordSize);
+  return static_cast<std::uint32_t>(container::EncodePointer(position, target));
+}
+
+std::uint32_t floatValue(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+std::uint32_t textValue(container::SyntheticSave& save, const PlayerColumn& column, std::size_t position) {
+  std::string name;
+  switch (column.field.offset) {
+    case 0: name = save.fictionalName(container::NameKind::Last); break;
+    case 4: name = save.fictionalName(container::NameKind::First); break;
+    default:
+      // Most players have no nickname.
+      if (save.random(4) == 0) name = save.fictionalName(container::NameKind::Other);
+  }
+  return static_cast<std::uint32_t>(save.textPointer(position, name));
+}
+
+std::uint32_t fieldValue(container::SyntheticSave& save, const PlayerColumn& column, std::size_t recordPosition) {
+  const std::size_t position = recordPosition + column.field.offset;
+  switch (column.kind) {
+    case FieldKind::BitField:
+    case FieldKind::InvertedBit:
+    case FieldKind::Unsigned16:
+      return bitFieldValue(save, column);
+    case FieldKind::Byte:
+    case FieldKind::Rating:
+      return save.random(256);
+    case FieldKind::Text:
+      return textValue(save, column, position);
+    case FieldKind::TeamRef: return referenceValue(save, TableId::Teams, position);
+    case FieldKind::CollegeRef: return referenceValue(save, TableId::Colleges, position);
+    case FieldKind::HeadShapeRef: return referenceValue(save, TableId::HeadShapes, position);
+    case FieldKind::Float:
+      // Quarter and half steps: exact in six significant digits.
+      return column.number == 17 ? floatValue(160.0F + 0.25F * static_cast<float>(save.random(321)))
+                                 : floatValue(150.0F + 0.5F * static_cast<float>(save.random(401)));
+    case FieldKind::DraftYear: {
+      // Bytes 100-146 would show the same years as 0-46 and come back as those.
+      const std::uint32_t b = save.random(209);
+      return b < 100 ? b : b + 47;
+    }
+    case FieldKind::Signed16:
+      return save.random(65536);
+    case FieldKind::Photo:
+      return static_cast<std::uint32_t>(static_cast<std::int32_t>(save.random(32769)) - 1);
+    case FieldKind::StatRef: {
+      const auto statCount = static_cast<std::uint32_t>(save.region(TableId::PlayerStats).count);
+      return static_cast<std::uint32_t>(static_cast<std::int32_t>(save.random(statCount + 2)) - 1);
+    }
+    case FieldKind::Int32:
+    case FieldKind::HexColour:
+      return random32(save);
+    case FieldKind::FreeAgent:
+      break;
+  }
+  return 0;
+}
+
+void fillPlayer(container::SyntheticSave& save, TableId /*table*/, std::size_t /*index*/, std::size_t recordPosition,
+                std::span<std::uint8_t> record) {
+  for (const PlayerColumn& column : players::PlayerColumns()) {
+    if (column.kind == FieldKind::FreeAgent) continue;  // lives in the pointer list the sample writes
+    writeField(record, column, fieldValue(save, column, recordPosition));
+  }
+}
+
+}  // namespace
+
+container::RecordFiller PlayerFiller(TableId table) {
+  return container::IsPlayerCategory(table) ? fillPlayer : nullptr;
+}
 
 }  // namespace sample
