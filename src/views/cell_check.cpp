@@ -1,5 +1,6 @@
 #include "views/cell_check.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -81,14 +82,32 @@ float leadingReal(std::string_view text) {
       at = exponent;
     }
   }
-  const std::string number(text.substr(start, at - start));
-  return std::strtof(number.c_str(), nullptr);
+  // from_chars reads the C locale's form whatever locale the program runs in.
+  std::size_t from = start;
+  if (text[from] == '+') ++from;
+  float value = 0.0F;
+  const auto result = std::from_chars(text.data() + from, text.data() + at, value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too large for a single is not a cell value; too small is as good as
+    // zero. The double tells which (and is infinite itself when huge).
+    const std::string_view number = text.substr(from, at - from);
+    double wide = 0.0;
+    bool tiny = false;
+    if (std::from_chars(number.data(), number.data() + number.size(), wide).ec == std::errc()) {
+      tiny = std::fabs(wide) < 1.0;
+    } else {
+      tiny = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
+    }
+    return tiny ? 0.0F : std::numeric_limits<float>::infinity();
+  }
+  return value;
 }
 
+// "%.6g" in the C locale.
 std::string formatReal(float value) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.6g", static_cast<double>(value));
-  return buffer;
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+  return std::string(buffer, result.ptr);
 }
 
 // The colour text's leading hexadecimal digits (at most eight, since only

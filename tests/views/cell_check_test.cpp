@@ -90,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{CellKind::PositiveReal, -1, -1, "0.00000001", kPrevious, CheckResult::PutBack},
         CheckCase{CellKind::PositiveReal, -1, -1, "1e39", kPrevious, CheckResult::PutBack},
         CheckCase{CellKind::PositiveReal, -1, -1, "inf", kPrevious, CheckResult::PutBack},
+        CheckCase{CellKind::PositiveReal, -1, -1, "1e400", kPrevious, CheckResult::PutBack},
+        CheckCase{CellKind::PositiveReal, -1, -1, "1e-50", kPrevious, CheckResult::PutBack},
+        CheckCase{CellKind::BoundedReal, 10, 0, "1e-50", "0", CheckResult::Normalised},
         // Bounded reals: "%.6g", then the bounds with the tolerance.
         CheckCase{CellKind::BoundedReal, 10, 0, "10.00000001", "10", CheckResult::Normalised},
         CheckCase{CellKind::BoundedReal, 10, 0, "10.5", kPrevious, CheckResult::PutBack},
