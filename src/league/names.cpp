@@ -1,0 +1,55 @@
+#include "league/names.h"
+
+namespace league {
+
+namespace {
+
+using container::FieldSpec;
+using views::CellKind;
+
+constexpr std::int64_t kNoNationality = 255;
+// The "唯一" flag is set only by this exact 32-bit pattern at byte 9.
+constexpr std::uint32_t kUniquePattern = 0x7F;
+
+// 255 means none; any other code carries a stray top bit the game ignores.
+std::int64_t nationalityOf(std::uint32_t byte) { return byte == kNoNationality ? -1 : std::int64_t{byte % 128}; }
+
+std::int64_t uniqueOf(std::uint32_t pattern) { return pattern == kUniquePattern ? 1 : 0; }
+std::int64_t uniquePattern(std::int64_t flag) { return flag * kUniquePattern; }
+
+constexpr LeagueColumn kColumns[] = {
+    {.title = "姓名", .kind = FieldKind::Text, .field = FieldSpec{.offset = 0}, .cell = CellKind::Text, .maximum = -1,
+     .width = 120},
+    {.title = "声音ID1", .field = FieldSpec{.offset = 4, .width = 2, .bits = 16}, .isSigned = true, .minimum = -1,
+     .maximum = 32767},
+    {.title = "声音ID2", .field = FieldSpec{.offset = 6, .width = 2, .bits = 16}, .isSigned = true, .minimum = -1,
+     .maximum = 32767},
+    {.title = "国籍", .field = FieldSpec{.offset = 8, .width = 1, .bits = 8}, .noneCode = kNoNationality,
+     .decode = nationalityOf, .minimum = -1, .maximum = 127},
+    {.title = "唯一", .field = FieldSpec{.offset = 9, .width = 4, .bits = 32}, .decode = uniqueOf,
+     .encode = uniquePattern, .minimum = 0, .maximum = 1},
+};
+
+constexpr LeagueTable kTable{.columns = kColumns};
+
+}  // namespace
+
+const LeagueTable& NameTable() { return kTable; }
+
+void setupNameColumns(views::Grid& grid) { SetupLeagueColumns(kTable, grid); }
+
+void loadNames(container::SaveTables& tables, container::TableId list, views::Grid& grid) {
+  LoadLeagueTable(kTable, tables, list, grid);
+}
+
+void storeNames(container::SaveTables& tables, container::TableId list, const views::Grid& grid) {
+  StoreLeagueTable(kTable, tables, list, grid);
+}
+
+views::CheckOutcome checkNameCell(views::Grid& grid, int row, int column, const std::string& text) {
+  return CheckLeagueCell(kTable, grid, row, column, text);
+}
+
+std::string describeNameByte(std::size_t offsetInRecord) { return DescribeLeagueByte(kTable, offsetInRecord); }
+
+}  // namespace league
