@@ -103,12 +103,12 @@ TEST(FindRow, CaseSwitchOffLetsAsciiLettersMatchEitherCase) {
 }
 
 TEST(TextContains, NeverMatchesInsideATwoByteCharacter) {
-  // 丂 is 81 41 in GBK: its second byte is the letter A, which must not
+  // 丄 is 81 41 in GBK: its second byte is the letter A, which must not
   // match on its own, in either case mode.
-  EXPECT_FALSE(views::textContains("丂", "A", true));
-  EXPECT_FALSE(views::textContains("丂", "a", false));
-  EXPECT_TRUE(views::textContains("x丂A", "丂A", true));
-  EXPECT_TRUE(views::textContains("x丂A", "丂a", false));
+  EXPECT_FALSE(views::textContains("丄", "A", true));
+  EXPECT_FALSE(views::textContains("丄", "a", false));
+  EXPECT_TRUE(views::textContains("x丄A", "丄A", true));
+  EXPECT_TRUE(views::textContains("x丄A", "丄a", false));
 }
 
 TEST(ChooserItem, FirstItemFromTheTopContainingTheTypedText) {
