@@ -1,0 +1,64 @@
+#include "shell/file_commands.h"
+
+#include <QDir>
+
+#include "settings/directory_settings.h"
+#include "shell/message_boxes.h"
+
+namespace shell {
+
+namespace {
+QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+}  // namespace
+
+FileCommands::FileCommands(workbook::Workbook& book, QWidget* parent)
+    : book_(book), parent_(parent), dialogs_(std::make_unique<FileDialogs>()) {}
+
+bool FileCommands::openWithDialog() {
+  const std::optional<QString> path = dialogs_->chooseOpenPath(parent_);
+  if (!path) return false;
+  return openPath(*path);
+}
+
+bool FileCommands::openPath(const QString& path) {
+  const container::Status status = book_.open(QDir::toNativeSeparators(path).toStdString());
+  if (!status) {
+    ShowInformation(parent_, ToQString(status.message()));
+    return false;
+  }
+  return true;
+}
+
+bool FileCommands::save() {
+  return finishSave([this](const workbook::SaveOptions& options) { return book_.save(options); });
+}
+
+bool FileCommands::saveAs() {
+  const std::optional<QString> path = dialogs_->chooseSaveAsPath(parent_, book_.image().kind, targetPath());
+  if (!path) return false;
+  const std::string target = QDir::toNativeSeparators(*path).toStdString();
+  return finishSave([this, target](const workbook::SaveOptions& options) { return book_.saveAs(target, options); });
+}
+
+bool FileCommands::finishSave(const std::function<workbook::SaveResult(const workbook::SaveOptions&)>& write) {
+  workbook::SaveOptions options;
+  // Read at every save: the folder may have been changed in "目录设置".
+  options.backupFolder = settings::ReadDirectorySetting("Backup");
+  workbook::SaveResult result = write(options);
+  if (result.failedAt == workbook::SaveStage::Backup) {
+    if (!AskSaveWithoutBackup(parent_, ToQString(result.status.message()))) return false;
+    options.backup = false;
+    result = write(options);
+  }
+  if (!result.ok()) {
+    ShowInformation(parent_, ToQString(result.status.message()));
+    return false;
+  }
+  return true;
+}
+
+QString FileCommands::targetPath() const { return ToQString(book_.image().fullPath); }
+
+QString FileCommands::fileName() const { return ToQString(book_.image().fileName); }
+
+}  // namespace shell

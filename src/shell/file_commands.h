@@ -1,0 +1,45 @@
+#pragma once
+// "打开", "保存" and "另存为": the dialogs, the calls into the workbook, and
+// the messages for what the workbook refuses. A refused open or save keeps
+// the previous state: the workbook changes nothing when it fails.
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "shell/file_dialogs.h"
+#include "workbook/workbook.h"
+
+class QWidget;
+
+namespace shell {
+
+class FileCommands {
+ public:
+  FileCommands(workbook::Workbook& book, QWidget* parent);
+
+  FileDialogs& dialogs() { return *dialogs_; }
+  void setDialogs(std::unique_ptr<FileDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+
+  // The open dialog, then openPath. False when cancelled or refused.
+  bool openWithDialog();
+  // Opens a path; a refusal is shown under "信息：".
+  bool openPath(const QString& path);
+  // Writes the open file to its path, after a backup into the "Backup"
+  // folder; asks whether to go on without a backup when that fails.
+  bool save();
+  // Asks for a new path, then saves there; that path is used from then on.
+  bool saveAs();
+
+  // The path a save writes to, for the caption and the close prompt.
+  QString targetPath() const;
+  QString fileName() const;
+
+ private:
+  bool finishSave(const std::function<workbook::SaveResult(const workbook::SaveOptions&)>& write);
+
+  workbook::Workbook& book_;
+  QWidget* parent_;
+  std::unique_ptr<FileDialogs> dialogs_;
+};
+
+}  // namespace shell

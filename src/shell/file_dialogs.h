@@ -1,0 +1,41 @@
+#pragma once
+// The common file dialog of "打开" and "另存为". It remembers, like the one
+// dialog of the toolbar did, the path last chosen and the filter Save As
+// last set, and starts in the saves folder read at start-up. Tests put a
+// scripted chooser in place of the real dialog.
+#include <QString>
+#include <optional>
+
+#include "container/save_kind.h"
+
+class QWidget;
+
+namespace shell {
+
+// The dialog's filter list, label and patterns per entry; entry k (0-based)
+// after the first is kind k.
+QStringList SaveFileFilters();
+
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  // Open mode: the path chosen, or nothing when cancelled.
+  virtual std::optional<QString> chooseOpenPath(QWidget* parent);
+  // Save mode, preset for the open kind: the path chosen, or nothing.
+  virtual std::optional<QString> chooseSaveAsPath(QWidget* parent, container::SaveKind kind, const QString& currentPath);
+
+  void setInitialFolder(const QString& folder) { initialFolder_ = folder; }
+  const QString& lastPath() const { return lastPath_; }
+  int filterIndex() const { return filterIndex_; }
+
+ protected:
+  void remember(const QString& path) { lastPath_ = path; }
+  void setFilterIndex(int index) { filterIndex_ = index; }
+
+ private:
+  QString initialFolder_;
+  QString lastPath_;
+  int filterIndex_ = 0;
+};
+
+}  // namespace shell

@@ -1,0 +1,34 @@
+#pragma once
+// The column-filter box above a grid: the label "列筛选" and one check box
+// per column group. A checked box shows its group's columns (width 80), a
+// cleared one hides them (width 0); hidden columns keep their values.
+#include <QGroupBox>
+#include <vector>
+
+#include "shell/filter_groups.h"
+
+class QCheckBox;
+
+namespace views {
+class Grid;
+}
+
+namespace shell {
+
+class FilterBox : public QGroupBox {
+  Q_OBJECT
+ public:
+  FilterBox(int page, std::vector<FilterGroup> groups, QWidget* parent = nullptr);
+
+  const std::vector<FilterGroup>& groups() const { return groups_; }
+  QCheckBox* checkBox(int group) const { return boxes_.at(static_cast<std::size_t>(group)); }
+  // Puts the widths of every group into the grid as the boxes say.
+  void applyAll(views::Grid& grid) const;
+  void apply(views::Grid& grid, int group) const;
+
+ private:
+  std::vector<FilterGroup> groups_;
+  std::vector<QCheckBox*> boxes_;
+};
+
+}  // namespace shell

@@ -1,0 +1,88 @@
+#include "shell/grid_model.h"
+
+#include <algorithm>
+
+namespace shell {
+
+namespace {
+
+QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+Qt::Alignment ToQtAlignment(views::Align align) {
+  switch (align) {
+    case views::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case views::Align::Centre: return Qt::AlignCenter;
+    case views::Align::Left: break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+GridModel::GridModel(workbook::Workbook& book, int page, QObject* parent)
+    : QAbstractTableModel(parent), book_(book), page_(page) {
+  shownRows_ = std::max(grid().rowCount() - 1, 0);
+  shownColumns_ = std::max(grid().columnCount() - 1, 0);
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownRows_; }
+
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownColumns_; }
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int row = index.row() + 1;
+  const int column = index.column() + 1;
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return ToQString(grid().cell(row, column));
+    case Qt::TextAlignmentRole: return QVariant::fromValue(ToQtAlignment(grid().alignment(column)));
+    default: return {};
+  }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  const bool horizontal = orientation == Qt::Horizontal;
+  const int row = horizontal ? 0 : section + 1;
+  const int column = horizontal ? section + 1 : 0;
+  if (role == Qt::DisplayRole) return ToQString(grid().cell(row, column));
+  if (role == Qt::TextAlignmentRole && !horizontal) return QVariant::fromValue(ToQtAlignment(grid().alignment(0)));
+  return {};
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (book_.editable(page_)) result |= Qt::ItemIsEditable;
+  return result;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole || !book_.editable(page_)) return false;
+  // The workbook announces the changed cell, which comes back through refresh().
+  book_.editCell(page_, index.row() + 1, index.column() + 1, value.toString().toStdString());
+  return true;
+}
+
+void GridModel::refresh(const workbook::CellChange& change) {
+  const int rows = std::max(grid().rowCount() - 1, 0);
+  const int columns = std::max(grid().columnCount() - 1, 0);
+  if (rows != shownRows_ || columns != shownColumns_) {
+    // The workbook has already resized the grid; the views only need to
+    // forget what they knew of the old shape.
+    beginResetModel();
+    shownRows_ = rows;
+    shownColumns_ = columns;
+    endResetModel();
+    return;
+  }
+  if (change.firstRow == 0 && change.lastColumn >= 1) emit headerDataChanged(Qt::Horizontal, change.firstColumn > 0 ? change.firstColumn - 1 : 0, change.lastColumn - 1);
+  if (change.firstColumn == 0 && change.lastRow >= 1) emit headerDataChanged(Qt::Vertical, change.firstRow > 0 ? change.firstRow - 1 : 0, change.lastRow - 1);
+  const int firstRow = std::max(change.firstRow - 1, 0);
+  const int firstColumn = std::max(change.firstColumn - 1, 0);
+  const int lastRow = std::min(change.lastRow - 1, shownRows_ - 1);
+  const int lastColumn = std::min(change.lastColumn - 1, shownColumns_ - 1);
+  if (lastRow >= firstRow && lastColumn >= firstColumn) emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
+}
+
+}  // namespace shell

@@ -1,0 +1,214 @@
+#include "shell/grid_view.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "shell/grid_commands.h"
+
+namespace shell {
+
+namespace {
+constexpr int kRowNumberWidth = 35;
+}
+
+GridView::GridView(workbook::Workbook& book, int page, QWidget* parent)
+    : QTableView(parent), book_(book), page_(page), model_(new GridModel(book, page, this)) {
+  setModel(model_);
+  setSortingEnabled(false);
+  setWordWrap(false);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setEditTriggers(editablePage() ? (QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                    QAbstractItemView::AnyKeyPressed)
+                                 : QAbstractItemView::NoEditTriggers);
+  verticalHeader()->setMinimumWidth(kRowNumberWidth);
+  verticalHeader()->setDefaultSectionSize(20);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  horizontalHeader()->setMinimumSectionSize(0);
+  horizontalHeader()->setHighlightSections(false);
+  verticalHeader()->setHighlightSections(false);
+  viewport()->installEventFilter(this);
+  horizontalHeader()->viewport()->installEventFilter(this);
+  verticalHeader()->viewport()->installEventFilter(this);
+
+  if (editablePage()) {
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { sortByGridColumn(section + 1); });
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int) { sortByGridColumn(0); });
+    setCornerButtonEnabled(false);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int newSize) {
+      if (programmatic_) return;
+      book_.grid(page_).setColumnWidth(section + 1, newSize);
+      restoreScrollPosition();
+    });
+  }
+  connect(model_, &QAbstractItemModel::modelReset, this, &GridView::applyColumnWidths);
+  applyColumnWidths();
+}
+
+void GridView::applyColumnWidths() {
+  const views::Grid& grid = book_.grid(page_);
+  programmatic_ = true;
+  for (int column = 1; column < grid.columnCount(); ++column) {
+    const int width = grid.columnWidth(column);
+    const int section = column - 1;
+    if (width == 0) {
+      setColumnHidden(section, true);
+    } else {
+      if (isColumnHidden(section)) setColumnHidden(section, false);
+      if (horizontalHeader()->sectionSize(section) != width) setColumnWidth(section, width);
+    }
+  }
+  programmatic_ = false;
+}
+
+void GridView::showGridCursor() {
+  const views::Grid& grid = book_.grid(page_);
+  const views::Selection block = grid.selection();
+  const int row = grid.cursorRow();
+  const int column = grid.cursorColumn();
+  programmatic_ = true;
+  if (row >= 1 && column >= 1) {
+    const QModelIndex cursor = model_->index(row - 1, column - 1);
+    selectionModel()->setCurrentIndex(cursor, QItemSelectionModel::ClearAndSelect);
+    scrollTo(cursor);
+  } else if (row >= 1) {
+    // A cursor in the row-number column: show its row.
+    selectionModel()->clearSelection();
+    scrollTo(model_->index(row - 1, std::max(horizontalScrollBar()->value() >= 0 ? columnAt(0) : 0, 0)));
+  }
+  if (block.valid() && block.lastRow >= 1 && block.lastColumn >= 1) {
+    const QModelIndex topLeft = model_->index(std::max(block.firstRow, 1) - 1, std::max(block.firstColumn, 1) - 1);
+    const QModelIndex bottomRight = model_->index(block.lastRow - 1, block.lastColumn - 1);
+    selectionModel()->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
+  }
+  programmatic_ = false;
+  // The core's own cursor moves (search, row paste) are shown in "状态".
+  emit cursorMoved(row, column);
+}
+
+void GridView::sortByGridColumn(int column) {
+  if (!editablePage()) return;
+  SortByColumn(book_, page_, column);
+}
+
+void GridView::keepScrollPosition() { book_.grid(page_).savedScrollPos = verticalScrollBar()->value(); }
+
+void GridView::restoreScrollPosition() {
+  // A column drag must not move the rows shown: go back to where the rows
+  // stood when the mouse went down.
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(book_.grid(page_).savedScrollPos);
+}
+
+void GridView::storeSelectionInGrid() {
+  views::Grid& grid = book_.grid(page_);
+  const QItemSelection selection = selectionModel()->selection();
+  if (selection.isEmpty()) return;
+  int top = model_->rowCount(), left = model_->columnCount(), bottom = -1, right = -1;
+  for (const QItemSelectionRange& range : selection) {
+    top = std::min(top, range.top());
+    left = std::min(left, range.left());
+    bottom = std::max(bottom, range.bottom());
+    right = std::max(right, range.right());
+  }
+  if (bottom >= 0 && right >= 0) grid.setSelection(top + 1, left + 1, bottom + 1, right + 1);
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (programmatic_ || !current.isValid()) return;
+  views::Grid& grid = book_.grid(page_);
+  grid.setCursor(current.row() + 1, current.column() + 1);
+  storeSelectionInGrid();
+  // A right click moves the cursor without telling "状态".
+  if (editablePage() && !quietCursor_) emit cursorMoved(current.row() + 1, current.column() + 1);
+}
+
+void GridView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  QTableView::selectionChanged(selected, deselected);
+  if (programmatic_) return;
+  storeSelectionInGrid();
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    // The clicked cell becomes the cursor, so "粘贴行" pastes at that row.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid()) {
+      quietCursor_ = true;
+      selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+      quietCursor_ = false;
+    }
+    event->accept();
+    return;
+  }
+  QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    event->accept();
+    emit rowMenuRequested(event->globalPosition().toPoint());
+    return;
+  }
+  QTableView::mouseReleaseEvent(event);
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && editablePage()) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton) keepScrollPosition();
+  }
+  if (event->type() == QEvent::MouseButtonRelease && watched != viewport()) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::RightButton) {
+      emit rowMenuRequested(mouse->globalPosition().toPoint());
+      return true;
+    }
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+bool GridView::runKeyCommand(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  const int key = event->key();
+  const bool ctrl = modifiers == Qt::ControlModifier;
+  const bool shift = modifiers == Qt::ShiftModifier;
+  const bool ctrlShift = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+
+  if ((ctrl && key == Qt::Key_C) || (ctrl && key == Qt::Key_Insert)) {
+    CopySelection(book_, page_);
+    return true;
+  }
+  if (!editablePage()) return false;
+  if (ctrl && key == Qt::Key_V) {
+    PasteClipboard(book_, page_);
+    return true;
+  }
+  if (ctrl && key == Qt::Key_X) return true;  // nothing is cut
+  // The grid's own changing keys go through the table checks too, so that
+  // no unchecked value reaches a save and the close asks about them.
+  if (modifiers == Qt::NoModifier && key == Qt::Key_Delete) {
+    DeleteSelection(book_, page_);
+    return true;
+  }
+  if ((shift && key == Qt::Key_Insert) || (ctrlShift && key == Qt::Key_V)) {
+    GridPaste(book_, page_);
+    return true;
+  }
+  if (ctrlShift && key == Qt::Key_X) return true;  // no cut either
+  return false;
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  if (state() != QAbstractItemView::EditingState && runKeyCommand(event)) {
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+}  // namespace shell

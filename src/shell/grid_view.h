@@ -1,0 +1,61 @@
+#pragma once
+// The grid of one table page. It shows its page's grid through a GridModel
+// and hands every user action to the core: the cursor and block selection
+// go into the grid (the core's paste, row copy and search start from them),
+// keys and header clicks become grid commands, a right click asks for the
+// row menu. Only the 22 editable pages get the editing handlers; the other
+// seven get the row menu alone.
+#include <QTableView>
+
+#include "shell/grid_model.h"
+
+namespace shell {
+
+class GridView : public QTableView {
+  Q_OBJECT
+ public:
+  GridView(workbook::Workbook& book, int page, QWidget* parent = nullptr);
+
+  int page() const { return page_; }
+  bool editablePage() const { return book_.editable(page_); }
+  GridModel* gridModel() const { return model_; }
+
+  // Shows the grid's column widths: width 0 hides a column.
+  void applyColumnWidths();
+  // Follows the cursor and the block selection the core put into the grid.
+  void showGridCursor();
+  // Sorts by a grid column as a header click does (column 0: the corner
+  // or the row-number column).
+  void sortByGridColumn(int column);
+
+ signals:
+  // The cursor moved to this grid cell (header row and column counted).
+  void cursorMoved(int row, int column);
+  // The right mouse button was released over the grid.
+  void rowMenuRequested(const QPoint& globalPosition);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void keepScrollPosition();
+  void restoreScrollPosition();
+  void storeSelectionInGrid();
+  // True when the key was one of the grid commands and has been handled.
+  bool runKeyCommand(QKeyEvent* event);
+
+  workbook::Workbook& book_;
+  int page_;
+  GridModel* model_;
+  // Set while the program itself moves the cursor or the column widths, so
+  // that the echoes are not taken for user actions.
+  bool programmatic_ = false;
+  bool quietCursor_ = false;
+};
+
+}  // namespace shell

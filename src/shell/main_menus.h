@@ -1,0 +1,43 @@
+#pragma once
+// The menu bar of the main window with its shortcut keys, the hidden test
+// menu, and the hidden menu "菜单" that serves as the grids' row menu.
+#include <QObject>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace shell {
+
+struct MainMenus {
+  // Builds the menus into the window's menu bar.
+  explicit MainMenus(QMainWindow* window);
+
+  QMenu* file = nullptr;
+  QAction* open = nullptr;
+  QAction* save = nullptr;
+  QAction* saveAs = nullptr;
+  QAction* close = nullptr;
+  QAction* exit = nullptr;
+
+  QMenu* settings = nullptr;
+  QAction* directorySettings = nullptr;
+  QMenu* openFolder = nullptr;
+
+  QMenu* help = nullptr;
+  QMenu* support = nullptr;
+  // "主界面" and "修改界面": the two pages of the window.
+  QAction* startPage = nullptr;
+  QAction* tablesPage = nullptr;
+
+  QMenu* test = nullptr;  // shown in test mode only
+
+  QMenu* rowMenu = nullptr;  // "菜单", never in the menu bar
+  QAction* copyRows = nullptr;
+  QAction* pasteRows = nullptr;
+
+  // "保存", "另存为" and "关闭" are usable while a file is open.
+  void enableFileCommands(bool enabled) const;
+};
+
+}  // namespace shell

@@ -1,0 +1,239 @@
+#include "shell/main_window.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "settings/directory_settings.h"
+#include "shell/grid_commands.h"
+#include "shell/grid_view.h"
+#include "shell/memory_trim.h"
+#include "shell/message_boxes.h"
+#include "shell/page_catalog.h"
+#include "shell/search_bar.h"
+#include "shell/start_page.h"
+#include "shell/table_page.h"
+#include "shell/window_texts.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kTrimPeriodMilliseconds = 1000;
+
+QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+bool IsSaveFile(const QString& path) {
+  const QString suffix = QLatin1Char('.') + QFileInfo(path).suffix();
+  return container::ClassifyKind(suffix.toStdString()).has_value();
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, this) {
+  setWindowTitle(kWindowTitle);
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
+  setMaximumSize(kMaximumWidth, kMaximumHeight);
+  setGeometry(kWindowLeft, kWindowTop, kWindowWidth, kWindowHeight);
+  setAcceptDrops(true);
+
+  menus_ = std::make_unique<MainMenus>(this);
+
+  pages_ = new QStackedWidget(this);
+  pages_->setObjectName(QStringLiteral("主程序选择夹"));
+  auto* startPage = new StartPage(pages_);
+  startPage->setObjectName(QStringLiteral("主界面"));
+  pages_->addWidget(startPage);
+  pages_->addWidget(buildTablesPage());
+  // The tables are what the program is opened for; "主界面" is one menu away.
+  pages_->setCurrentIndex(1);
+  setCentralWidget(pages_);
+
+  trimTimer_ = new QTimer(this);
+  trimTimer_->setObjectName(QStringLiteral("优化时钟"));
+  connect(trimTimer_, &QTimer::timeout, this, &TrimWorkingSet);
+  trimTimer_->start(kTrimPeriodMilliseconds);
+
+  testMode_ = settings::ReadDirectorySetting("Test") == "1";
+  menus_->test->menuAction()->setVisible(testMode_);
+  loadTimeButton_ = tablePage(1)->addFilterButton(QStringLiteral("设置2"), QStringLiteral("设置"));
+  if (loadTimeButton_) loadTimeButton_->setVisible(testMode_);
+
+  files_.dialogs().setInitialFolder(ToQString(settings::ReadDirectorySetting("Saves")));
+  book_.setChangeListener([this](const workbook::CellChange& change) { onWorkbookChanged(change); });
+  connectMenus();
+  tables_->setVisible(false);
+  onTablePageChanged();
+}
+
+MainWindow::~MainWindow() { book_.setChangeListener({}); }
+
+QWidget* MainWindow::buildTablesPage() {
+  auto* page = new QWidget(pages_);
+  page->setObjectName(QStringLiteral("修改界面"));
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  tables_ = new QTabWidget(page);
+  tables_->setObjectName(QStringLiteral("项目选择夹"));
+  tables_->setUsesScrollButtons(true);
+  for (int p = 1; p <= container::kPageCount; ++p) {
+    auto* tablePage = new TablePage(book_, p, tables_);
+    tablePages_.at(static_cast<std::size_t>(p - 1)) = tablePage;
+    tables_->addTab(tablePage, TabTextOf(p));
+    GridView* view = tablePage->grid();
+    connect(view, &GridView::rowMenuRequested, this, &MainWindow::showRowMenu);
+    connect(view, &GridView::cursorMoved, this, [this](int row, int column) { search_->showCursor(row, column); });
+  }
+  connect(tables_, &QTabWidget::currentChanged, this, &MainWindow::onTablePageChanged);
+  layout->addWidget(tables_, 1);
+
+  search_ = new SearchBar(page);
+  connect(search_, &SearchBar::searchRequested, this, &MainWindow::search);
+  layout->addWidget(search_);
+  // With the tables hidden, the toolbar stays at the bottom.
+  layout->addStretch(0);
+  return page;
+}
+
+void MainWindow::connectMenus() {
+  connect(menus_->open, &QAction::triggered, this, &MainWindow::openSave);
+  connect(menus_->save, &QAction::triggered, this, &MainWindow::saveSave);
+  connect(menus_->saveAs, &QAction::triggered, this, &MainWindow::saveSaveAs);
+  connect(menus_->close, &QAction::triggered, this, &MainWindow::closeSave);
+  connect(menus_->exit, &QAction::triggered, this, &MainWindow::exitProgram);
+  connect(menus_->copyRows, &QAction::triggered, this, &MainWindow::copyRows);
+  connect(menus_->pasteRows, &QAction::triggered, this, &MainWindow::pasteRows);
+  connect(menus_->startPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(0); });
+  connect(menus_->tablesPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(1); });
+}
+
+GridView* MainWindow::gridView(int page) const { return tablePage(page)->grid(); }
+
+GridView* MainWindow::currentTableView() const { return gridView(tables_->currentIndex() + 1); }
+
+void MainWindow::onTablePageChanged() {
+  const int page = tables_->currentIndex() + 1;
+  QStringList titles;
+  // The pages of undecoded tables have no titles to search by.
+  if (container::InfoOf(container::TableOfPage(page)).decoded) {
+    const views::Grid& grid = book_.grid(page);
+    for (int column = 1; column < grid.columnCount(); ++column) titles << ToQString(grid.cell(0, column));
+  }
+  search_->fillChoosers(titles);
+}
+
+void MainWindow::onWorkbookChanged(const workbook::CellChange& change) {
+  if (change.page < 1 || change.page > container::kPageCount) return;
+  TablePage* page = tablePages_.at(static_cast<std::size_t>(change.page - 1));
+  if (page) page->grid()->gridModel()->refresh(change);
+}
+
+bool MainWindow::openPath(const QString& path) {
+  tables_->setVisible(false);
+  const bool opened = files_.openPath(path);
+  showOpenFile();
+  return opened;
+}
+
+void MainWindow::openSave() {
+  // The pages stay hidden while the dialog and the loading run.
+  tables_->setVisible(false);
+  files_.openWithDialog();
+  showOpenFile();
+}
+
+void MainWindow::showOpenFile() {
+  const bool open = book_.fileOpen();
+  tables_->setVisible(open);
+  menus_->enableFileCommands(open);
+  setWindowTitle(open ? WindowTitleWithFile(files_.fileName()) : kWindowTitle);
+  if (open && testMode_ && loadTimeButton_) loadTimeButton_->setText(QString::number(book_.lastLoadMilliseconds()));
+}
+
+void MainWindow::saveSave() {
+  if (!book_.fileOpen()) return;
+  files_.save();
+}
+
+void MainWindow::saveSaveAs() {
+  if (!book_.fileOpen()) return;
+  if (files_.saveAs()) setWindowTitle(WindowTitleWithFile(files_.fileName()));
+}
+
+void MainWindow::closeSave() {
+  // The image, the grids and the modified flag stay until the next open.
+  book_.close();
+  showOpenFile();
+}
+
+void MainWindow::exitProgram() {
+  exiting_ = true;
+  close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!exiting_ && book_.modified()) {
+    switch (AskSaveBeforeClose(this, files_.targetPath())) {
+      case QMessageBox::Cancel:
+        event->ignore();
+        return;
+      case QMessageBox::Yes:
+        // A save that fails keeps the window, and the edits, open: the
+        // message says why.
+        if (!files_.save()) {
+          event->ignore();
+          return;
+        }
+        break;
+      default: break;
+    }
+  }
+  trimTimer_->stop();
+  event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QMimeData* dropped = event->mimeData();
+  if (dropped->hasUrls() && !dropped->urls().isEmpty() && dropped->urls().first().isLocalFile() &&
+      IsSaveFile(dropped->urls().first().toLocalFile())) {
+    event->acceptProposedAction();
+  }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+  event->acceptProposedAction();
+  openPath(urls.first().toLocalFile());
+}
+
+void MainWindow::showRowMenu(const QPoint& globalPosition) { menus_->rowMenu->popup(globalPosition); }
+
+void MainWindow::copyRows() {
+  GridView* view = currentTableView();
+  CopyRows(book_, view->page());
+  view->showGridCursor();
+}
+
+void MainWindow::pasteRows() {
+  GridView* view = currentTableView();
+  PasteRows(book_, view->page());
+  view->showGridCursor();
+}
+
+void MainWindow::search(bool downward) {
+  GridView* view = currentTableView();
+  if (FindRow(book_, view->page(), search_->request(downward))) view->showGridCursor();
+}
+
+}  // namespace shell

@@ -1,0 +1,82 @@
+#pragma once
+// The main window: the menus, the start page "主界面" and the table page
+// "修改界面" with the 29 grids of "项目选择夹" and the search toolbar, and
+// the window's life cycle (open, save, close, the close prompt, exit).
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "container/table_directory.h"
+#include "shell/file_commands.h"
+#include "shell/main_menus.h"
+#include "workbook/workbook.h"
+
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QTimer;
+
+namespace shell {
+
+class GridView;
+class SearchBar;
+class TablePage;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  workbook::Workbook& book() { return book_; }
+  FileCommands& files() { return files_; }
+  const MainMenus& menus() const { return *menus_; }
+  SearchBar* searchBar() const { return search_; }
+  QTabWidget* tablePages() const { return tables_; }
+  QStackedWidget* pages() const { return pages_; }
+  TablePage* tablePage(int page) const { return tablePages_.at(static_cast<std::size_t>(page - 1)); }
+  GridView* gridView(int page) const;
+  // The grid of the current table page.
+  GridView* currentTableView() const;
+  bool testMode() const { return testMode_; }
+  QPushButton* loadTimeButton() const { return loadTimeButton_; }
+
+  // Opens a save as "打开" does after its dialog.
+  bool openPath(const QString& path);
+  // The menu commands.
+  void openSave();
+  void saveSave();
+  void saveSaveAs();
+  void closeSave();
+  void exitProgram();
+  void copyRows();
+  void pasteRows();
+  void search(bool downward);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  QWidget* buildTablesPage();
+  void connectMenus();
+  void onTablePageChanged();
+  void onWorkbookChanged(const workbook::CellChange& change);
+  void showOpenFile();
+  void showRowMenu(const QPoint& globalPosition);
+
+  workbook::Workbook book_;
+  FileCommands files_;
+  std::unique_ptr<MainMenus> menus_;
+  QStackedWidget* pages_ = nullptr;
+  QTabWidget* tables_ = nullptr;
+  SearchBar* search_ = nullptr;
+  std::array<TablePage*, container::kPageCount> tablePages_{};
+  QPushButton* loadTimeButton_ = nullptr;
+  QTimer* trimTimer_ = nullptr;
+  bool testMode_ = false;
+  bool exiting_ = false;
+};
+
+}  // namespace shell

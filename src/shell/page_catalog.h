@@ -1,0 +1,20 @@
+#pragma once
+// The 29 table pages in tab order: each page's grid name and whether it has
+// a column-filter box above its grid. Tab texts come from the table
+// directory, so a page and its table can never disagree.
+#include <QString>
+
+namespace shell {
+
+struct PageEntry {
+  int page;               // 1-based, the grid's tag
+  const char* gridName;   // object name of the page's grid
+  bool hasColumnFilter;
+};
+
+const PageEntry& PageAt(int page);
+QString TabTextOf(int page);
+// Name of the page's column-filter box, e.g. "球员0_列筛选分组框".
+QString FilterBoxNameOf(int page);
+
+}  // namespace shell

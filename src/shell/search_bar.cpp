@@ -1,0 +1,106 @@
+#include "shell/search_bar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace shell {
+
+namespace {
+
+QLineEdit* MakeSearchText(const QString& name, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  edit->setFixedWidth(128);
+  return edit;
+}
+
+QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setFixedWidth(48);
+  return button;
+}
+
+}  // namespace
+
+SearchBar::SearchBar(QWidget* parent) : QGroupBox(parent) {
+  setObjectName(QStringLiteral("工具栏分组框"));
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(5, 4, 5, 4);
+  text1_ = MakeSearchText(QStringLiteral("查找内容1"), this);
+  chooser1_ = makeChooser(QStringLiteral("查找类别1"));
+  text2_ = MakeSearchText(QStringLiteral("查找内容2"), this);
+  chooser2_ = makeChooser(QStringLiteral("查找类别2"));
+  up_ = MakeButton(QStringLiteral("向上查找"), QStringLiteral("向上"), this);
+  down_ = MakeButton(QStringLiteral("向下查找"), QStringLiteral("向下"), this);
+  case_ = new QCheckBox(QStringLiteral("区分大小写"), this);
+  case_->setObjectName(QStringLiteral("区分大小写"));
+  case_->setChecked(true);
+  case_->setToolTip(QStringLiteral("取消勾选时查找不区分大小写"));
+  status_ = new QLabel(QStringLiteral("(0,0)"), this);
+  status_->setObjectName(QStringLiteral("状态"));
+  for (QWidget* w : {static_cast<QWidget*>(text1_), static_cast<QWidget*>(chooser1_), static_cast<QWidget*>(text2_),
+                     static_cast<QWidget*>(chooser2_), static_cast<QWidget*>(up_), static_cast<QWidget*>(down_),
+                     static_cast<QWidget*>(case_)}) {
+    layout->addWidget(w);
+  }
+  layout->addStretch(1);
+  layout->addWidget(status_);
+  connect(up_, &QPushButton::clicked, this, [this] { emit searchRequested(false); });
+  connect(down_, &QPushButton::clicked, this, [this] { emit searchRequested(true); });
+}
+
+QComboBox* SearchBar::makeChooser(const QString& name) {
+  auto* chooser = new QComboBox(this);
+  chooser->setObjectName(name);
+  chooser->setEditable(true);
+  chooser->setInsertPolicy(QComboBox::NoInsert);
+  chooser->setCompleter(nullptr);
+  chooser->setFixedWidth(128);
+  chooser->setMaxVisibleItems(20);
+  // Typing part of a column title chooses the first column whose title
+  // holds it; with no such column the choice stays.
+  connect(chooser->lineEdit(), &QLineEdit::textEdited, chooser, [chooser](const QString& typed) {
+    if (typed.isEmpty()) return;
+    for (int item = 0; item < chooser->count(); ++item) {
+      if (chooser->itemText(item).contains(typed, Qt::CaseSensitive)) {
+        chooser->setCurrentIndex(item);
+        return;
+      }
+    }
+  });
+  return chooser;
+}
+
+void SearchBar::fillChoosers(const QStringList& titles) {
+  QStringList items{QString(), QStringLiteral("序号")};
+  items += titles;
+  for (QComboBox* chooser : {chooser1_, chooser2_}) {
+    const int kept = chooser->currentIndex();
+    chooser->clear();
+    chooser->addItems(items);
+    // An index past the new list leaves the chooser without a choice.
+    chooser->setCurrentIndex(kept < chooser->count() ? kept : -1);
+  }
+}
+
+SearchRequest SearchBar::request(bool downward) const {
+  SearchRequest r;
+  r.text1 = text1_->text().toStdString();
+  r.chooser1 = chooser1_->currentIndex();
+  r.text2 = text2_->text().toStdString();
+  r.chooser2 = chooser2_->currentIndex();
+  r.downward = downward;
+  r.caseSensitive = case_->isChecked();
+  return r;
+}
+
+void SearchBar::showCursor(int row, int column) {
+  status_->setText(QStringLiteral("(%1,%2)").arg(row).arg(column));
+}
+
+}  // namespace shell

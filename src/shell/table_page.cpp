@@ -1,0 +1,47 @@
+#include "shell/table_page.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/filter_box.h"
+#include "shell/grid_view.h"
+#include "shell/page_catalog.h"
+
+namespace shell {
+
+TablePage::TablePage(workbook::Workbook& book, int page, QWidget* parent) : QWidget(parent), book_(book), page_(page) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  if (PageAt(page).hasColumnFilter) {
+    filter_ = new FilterBox(page, FilterGroupsOf(page), this);
+    layout->addWidget(filter_);
+  }
+  view_ = new GridView(book, page, this);
+  view_->setObjectName(QString::fromUtf8(PageAt(page).gridName));
+  layout->addWidget(view_, 1);
+  if (filter_) {
+    // Every box runs once so that the columns shown match the boxes.
+    filter_->applyAll(book_.grid(page_));
+    view_->applyColumnWidths();
+    for (int group = 0; group < static_cast<int>(filter_->groups().size()); ++group) {
+      connect(filter_->checkBox(group), &QCheckBox::toggled, this, [this, group] {
+        filter_->apply(book_.grid(page_), group);
+        view_->applyColumnWidths();
+      });
+    }
+  }
+}
+
+QPushButton* TablePage::addFilterButton(const QString& name, const QString& caption) {
+  if (!filter_) return nullptr;
+  auto* button = new QPushButton(caption, filter_);
+  button->setObjectName(name);
+  button->setFixedSize(66, 24);
+  filter_->layout()->addWidget(button);
+  return button;
+}
+
+}  // namespace shell

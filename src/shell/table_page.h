@@ -1,0 +1,33 @@
+#pragma once
+// One page of "项目选择夹": the column-filter box, when the page has one,
+// above the page's grid.
+#include <QWidget>
+
+#include "workbook/workbook.h"
+
+class QPushButton;
+
+namespace shell {
+
+class FilterBox;
+class GridView;
+
+class TablePage : public QWidget {
+  Q_OBJECT
+ public:
+  TablePage(workbook::Workbook& book, int page, QWidget* parent = nullptr);
+
+  int page() const { return page_; }
+  GridView* grid() const { return view_; }
+  FilterBox* filterBox() const { return filter_; }
+  // The box's extra button ("设置2" on the first player page), if any.
+  QPushButton* addFilterButton(const QString& name, const QString& caption);
+
+ private:
+  workbook::Workbook& book_;
+  int page_;
+  FilterBox* filter_ = nullptr;
+  GridView* view_ = nullptr;
+};
+
+}  // namespace shell

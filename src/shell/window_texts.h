@@ -1,0 +1,24 @@
+#pragma once
+// The fixed texts and sizes of the main window.
+#include <QString>
+
+namespace shell {
+
+inline const QString kWindowTitle = QStringLiteral("NBA 2K12Corvane       By Tamrell");
+// Seven blanks before "By" in the title, 27 before the file name's label.
+inline QString WindowTitleWithFile(const QString& fileName) {
+  return kWindowTitle + QString(27, QLatin1Char(' ')) + QStringLiteral("当前存档：") + fileName;
+}
+
+inline const QString kMessageCaption = QStringLiteral("信息：");
+
+inline constexpr int kWindowLeft = 50;
+inline constexpr int kWindowTop = 50;
+inline constexpr int kWindowWidth = 880;
+inline constexpr int kWindowHeight = 660;
+inline constexpr int kMinimumWidth = 880;
+inline constexpr int kMinimumHeight = 200;
+inline constexpr int kMaximumWidth = 2000;
+inline constexpr int kMaximumHeight = 2000;
+
+}  // namespace shell
