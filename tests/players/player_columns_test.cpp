@@ -1,0 +1,100 @@
+#include "players/player_columns.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+
+namespace players {
+namespace {
+
+std::uint64_t unclippedMask(const PlayerColumn& c) {
+  const std::uint64_t bits = c.field.bits >= 32 ? 0xFFFFFFFFULL : ((1ULL << c.field.bits) - 1);
+  return (bits << c.field.shift) << (8 * (c.field.offset % 4));
+}
+
+// Every bit of the record is either shown by exactly one column or kept,
+// with the one overlap the format has: bit 6 of byte 184 is both kept and
+// the top bit of "自建纹身右前臂". A mistyped offset, shift or width shows
+// up here as a gap or a second owner.
+TEST(PlayerLayout, EveryRecordBitHasExactlyOneOwner) {
+  std::array<std::uint32_t, kRecordWords> owned{};
+  for (const PlayerColumn& c : PlayerColumns()) {
+    if (c.kind == FieldKind::FreeAgent) continue;
+    ASSERT_LT(unclippedMask(c), 1ULL << 32) << "column " << c.number << " crosses its word";
+    ASSERT_LT(c.word(), kRecordWords) << "column " << c.number;
+    EXPECT_EQ(owned[c.word()] & c.wordMask(), 0U) << "column " << c.number << " overlaps another column";
+    owned[c.word()] |= c.wordMask();
+  }
+  for (const KeptPart& part : PlayerKeptParts()) {
+    const std::uint32_t overlap = owned[part.word] & part.mask;
+    EXPECT_EQ(overlap, part.word == 46 ? 0x40U : 0U) << "word " << part.word;
+    owned[part.word] |= part.mask;
+  }
+  for (std::size_t w = 0; w < kRecordWords; ++w) EXPECT_EQ(owned[w], 0xFFFFFFFFU) << "word " << w << " has unowned bits";
+}
+
+TEST(PlayerLayout, GroupsCoverTheColumnsInOrder) {
+  int next = 1;
+  for (const ColumnGroup& g : PlayerColumnGroups()) {
+    EXPECT_EQ(g.firstColumn, next) << g.name;
+    for (int n = g.firstColumn; n < g.firstColumn + g.count; ++n) EXPECT_EQ(playerColumn(n).group, g.number);
+    next += g.count;
+  }
+  EXPECT_EQ(next, kPlayerColumnCount + 1);
+  EXPECT_EQ(PlayerColumnGroups().size(), 13U);
+  EXPECT_EQ(playerFilterBoxName(6, 13), "球员6_护具");
+  EXPECT_EQ(playerFilterBoxName(1, 1), "球员1_名称");
+}
+
+TEST(PlayerLayout, ColumnsAreNumberedAndTitled) {
+  std::set<int> numbers;
+  for (const PlayerColumn& c : PlayerColumns()) {
+    numbers.insert(c.number);
+    EXPECT_FALSE(c.title.empty()) << c.number;
+    EXPECT_EQ(c.multiplier, 1U << c.field.shift) << c.number;
+  }
+  EXPECT_EQ(numbers.size(), static_cast<std::size_t>(kPlayerColumnCount));
+  EXPECT_EQ(playerColumn(1).title, "姓");
+  EXPECT_EQ(playerColumn(59).title, "自由球员");
+  EXPECT_EQ(playerColumn(59).kind, FieldKind::FreeAgent);
+  EXPECT_EQ(playerColumn(120).title, "技.内线投篮");
+  EXPECT_EQ(playerColumn(289).title, "姿.投篮.罚球");
+  EXPECT_EQ(playerColumn(374).kind, FieldKind::InvertedBit);
+  EXPECT_EQ(playerColumn(388).title, "球鞋客场自定颜色3");
+}
+
+struct AnimationCase {
+  int column;
+  std::uint32_t offset;
+  int shift, bits, clamp;
+};
+
+TEST(PlayerLayout, AnimationColumnsComeFromTheirFieldText) {
+  const AnimationCase cases[] = {
+      {283, 220, 0, 8, 144}, {289, 212, 4, 8, 144}, {299, 219, 6, 2, 2}, {310, 295, 2, 6, 14},
+      {311, 296, 0, 6, 35},  {321, 219, 1, 5, 23},
+  };
+  for (const AnimationCase& c : cases) {
+    const PlayerColumn& column = playerColumn(c.column);
+    EXPECT_EQ(column.field.offset, c.offset) << c.column;
+    EXPECT_EQ(column.field.shift, c.shift) << c.column;
+    EXPECT_EQ(column.field.bits, c.bits) << c.column;
+    EXPECT_EQ(column.field.clamp, c.clamp) << c.column;
+  }
+  for (int n = 283; n <= 321; ++n) {
+    EXPECT_EQ(playerColumn(n).field.width, 4) << n;
+    EXPECT_EQ(playerColumn(n).maximum, playerColumn(n).field.clamp) << n;
+    EXPECT_EQ(playerColumn(n).group, 11) << n;
+  }
+}
+
+TEST(PlayerLayout, DescribesTheColumnsOfAByte) {
+  EXPECT_EQ(describePlayerByte(12), "17 \"身高\"");
+  EXPECT_EQ(describePlayerByte(8), "kept bits");
+  EXPECT_NE(describePlayerByte(184).find("57 \"自建纹身右前臂\""), std::string::npos);
+  EXPECT_EQ(describePlayerByte(464), "");
+}
+
+}  // namespace
+}  // namespace players

@@ -1,0 +1,77 @@
+#pragma once
+// A sample save located in memory, with a player grid set up as the
+// desktop program sets it up, for loading and storing single categories.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "container/codec.h"
+#include "container/rebuild.h"
+#include "container/save_tables.h"
+#include "players/player_columns.h"
+#include "players/player_table.h"
+#include "sample/sample_save.h"
+#include "views/grid.h"
+
+namespace players::testing {
+
+inline container::Bytes SampleImage(sample::Scale scale, container::SaveKind kind = container::SaveKind::Roster,
+                                    std::uint64_t seed = 7) {
+  sample::SampleOptions options;
+  options.kind = kind;
+  options.scale = scale;
+  options.seed = seed;
+  return sample::WriteSample(options);
+}
+
+inline views::Grid PlayerGrid(const container::SaveTables& tables, container::TableId category) {
+  views::Grid grid(container::PageOf(category));
+  setupPlayerColumns(grid);
+  grid.setRowCount(static_cast<int>(tables.table(category).region.count) + 1);
+  views::NumberRows(grid);
+  return grid;
+}
+
+// One open save with the six player grids loaded.
+struct OpenPlayers {
+  container::Bytes image;
+  container::SaveTables tables;
+  std::vector<views::Grid> grids;  // grids[c - 1] for category c
+
+  explicit OpenPlayers(container::Bytes bytes, container::SaveKind kind = container::SaveKind::Roster)
+      : image(std::move(bytes)) {
+    const container::Status located = container::LocateTables(image, kind, tables);
+    EXPECT_TRUE(located.ok()) << located.message();
+    for (const PlayerCategoryInfo& category : PlayerCategories()) {
+      grids.push_back(PlayerGrid(tables, category.table));
+      loadPlayerTable(tables, category.table, grids.back());
+    }
+  }
+
+  views::Grid& grid(container::TableId category) { return grids[static_cast<std::size_t>(container::PageOf(category) - 1)]; }
+
+  // The image a save writes when only the player tables are written back.
+  container::Bytes saved() {
+    container::Bytes out = image;
+    const container::Status s = container::RebuildImage(out, tables, [this](container::TableId id, container::SaveTables& t) {
+      if (container::IsPlayerCategory(id)) storePlayerTable(t, id, grid(id));
+    });
+    EXPECT_TRUE(s.ok()) << s.message();
+    return out;
+  }
+
+  std::size_t recordStart(container::TableId category, std::size_t k) const { return tables.table(category).recordOffset(k); }
+};
+
+inline void PutWord(container::Bytes& image, std::size_t at, std::uint32_t value) {
+  container::WriteLeUint(image, at, 4, value);
+}
+
+inline std::uint32_t FloatBits(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+}  // namespace players::testing

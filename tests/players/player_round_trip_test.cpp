@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "player_fixture.h"
+
+namespace players {
+namespace {
+
+using container::SaveKind;
+using sample::Scale;
+using testing::OpenPlayers;
+using testing::SampleImage;
+
+class PlayerRoundTrip : public ::testing::TestWithParam<std::tuple<SaveKind, Scale>> {};
+
+// The sample writes values that need no normalisation, and random bytes
+// wherever no column looks: loading and writing back every player table
+// (and the free-agent list) must give the file back byte for byte.
+TEST_P(PlayerRoundTrip, OpenThenSaveGivesTheSameBytes) {
+  const auto [kind, scale] = GetParam();
+  OpenPlayers open(SampleImage(scale, kind), kind);
+  const container::Bytes saved = open.saved();
+  ASSERT_EQ(saved.size(), open.image.size());
+  for (std::size_t at = 0; at < saved.size(); ++at) {
+    ASSERT_EQ(saved[at], open.image[at]) << "first difference at byte " << at;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKindsAndScales, PlayerRoundTrip,
+                         ::testing::Combine(::testing::Values(SaveKind::Roster, SaveKind::Association, SaveKind::MyPlayer,
+                                                              SaveKind::Legend, SaveKind::RegularSeason, SaveKind::Playoffs),
+                                            ::testing::Values(Scale::Small, Scale::Realistic, Scale::Full)));
+
+TEST(PlayerLoad, FreeAgentFlagsComeFromThePointerListForCategoryOneOnly) {
+  OpenPlayers open(SampleImage(Scale::Realistic));
+  const auto& indexes = open.tables.pointerList().playerIndexes;
+  ASSERT_FALSE(indexes.empty());
+  const views::Grid& players = open.grid(container::TableId::Players);
+  int flagged = 0;
+  for (int row = 1; row < players.rowCount(); ++row) flagged += players.cell(row, 59) == "1" ? 1 : 0;
+  EXPECT_EQ(flagged, static_cast<int>(indexes.size()));
+  for (int index : indexes) EXPECT_EQ(players.cell(index + 1, 59), "1");
+  const views::Grid& legends = open.grid(container::TableId::Legends);
+  for (int row = 1; row < legends.rowCount(); ++row) EXPECT_EQ(legends.cell(row, 59), "0");
+}
+
+TEST(PlayerLoad, RowsShowTheirRecordsAndSnapshotsAreKept) {
+  OpenPlayers open(SampleImage(Scale::Small));
+  const views::Grid& grid = open.grid(container::TableId::Players0);
+  const auto& table = open.tables.table(container::TableId::Players0);
+  ASSERT_EQ(grid.rowCount(), static_cast<int>(table.records.count()) + 1);
+  ASSERT_EQ(table.snapshots.size(), table.records.count());
+  for (std::size_t k = 0; k < table.records.count(); ++k) {
+    EXPECT_EQ(grid.cell(static_cast<int>(k) + 1, 0), std::to_string(k));
+    EXPECT_EQ(table.snapshots[k].texts.size(), 3U);
+    EXPECT_EQ(grid.cell(static_cast<int>(k) + 1, 7),
+              std::to_string(container::ReadLeInt(table.records.record(k), 312, 2) & 0xFFFF));
+  }
+}
+
+}  // namespace
+}  // namespace players
