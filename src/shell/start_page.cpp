@@ -1,0 +1,98 @@
+#include "shell/start_page.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "settings/game_launch.h"
+#include "settings/links.h"
+#include "shell/tools_dialogs.h"
+#include "shell/tools_pictures.h"
+
+namespace shell {
+
+namespace {
+// The first local file or folder of a drag, or an empty text.
+QString droppedLocalPath(const QMimeData* mime) {
+  if (!mime || !mime->hasUrls()) return {};
+  for (const QUrl& url : mime->urls())
+    if (url.isLocalFile() && !url.toLocalFile().isEmpty()) return url.toLocalFile();
+  return {};
+}
+}  // namespace
+
+GamePicture::GamePicture(QWidget* parent) : QLabel(parent) {
+  setObjectName(QStringLiteral("游戏图片"));
+  setPixmap(basketballPicture(64));
+  setFixedSize(64, 64);
+  setCursor(Qt::PointingHandCursor);
+  setToolTip(QStringLiteral("单击启动游戏；把nba2k12.exe拖放到这里以设置游戏位置"));
+  setAcceptDrops(true);
+}
+
+void GamePicture::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
+  switch (settings::launchGame()) {
+    case settings::LaunchOutcome::Started:
+      break;
+    case settings::LaunchOutcome::NotFound:
+      showInformation(this, QStringLiteral("没有找到游戏。请把游戏目录中的nba2k12.exe拖放到这张图片上，然后单击图片启动游戏。"));
+      break;
+    case settings::LaunchOutcome::StartFailed:
+      showInformation(this, QStringLiteral("无法启动游戏，请确认nba2k12.exe可以运行。"));
+      break;
+  }
+}
+
+void GamePicture::dragEnterEvent(QDragEnterEvent* event) {
+  if (!droppedLocalPath(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void GamePicture::dropEvent(QDropEvent* event) {
+  const QString path = droppedLocalPath(event->mimeData());
+  if (path.isEmpty()) return;
+  settings::storeDroppedGamePath(path);
+  event->acceptProposedAction();
+}
+
+SponsorPicture::SponsorPicture(QWidget* parent) : QLabel(parent) {
+  setObjectName(QStringLiteral("赞助图片"));
+  setPixmap(sponsorBanner(QStringLiteral("赞助商")));
+  setFixedSize(100, 23);
+}
+
+void SponsorPicture::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
+  settings::openWebPage(settings::WebPage::SponsorSite);
+}
+
+void SponsorPicture::enterEvent(QEnterEvent* event) {
+  // The address is read now: it may have been configured since the last visit.
+  const QUrl site = settings::linkUrl(settings::WebPage::SponsorSite);
+  setCursor(site.isValid() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  setToolTip(site.isValid() ? site.toString() : QString());
+  QLabel::enterEvent(event);
+}
+
+StartPage::StartPage(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("主界面"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(24, 24, 24, 24);
+
+  auto* game = new GamePicture(this);
+  auto* gameCaption = new QLabel(QStringLiteral("启动游戏"), this);
+  gameCaption->setObjectName(QStringLiteral("启动游戏"));
+  layout->addWidget(game, 0, Qt::AlignLeft);
+  layout->addWidget(gameCaption, 0, Qt::AlignLeft);
+  layout->addSpacing(32);
+
+  layout->addWidget(new QLabel(QStringLiteral("特别赞助："), this), 0, Qt::AlignLeft);
+  layout->addWidget(new SponsorPicture(this), 0, Qt::AlignLeft);
+  layout->addWidget(new QLabel(QStringLiteral("赞助："), this), 0, Qt::AlignLeft);
+  layout->addStretch();
+}
+
+}  // namespace shell
