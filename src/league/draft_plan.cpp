@@ -1,0 +1,37 @@
+#include "league/draft_plan.h"
+
+#include "league/reference_columns.h"
+
+namespace league {
+
+namespace {
+
+// The third word is written as 0.
+constexpr LeagueColumn kColumns[] = {
+    TeamReferenceColumn("球队", 0),
+    PlayerReferenceColumn("球员", 4),
+};
+
+constexpr LeagueTable kTable{.columns = kColumns};
+
+}  // namespace
+
+const LeagueTable& DraftPlanTable() { return kTable; }
+
+void setupDraftPlanColumns(views::Grid& grid) { SetupLeagueColumns(kTable, grid); }
+
+void loadDraftPlan(container::SaveTables& tables, container::TableId table, views::Grid& grid) {
+  LoadLeagueTable(kTable, tables, table, grid);
+}
+
+void storeDraftPlan(container::SaveTables& tables, container::TableId table, const views::Grid& grid) {
+  StoreLeagueTable(kTable, tables, table, grid);
+}
+
+views::CheckOutcome checkDraftPlanCell(views::Grid& grid, int row, int column, const std::string& text) {
+  return CheckLeagueCell(kTable, grid, row, column, text);
+}
+
+std::string describeDraftPlanByte(std::size_t offsetInRecord) { return DescribeLeagueByte(kTable, offsetInRecord); }
+
+}  // namespace league

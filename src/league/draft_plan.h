@@ -1,0 +1,17 @@
+#pragma once
+// The draft plan: one team and one player per record.
+#include <string>
+
+#include "league/league_table.h"
+
+namespace league {
+
+const LeagueTable& DraftPlanTable();
+
+void setupDraftPlanColumns(views::Grid& grid);
+void loadDraftPlan(container::SaveTables& tables, container::TableId table, views::Grid& grid);
+void storeDraftPlan(container::SaveTables& tables, container::TableId table, const views::Grid& grid);
+views::CheckOutcome checkDraftPlanCell(views::Grid& grid, int row, int column, const std::string& text);
+std::string describeDraftPlanByte(std::size_t offsetInRecord);
+
+}  // namespace league

@@ -1,0 +1,37 @@
+#include "league/matchups.h"
+
+#include "league/reference_columns.h"
+
+namespace league {
+
+namespace {
+
+// The third word is written as 0.
+constexpr LeagueColumn kColumns[] = {
+    TeamReferenceColumn("球队1", 0),
+    TeamReferenceColumn("球队2", 4),
+};
+
+constexpr LeagueTable kTable{.columns = kColumns};
+
+}  // namespace
+
+const LeagueTable& MatchupTable() { return kTable; }
+
+void setupMatchupColumns(views::Grid& grid) { SetupLeagueColumns(kTable, grid); }
+
+void loadMatchups(container::SaveTables& tables, container::TableId table, views::Grid& grid) {
+  LoadLeagueTable(kTable, tables, table, grid);
+}
+
+void storeMatchups(container::SaveTables& tables, container::TableId table, const views::Grid& grid) {
+  StoreLeagueTable(kTable, tables, table, grid);
+}
+
+views::CheckOutcome checkMatchupCell(views::Grid& grid, int row, int column, const std::string& text) {
+  return CheckLeagueCell(kTable, grid, row, column, text);
+}
+
+std::string describeMatchupByte(std::size_t offsetInRecord) { return DescribeLeagueByte(kTable, offsetInRecord); }
+
+}  // namespace league
