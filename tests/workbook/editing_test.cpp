@@ -1,0 +1,226 @@
+// The grid commands through the workbook, on sample saves: the row paste
+// is checked and marks the file modified, sorting never changes which record
+// a row is saved into, and the sort direction alternates per page and column.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "container/table_directory.h"
+#include "sample/sample_save.h"
+#include "workbook/workbook.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPlayers = 1;        // "球员"
+constexpr int kBirthYear = 19;     // integer column 1..4095 on the player pages
+constexpr int kDraftYear = 26;     // draft year, 1947..2155
+constexpr int kDraftRound = 27;    // 0..15
+constexpr int kArenas = 7;         // a page without a table check
+
+using Rows = std::vector<std::vector<std::string>>;
+
+Rows dataRows(const views::Grid& grid) {
+  Rows rows;
+  for (int r = 1; r < grid.rowCount(); ++r) {
+    std::vector<std::string> row;
+    for (int c = 0; c < grid.columnCount(); ++c) row.push_back(grid.cell(r, c));
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// Cells split at TAB, the way the row copy writes them.
+std::vector<std::string> cellsOf(const std::string& line) {
+  std::vector<std::string> cells;
+  std::size_t start = 0;
+  for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
+    cells.push_back(line.substr(start, tab - start));
+    start = tab + 1;
+  }
+  cells.push_back(line.substr(start));
+  return cells;
+}
+
+std::string joined(const std::vector<std::string>& cells) {
+  std::string out;
+  for (std::size_t i = 0; i < cells.size(); ++i) out += (i ? "\t" : "") + cells[i];
+  return out;
+}
+
+class EditingThroughWorkbook : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::path(testing::TempDir()) /
+              ("editing_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    path_ = (folder_ / "sample.ROS").string();
+    sample::SampleOptions options;
+    options.scale = sample::Scale::Small;
+    ASSERT_TRUE(sample::WriteSampleFile(path_, options).ok());
+    ASSERT_TRUE(book_.open(path_).ok());
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void saveAndReopen(workbook::Workbook& reopened) {
+    workbook::SaveOptions options;
+    options.backup = false;
+    const workbook::SaveResult saved = book_.save(options);
+    ASSERT_TRUE(saved.ok()) << saved.status.message();
+    ASSERT_TRUE(reopened.open(path_).ok());
+  }
+
+  fs::path folder_;
+  std::string path_;
+  workbook::Workbook book_;
+};
+
+TEST_F(EditingThroughWorkbook, RowPasteKeepsOldTextForRefusedValuesAndMarksTheFileModified) {
+  views::Grid& grid = book_.grid(kPlayers);
+  ASSERT_GE(grid.rowCount(), 4);
+  const Rows before = dataRows(grid);
+  grid.setSelection(2, 5, 2, 5);
+  std::vector<std::string> copied = cellsOf(book_.copyRows(kPlayers).value());
+  ASSERT_EQ(copied.size(), static_cast<std::size_t>(grid.columnCount() - 1));
+  copied[kDraftYear - 1] = "0";         // would overflow the draft year's byte
+  copied[kDraftRound - 1] = "second";  // a word in a number column
+  ASSERT_FALSE(book_.modified());
+
+  grid.setCursor(3, 7);
+  const auto change = book_.pasteRows(kPlayers, joined(copied));
+  ASSERT_TRUE(change.has_value());
+  EXPECT_TRUE(book_.modified());
+  EXPECT_EQ(change->firstRow, 3);
+  EXPECT_EQ(change->firstColumn, 1);
+
+  // Each value lands as if it had been typed into its cell (an empty cell
+  // travels as one space, which the row paste trims away).
+  workbook::Workbook typed;
+  ASSERT_TRUE(typed.open(path_).ok());
+  for (int c = 1; c < grid.columnCount(); ++c) {
+    const std::string& value = copied[static_cast<std::size_t>(c - 1)];
+    typed.editCell(kPlayers, 3, c, value == " " ? std::string() : value);
+  }
+  EXPECT_EQ(dataRows(grid)[2], dataRows(typed.grid(kPlayers))[2]);
+  EXPECT_EQ(grid.cell(3, kDraftYear), before[2][kDraftYear]);
+  EXPECT_EQ(grid.cell(3, kDraftRound), before[2][kDraftRound]);
+  EXPECT_EQ(grid.cell(3, 1), before[1][1]);
+  EXPECT_EQ(grid.cell(3, kBirthYear), before[1][kBirthYear]);
+  EXPECT_EQ(grid.cell(3, 0), before[2][0]);  // the row keeps its record
+
+  workbook::Workbook reopened;
+  saveAndReopen(reopened);
+  EXPECT_EQ(dataRows(reopened.grid(kPlayers))[2], dataRows(grid)[2]);
+}
+
+TEST_F(EditingThroughWorkbook, EveryPageSavesItsRowsIntoTheirOwnRecordsAfterASort) {
+  std::vector<int> sorted;
+  std::vector<Rows> loadOrder(container::kPageCount + 1);
+  for (int page = 1; page <= container::kPageCount; ++page) {
+    if (!book_.editable(page) || book_.grid(page).rowCount() < 3 || book_.grid(page).columnCount() < 2) continue;
+    loadOrder[static_cast<std::size_t>(page)] = dataRows(book_.grid(page));
+    // Sort by the last column, then by column 1: the first sort is
+    // descending, which reverses the rows whenever the keys differ.
+    ASSERT_TRUE(book_.sortByColumn(page, book_.grid(page).columnCount() - 1));
+    ASSERT_TRUE(book_.sortByColumn(page, 1));
+    sorted.push_back(page);
+  }
+  ASSERT_GE(sorted.size(), 6u);  // at least the six player pages
+  // An edit after the sort lands in the record of its row.
+  views::Grid& players = book_.grid(kPlayers);
+  const int editedRow = 2;
+  const auto editedRecord = static_cast<std::size_t>(std::stoi(players.cell(editedRow, 0)));
+  book_.editCell(kPlayers, editedRow, kBirthYear, "1984");
+  loadOrder[kPlayers][editedRecord][kBirthYear] = "1984";
+
+  workbook::Workbook reopened;
+  saveAndReopen(reopened);
+  for (int page : sorted) {
+    EXPECT_EQ(dataRows(reopened.grid(page)), loadOrder[static_cast<std::size_t>(page)]) << "page " << page;
+  }
+}
+
+TEST_F(EditingThroughWorkbook, FirstSortOfAColumnIsDescendingThenItAlternates) {
+  views::Grid& grid = book_.grid(kPlayers);
+  for (int r = 1; r < grid.rowCount(); ++r) book_.editCell(kPlayers, r, kBirthYear, std::to_string(1970 + (r * 7) % 11));
+  book_.setModified(false);
+  std::vector<int> years;
+  for (int r = 1; r < grid.rowCount(); ++r) years.push_back(std::stoi(grid.cell(r, kBirthYear)));
+  const int highest = *std::max_element(years.begin(), years.end());
+  const int lowest = *std::min_element(years.begin(), years.end());
+
+  ASSERT_TRUE(book_.sortByColumn(kPlayers, kBirthYear));
+  EXPECT_EQ(std::stoi(grid.cell(1, kBirthYear)), highest);
+  ASSERT_TRUE(book_.sortByColumn(kPlayers, kBirthYear));
+  EXPECT_EQ(std::stoi(grid.cell(1, kBirthYear)), lowest);
+  // Column 0 has its own direction: descending first, then back to load order.
+  ASSERT_TRUE(book_.sortByColumn(kPlayers, 0));
+  EXPECT_EQ(grid.cell(1, 0), std::to_string(grid.rowCount() - 2));
+  ASSERT_TRUE(book_.sortByColumn(kPlayers, 0));
+  EXPECT_EQ(grid.cell(1, 0), "0");
+  // Another page starts descending too.
+  const views::Grid& other = book_.grid(2);
+  ASSERT_TRUE(book_.sortByColumn(2, 0));
+  EXPECT_EQ(other.cell(1, 0), std::to_string(other.rowCount() - 2));
+  EXPECT_FALSE(book_.modified());
+}
+
+TEST_F(EditingThroughWorkbook, NameSortOnPlayerPagesIgnoresCase) {
+  views::Grid& grid = book_.grid(kPlayers);
+  ASSERT_GE(grid.rowCount(), 4);
+  book_.editCell(kPlayers, 1, 1, "smith");
+  book_.editCell(kPlayers, 2, 1, "Zed");
+  book_.editCell(kPlayers, 3, 1, "Smith");
+  for (int r = 4; r < grid.rowCount(); ++r) book_.editCell(kPlayers, r, 1, "adam");
+  ASSERT_TRUE(book_.sortByColumn(kPlayers, 1));  // descending
+  EXPECT_EQ(grid.cell(1, 1), "Zed");
+  EXPECT_TRUE((grid.cell(2, 1) == "smith" && grid.cell(3, 1) == "Smith") ||
+              (grid.cell(2, 1) == "Smith" && grid.cell(3, 1) == "smith"));
+}
+
+TEST_F(EditingThroughWorkbook, PagesWithoutATableCheckTakeNoPasteAndNoSort) {
+  views::Grid& grid = book_.grid(kArenas);
+  ASSERT_GE(grid.rowCount(), 2);
+  grid.setCursor(1, 1);
+  const Rows before = dataRows(grid);
+  EXPECT_FALSE(book_.pasteClipboard(kArenas, "5").has_value());
+  EXPECT_FALSE(book_.pasteRows(kArenas, "5").has_value());
+  EXPECT_FALSE(book_.deleteCells(kArenas).has_value());
+  EXPECT_FALSE(book_.sortByColumn(kArenas, 0));
+  EXPECT_EQ(dataRows(grid), before);
+  EXPECT_FALSE(book_.modified());
+}
+
+TEST_F(EditingThroughWorkbook, ClipboardPasteAndDeleteGoThroughTheChecksAndAnnounceTheBlock) {
+  std::vector<workbook::CellChange> announced;
+  book_.setChangeListener([&](const workbook::CellChange& change) { announced.push_back(change); });
+  views::Grid& grid = book_.grid(kPlayers);
+  const std::string oldRound = grid.cell(2, kDraftRound);
+  grid.setCursor(1, kDraftYear);
+  const auto change = book_.pasteClipboard(kPlayers, "1999\t3\n2001\t99\n");
+  ASSERT_TRUE(change.has_value());
+  EXPECT_EQ(grid.cell(1, kDraftYear), "1999");
+  EXPECT_EQ(grid.cell(1, kDraftRound), "3");
+  EXPECT_EQ(grid.cell(2, kDraftYear), "2001");
+  EXPECT_EQ(grid.cell(2, kDraftRound), oldRound);  // 99 is beyond 15
+  EXPECT_TRUE(book_.modified());
+  ASSERT_EQ(announced.size(), 1u);
+  EXPECT_EQ(announced[0].page, kPlayers);
+  EXPECT_EQ(announced[0].firstRow, 1);
+  EXPECT_EQ(announced[0].lastRow, 2);
+  EXPECT_EQ(announced[0].firstColumn, kDraftYear);
+  EXPECT_EQ(announced[0].lastColumn, kDraftRound);
+
+  grid.setSelection(1, kDraftYear, 1, kDraftRound);
+  EXPECT_EQ(book_.copySelection(kPlayers), "1999\t3");
+  book_.setModified(false);
+  ASSERT_TRUE(book_.deleteCells(kPlayers).has_value());
+  EXPECT_EQ(grid.cell(1, kDraftYear), "1999");  // an emptied number keeps its value
+  EXPECT_TRUE(book_.modified());
+}
+
+}  // namespace
