@@ -1,0 +1,104 @@
+// Open then save with no edit gives back every byte of the season tables
+// and of the text areas, on every kind and scale; rows may be reordered on
+// screen; the located-only tables get row numbers and pass through a save.
+#include <algorithm>
+
+#include "season_fixture.h"
+
+namespace season_test {
+namespace {
+
+struct RoundTripCase {
+  container::SaveKind kind;
+  sample::Scale scale;
+};
+
+class SeasonRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(SeasonRoundTrip, UneditedSaveKeepsEveryByteOfTheSeasonTables) {
+  SeasonBook save(Sample(GetParam().scale, GetParam().kind), GetParam().kind);
+  const Bytes rebuilt = save.rebuilt();
+  ASSERT_EQ(rebuilt.size(), save.bytes().size());
+  for (TableId id : kSeasonTables) {
+    EXPECT_EQ(TableBytes(rebuilt, save.region(id)), TableBytes(save.bytes(), save.region(id)))
+        << container::InfoOf(id).slug;
+  }
+  EXPECT_EQ(TableBytes(rebuilt, save.region(TableId::SpillArea)), TableBytes(save.bytes(), save.region(TableId::SpillArea)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllKinds, SeasonRoundTrip,
+    testing::Values(RoundTripCase{container::SaveKind::Roster, sample::Scale::Small},
+                    RoundTripCase{container::SaveKind::Roster, sample::Scale::Realistic},
+                    RoundTripCase{container::SaveKind::Association, sample::Scale::Small},
+                    RoundTripCase{container::SaveKind::MyPlayer, sample::Scale::Realistic},
+                    RoundTripCase{container::SaveKind::Legend, sample::Scale::Small},
+                    RoundTripCase{container::SaveKind::RegularSeason, sample::Scale::Realistic},
+                    RoundTripCase{container::SaveKind::Playoffs, sample::Scale::Small}));
+
+// Sorting reorders the rows of a grid; column 0 still sends each row back
+// to its own record.
+TEST(SeasonRowOrder, ReversedRowsAreStoredIntoTheirOwnRecords) {
+  SeasonBook save(Sample(sample::Scale::Small));
+  const Bytes before = save.rebuilt();
+  for (TableId id : kSeasonTables) {
+    views::Grid& grid = save.grid(id);
+    const int rows = grid.rowCount() - 1;
+    ASSERT_GE(rows, 2) << container::InfoOf(id).slug;
+    for (int r = 1, s = rows; r < s; ++r, --s) {
+      std::vector<std::string> top = grid.takeRow(r);
+      std::vector<std::string> bottom = grid.takeRow(s);
+      grid.putRow(r, std::move(bottom));
+      grid.putRow(s, std::move(top));
+    }
+  }
+  const Bytes after = save.rebuilt();
+  for (TableId id : kSeasonTables) {
+    EXPECT_EQ(TableBytes(after, save.region(id)), TableBytes(before, save.region(id))) << container::InfoOf(id).slug;
+  }
+}
+
+TEST(SeasonLocatedTables, GridsGetTheirFixedColumnsAndOneNumberedRowPerRecord) {
+  SeasonBook save(Sample(sample::Scale::Small));
+  const std::pair<TableId, int> columns[] = {{TableId::Arenas, 17},   {TableId::Teams, 128},    {TableId::Staff, 40},
+                                             {TableId::Plays, 53},    {TableId::TeamStats, 128}, {TableId::Jerseys, 38},
+                                             {TableId::HeadShapes, 102}};
+  for (const auto& [id, count] : columns) {
+    const views::Grid& grid = save.grid(id);
+    EXPECT_EQ(grid.columnCount(), count) << container::InfoOf(id).slug;
+    EXPECT_EQ(grid.columnWidth(count - 1), 60);
+    ASSERT_EQ(grid.rowCount(), static_cast<int>(save.region(id).count) + 1);
+    for (int r = 1; r < grid.rowCount(); ++r) EXPECT_EQ(grid.cell(r, 0), std::to_string(r - 1));
+    EXPECT_EQ(grid.cell(1, 1), "") << "no field is decoded";
+    EXPECT_FALSE(save.book().editable(container::PageOf(id)));
+  }
+}
+
+TEST(SeasonLocatedTables, SavingAfterEditsLeavesTheirBytesAsRead) {
+  SeasonBook save(Sample(sample::Scale::Small));
+  // Whatever reaches these grids stays in the grid.
+  save.grid(TableId::Teams).setCell(1, 1, "123");
+  ASSERT_EQ(save.edit(TableId::Colleges, 1, 1, "新大学").text, "新大学");
+  const Bytes rebuilt = save.rebuilt();
+  for (TableId id : kLocatedTables) {
+    EXPECT_EQ(TableBytes(rebuilt, save.region(id)), TableBytes(save.bytes(), save.region(id))) << container::InfoOf(id).slug;
+  }
+}
+
+TEST(SeasonSchedules, EditingOneScheduleChangesNoOtherTable) {
+  SeasonBook save(Sample(sample::Scale::Small));
+  ASSERT_EQ(save.edit(TableId::Schedule29, 1, 7, "12").result, views::CheckResult::Accepted);
+  ASSERT_EQ(save.edit(TableId::Schedule29, 2, 1, "2050").result, views::CheckResult::Accepted);
+  const Bytes rebuilt = save.rebuilt();
+  for (TableId id : kSeasonTables) {
+    if (id == TableId::Schedule29) continue;
+    EXPECT_EQ(TableBytes(rebuilt, save.region(id)), TableBytes(save.bytes(), save.region(id))) << container::InfoOf(id).slug;
+  }
+  EXPECT_NE(TableBytes(rebuilt, save.region(TableId::Schedule29)), TableBytes(save.bytes(), save.region(TableId::Schedule29)));
+  save.saveAndReopen();
+  EXPECT_EQ(save.cell(TableId::Schedule29, 1, 7), "12");
+  EXPECT_EQ(save.cell(TableId::Schedule29, 2, 1), "2050");
+}
+
+}  // namespace
+}  // namespace season_test
