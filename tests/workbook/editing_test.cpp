@@ -3,6 +3,7 @@
 // a row is saved into, and the sort direction alternates per page and column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
