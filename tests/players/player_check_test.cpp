@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "players/player_columns.h"
+#include "players/player_table.h"
+
+namespace players {
+namespace {
+
+constexpr const char* kBefore = "PREV";
+
+struct EditCase {
+  int column;
+  std::string typed;
+  std::string expected;  // kBefore when put back
+  views::CheckResult result;
+};
+
+std::ostream& operator<<(std::ostream& out, const EditCase& c) {
+  return out << "column " << c.column << " \"" << c.typed << "\"";
+}
+
+class PlayerEdit : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(PlayerEdit, ChecksTheCellByItsColumn) {
+  const EditCase& c = GetParam();
+  views::Grid grid(1, 3, 1);
+  setupPlayerColumns(grid);
+  grid.textBeforeEdit = kBefore;
+  grid.setCell(2, c.column, c.typed);
+  const views::CheckOutcome outcome = checkPlayerCell(grid, 2, c.column, c.typed);
+  EXPECT_EQ(outcome.text, c.expected);
+  EXPECT_EQ(outcome.result, c.result);
+  EXPECT_EQ(grid.cell(2, c.column), c.expected);
+}
+
+using R = views::CheckResult;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerEdit,
+    ::testing::Values(
+        // Names: any text, no limit.
+        EditCase{1, "Ａ名字 with spaces ", "Ａ名字 with spaces ", R::Accepted},
+        EditCase{3, "", "", R::Accepted},
+        // Integer columns: the column's own limits, canonical text only.
+        EditCase{8, "5", "5", R::Accepted}, EditCase{8, "6", kBefore, R::PutBack},
+        EditCase{8, "05", kBefore, R::PutBack}, EditCase{58, "05", kBefore, R::PutBack},
+        EditCase{59, "1", "1", R::Accepted}, EditCase{59, "2", kBefore, R::PutBack},
+        EditCase{24, "-1", "-1", R::Accepted}, EditCase{24, "-2", kBefore, R::PutBack},
+        EditCase{24, "535", "535", R::Accepted}, EditCase{24, "536", kBefore, R::PutBack},
+        EditCase{26, "1947", "1947", R::Accepted}, EditCase{26, "1946", kBefore, R::PutBack},
+        EditCase{26, "2155", "2155", R::Accepted},
+        EditCase{71, "-1", "-1", R::Accepted}, EditCase{71, "6472", kBefore, R::PutBack},
+        EditCase{330, "2147483647", "2147483647", R::Accepted}, EditCase{330, "-1", kBefore, R::PutBack},
+        EditCase{177, "255", "255", R::Accepted}, EditCase{177, "256", kBefore, R::PutBack},
+        EditCase{374, "1", "1", R::Accepted},
+        // The free-throw animation refuses eleven values inside its range.
+        EditCase{289, "144", "144", R::Accepted}, EditCase{289, "143", kBefore, R::PutBack},
+        EditCase{289, "3", kBefore, R::PutBack}, EditCase{289, "134", kBefore, R::PutBack},
+        EditCase{289, "4", "4", R::Accepted}, EditCase{289, "145", kBefore, R::PutBack},
+        EditCase{283, "143", "143", R::Accepted},
+        // Ratings: bounded reals 25..110.
+        EditCase{120, "110", "110", R::Accepted}, EditCase{120, "110.1", kBefore, R::PutBack},
+        EditCase{120, "24.9", kBefore, R::PutBack}, EditCase{120, "25", "25", R::Accepted},
+        EditCase{154, "58.30", "58.3", R::Normalised},
+        // Height and weight: positive reals.
+        EditCase{17, "-3", kBefore, R::PutBack}, EditCase{17, "0", "0", R::Accepted},
+        EditCase{17, "180.50", "180.5", R::Normalised}, EditCase{18, "200.123456", "200.123", R::Normalised},
+        // Shoe colours.
+        EditCase{383, "ff00ff00", "FF00FF00", R::Normalised}, EditCase{388, "00FF00FF", kBefore, R::PutBack},
+        EditCase{385, "FF00FF", kBefore, R::PutBack},
+        // The record index never changes.
+        EditCase{0, "7", kBefore, R::PutBack}));
+
+TEST(PlayerColumnsSetup, GivesEveryGridItsTitlesAndWidths) {
+  views::Grid grid(3, 2, 1);
+  setupPlayerColumns(grid);
+  ASSERT_EQ(grid.columnCount(), 389);
+  EXPECT_EQ(grid.cell(0, 0), "序号");
+  EXPECT_EQ(grid.columnWidth(0), 35);
+  EXPECT_EQ(grid.cell(0, 1), "姓");
+  EXPECT_EQ(grid.cell(0, 388), "球鞋客场自定颜色3");
+  for (int column = 1; column <= 388; ++column) ASSERT_EQ(grid.columnWidth(column), 80) << column;
+}
+
+TEST(PlayerFilter, HidesAndShowsOneGroupOfOneGrid) {
+  views::Grid third(3, 2, 1), other(4, 2, 1);
+  setupPlayerColumns(third);
+  setupPlayerColumns(other);
+  third.setCell(1, 160, "2");
+  applyPlayerFilter(third, 7, false);
+  for (int column = 1; column <= 388; ++column) {
+    EXPECT_EQ(third.columnWidth(column), column >= 155 && column <= 176 ? 0 : 80) << column;
+    EXPECT_EQ(other.columnWidth(column), 80) << column;
+  }
+  EXPECT_EQ(third.cell(1, 160), "2");
+  applyPlayerFilter(third, 7, true);
+  for (int column = 155; column <= 176; ++column) EXPECT_EQ(third.columnWidth(column), 80) << column;
+  EXPECT_EQ(third.columnWidth(0), 35);
+}
+
+}  // namespace
+}  // namespace players
