@@ -130,7 +130,7 @@ TEST_F(EditingThroughWorkbook, EveryPageSavesItsRowsIntoTheirOwnRecordsAfterASor
     ASSERT_TRUE(book_.sortByColumn(page, 1));
     sorted.push_back(page);
   }
-  ASSERT_GE(sorted.size(), 6u);  // at least the six player pages
+  EXPECT_EQ(sorted.size(), 22u);  // every page that takes edits
   // An edit after the sort lands in the record of its row.
   views::Grid& players = book_.grid(kPlayers);
   const int editedRow = 2;
