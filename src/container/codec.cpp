@@ -17,7 +17,7 @@ std::uint32_t ReadWord(ByteSpan bytes, std::size_t offset) {
 
 std::int64_t ReadLeInt(ByteSpan bytes, std::size_t offset, int width) {
   std::uint32_t v = 0;
-  for (int k = 0; k < width; ++k) {
+  for (int k = 0; k < width && k < 4; ++k) {
     const std::size_t at = offset + static_cast<std::size_t>(k);
     if (at < bytes.size()) v |= static_cast<std::uint32_t>(bytes[at]) << (8 * k);
   }
@@ -50,6 +50,8 @@ std::int32_t EncodePointer(std::size_t position, std::int64_t target) {
 }
 
 std::int64_t ExtractBits(std::uint32_t word, int shift, int width, std::int64_t clamp) {
+  // Bits beyond the word are zero (and shifting by 32 or more is undefined).
+  if (shift < 0 || shift >= 32 || width <= 0) return 0;
   const std::uint32_t mask = width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u);
   const std::uint32_t raw = (word >> shift) & mask;
   // A 32-bit field is signed: its top bit makes it negative, and a negative
@@ -63,6 +65,8 @@ std::int64_t ExtractBits(std::uint32_t word, int shift, int width, std::int64_t 
 std::uint32_t ComposeWord(std::uint32_t keptBits, std::span<const std::pair<std::int64_t, int>> fields) {
   std::uint64_t sum = keptBits;
   for (const auto& [value, shift] : fields) {
+    // A field shifted past bit 31 adds nothing modulo 2^32.
+    if (shift < 0 || shift >= 32) continue;
     sum += static_cast<std::uint64_t>(value) << shift;
   }
   return static_cast<std::uint32_t>(sum & 0xFFFFFFFFu);

@@ -44,9 +44,13 @@ Status ReadSaveFile(const std::string& path, Bytes& out) {
                            ". Check that the file exists, is not read-only and is not in use by the game.");
   }
   Bytes bytes;
-  std::fseek(file, 0, SEEK_END);
-  const long length = std::ftell(file);
-  std::fseek(file, 0, SEEK_SET);
+  const bool seekable = std::fseek(file, 0, SEEK_END) == 0;
+  const long length = seekable ? std::ftell(file) : -1;
+  if (length < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
+    const std::string reason = systemReason();
+    std::fclose(file);
+    return Status::failure("Cannot read \"" + path + "\": " + reason + ". It is not an ordinary file.");
+  }
   if (length > 0) {
     bytes.resize(static_cast<std::size_t>(length));
     if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
@@ -63,8 +67,15 @@ Status WriteFileAtomically(const std::string& path, ByteSpan bytes) {
   const fs::path target(path);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::random_device entropy;
-  const fs::path temporary = folder / (target.filename().string() + ".corvane-" + std::to_string(entropy() % 1000000) + ".tmp");
-  std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
+  fs::path temporary;
+  std::FILE* file = nullptr;
+  // A fresh name each try; "x" never opens (and truncates) a file that is
+  // already there.
+  for (int attempt = 0; attempt < 8 && !file; ++attempt) {
+    temporary = folder / (target.filename().string() + ".corvane-" + std::to_string(entropy() % 1000000) + ".tmp");
+    file = std::fopen(temporary.string().c_str(), "wbx");
+    if (!file && errno != EEXIST) break;
+  }
   if (!file) return Status::failure("Cannot write beside \"" + path + "\": " + systemReason() + ". Nothing was written.");
   const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const bool flushed = written && flushToDisk(file);

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <string>
 
 namespace container {
 
 void Splice(Bytes& image, std::size_t offset, std::size_t length, std::span<const std::uint8_t> bytes) {
   assert(bytes.size() == length && offset + length <= image.size());
-  std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(length, bytes.size())),
-            image.begin() + static_cast<std::ptrdiff_t>(offset));
+  // Never write outside the span or the image, whatever a caller passes.
+  if (offset > image.size()) return;
+  const std::size_t count = std::min({length, bytes.size(), image.size() - offset});
+  std::copy_n(bytes.begin(), count, image.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
 std::span<const TableId> SaveOrder() {
@@ -28,6 +31,14 @@ Status RebuildImage(Bytes& image, SaveTables& tables, const TableWriter& writeTa
   pool.BeginSave();
   for (TableId id : SaveOrder()) writeTable(id, tables);
 
+  // The pointer list is the one table a writer replaces whole; a list of
+  // another length would shift the tables after it.
+  const PlayerPointerList& list = tables.pointerList();
+  if (list.bytes.size() != list.size) {
+    pool.AbandonSave();
+    return Status::failure("The free-agent pointer list was rebuilt as " + std::to_string(list.bytes.size()) +
+                           " bytes instead of its " + std::to_string(list.size) + ". Nothing was written.");
+  }
   Bytes spill;
   if (Status s = pool.EndSave(spill); !s) return s;
 
@@ -37,7 +48,6 @@ Status RebuildImage(Bytes& image, SaveTables& tables, const TableWriter& writeTa
     const auto records = data.records.records();
     Splice(rebuilt, data.region.start, records.size(), records);
     if (id == TableId::Legends) {
-      const PlayerPointerList& list = tables.pointerList();
       Splice(rebuilt, list.start, list.size, list.bytes);
     }
   }

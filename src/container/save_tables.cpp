@@ -1,5 +1,6 @@
 #include "container/save_tables.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -48,6 +49,23 @@ Status LocateTables(ByteSpan image, SaveKind kind, SaveTables& out) {
   }
   for (std::uint32_t slot : EndOnlySlots()) {
     if (Status s = resolve(slot, "the table after slot " + hex(slot - 12)); !s) return s;
+  }
+
+  // The tables no page shows still take their place in the chain: the one
+  // at 0x148, say, ends where "纪录" begins. A start after that end would
+  // let "强制阵容" and "纪录" overlap, and one save would overwrite the other.
+  for (std::uint32_t slot : EndOnlySlots()) {
+    // The first table read after it (the entries in between are unused).
+    const TableInfo* next = nullptr;
+    for (const TableInfo& info : AllTables()) {
+      if (info.slot > slot && (!next || info.slot < next->slot)) next = &info;
+    }
+    if (!next) continue;
+    if (starts.at(next->slot) < starts.at(slot)) {
+      return Status::failure("The table at header slot " + hex(slot) + " starts at byte " + std::to_string(starts.at(slot)) +
+                             " but the next table, " + tableName(*next) + ", starts before it, at byte " +
+                             std::to_string(starts.at(next->slot)) + " (a negative size). The file is damaged.");
+    }
   }
 
   SaveTables located;

@@ -29,6 +29,15 @@ std::optional<std::size_t> FindZeroRun(ByteSpan bytes, std::size_t length) {
   return std::nullopt;
 }
 
+std::optional<std::size_t> FreeSpaceStart(ByteSpan spill) {
+  // Only zeros that run on to the end of the area are free: strings that lie
+  // after a long gap of zeros are still pointed at and must survive a save.
+  std::size_t end = spill.size();
+  while (end > 0 && spill[end - 1] == 0) --end;
+  if (spill.size() - end < kFreeSpaceRun) return std::nullopt;
+  return end;
+}
+
 StringPool::StringPool(ByteSpan image, std::size_t spillStart, std::size_t mainStart, std::size_t mainEnd)
     : spillStart_(spillStart),
       spillSizeAtOpen_(mainStart - spillStart),
@@ -79,7 +88,7 @@ ReadTextResult StringPool::ReadText(std::size_t position, ByteSpan recordBytes, 
 
 void StringPool::BeginSave() {
   spillBeforeSave_ = spill_;
-  if (const auto run = FindZeroRun(spill_, kFreeSpaceRun)) {
+  if (const auto run = FreeSpaceStart(spill_)) {
     std::size_t cut = *run + (*run % 2);
     // The run starts at the NUL unit that ends the last string (or in its
     // last character's high byte); keep that NUL so an appended text does

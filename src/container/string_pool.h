@@ -32,7 +32,9 @@ class StringPool {
   ReadTextResult ReadText(std::size_t position, std::int32_t value) const;
   ReadTextResult ReadText(std::size_t position, ByteSpan recordBytes, std::size_t offsetInRecord) const;
 
-  // Trims the spill area to the strings before its first run of 64 zeros.
+  // Trims the spill area to its strings: the free space is the run of at
+  // least 64 zero bytes that ends the area; the NUL unit of the last string
+  // before it is kept.
   void BeginSave();
   // The value to store at P for a cell text (see the class comment).
   std::int32_t WriteText(std::size_t position, const std::string& text, const TextSlot& slot);
@@ -66,5 +68,9 @@ class StringPool {
 
 // Offset of the first run of `length` zero bytes, if any.
 std::optional<std::size_t> FindZeroRun(ByteSpan bytes, std::size_t length);
+// Where the free space of a spill area begins: the first byte of the run of
+// 64 or more zero bytes that reaches its end; nothing when the area does
+// not end in such a run.
+std::optional<std::size_t> FreeSpaceStart(ByteSpan spill);
 
 }  // namespace container

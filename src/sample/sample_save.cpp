@@ -65,6 +65,8 @@ constexpr ScaleCounts kCounts[] = {
 // "战术", after "强制阵容", after "选秀计划").
 constexpr std::size_t kHiddenTableBytes = 96;
 constexpr std::size_t kTrailerBytes = 24;
+// Length of a sample of a kind without tables (".SRO", ".LRF", ".iff").
+constexpr std::size_t kUndecodedSampleBytes = 4096;
 
 std::size_t spillSize(Scale scale) { return scale == Scale::Small ? 1024 : 64 * 1024; }
 
@@ -237,12 +239,19 @@ std::size_t SampleCount(TableId table, Scale scale) {
 }
 
 Bytes WriteSample(const SampleOptions& options) {
+  if (!container::HasTables(options.kind)) {
+    // Kinds the editor holds without decoding: seeded bytes it must keep.
+    Bytes image(kUndecodedSampleBytes);
+    Random(options.seed).fill(image);
+    if (options.checksum) container::StoreLeadingChecksum(image);
+    return image;
+  }
   SampleBuilder builder(options);
   return builder.build();
 }
 
 container::Status WriteSampleFile(const std::string& path, const SampleOptions& options) {
-  if (!container::HasTables(options.kind)) return container::Status::failure("Samples exist only for ROS, FXG, CMG, SMG, RFG and PMG.");
+  if (options.kind == container::SaveKind::None) return container::Status::failure("A sample needs a kind.");
   return container::WriteFileAtomically(path, WriteSample(options));
 }
 

@@ -29,7 +29,8 @@ struct SampleOptions {
 // list).
 std::size_t SampleCount(container::TableId table, Scale scale);
 
-// The bytes of a sample save. The same options give the same bytes.
+// The bytes of a sample save. The same options give the same bytes. Kinds
+// without tables get 4096 seeded bytes.
 container::Bytes WriteSample(const SampleOptions& options);
 container::Status WriteSampleFile(const std::string& path, const SampleOptions& options);
 

@@ -61,7 +61,11 @@ std::string toGbk(std::string_view utf8) {
   return out;
 }
 
-std::size_t gbkLengthOf(char32_t codePoint) { return codePoint < 0x80 ? 1 : 2; }
+std::size_t gbkLengthOf(char32_t codePoint) {
+  // Code page 936 has one single-byte character beyond ASCII: the euro sign
+  // at 0x80.
+  return codePoint < 0x80 || codePoint == 0x20AC ? 1 : 2;
+}
 
 std::size_t gbkLength(std::string_view utf8) {
   std::size_t n = 0;

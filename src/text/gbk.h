@@ -23,7 +23,8 @@ std::size_t gbkLength(std::string_view utf8);
 // half character cannot be stored as Unicode.
 std::string cutToGbkBytes(std::string_view utf8, std::size_t maxBytes);
 
-// GBK byte length of one code point: 1 for ASCII, 2 otherwise (4-byte
+// GBK byte length of one code point: 1 for ASCII and the euro sign (0x80
+// in code page 936), 2 otherwise (4-byte
 // GB18030 sequences are outside GBK and count as 2 like any other
 // unrepresentable character).
 std::size_t gbkLengthOf(char32_t codePoint);
