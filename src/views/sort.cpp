@@ -133,15 +133,22 @@ bool sortByColumn(Grid& grid, int column, const SortKey& key, bool ascending) {
     order.insert(order.begin() + static_cast<std::ptrdiff_t>(position - 1), &value);
   }
 
-  // Take every row out first: a row must never be overwritten before it has
-  // been read.
-  std::vector<std::vector<std::string>> rows;
-  rows.reserve(values.size());
-  for (int r = 1; r <= n; ++r) rows.push_back(grid.takeRow(r));
-  for (int k = 0; k < n; ++k) {
-    const SortValue* source = order[static_cast<std::size_t>(ascending ? k : n - 1 - k)];
-    const auto sourceIndex = static_cast<std::size_t>(source - values.data());
-    grid.putRow(k + 1, std::move(rows[sourceIndex]));
+  // Row k + 1 receives row source(k) + 1. The rows move along the cycles of
+  // that permutation, one row held aside per cycle, so every row is read
+  // before its place is written without holding a second copy of the page.
+  const auto source = [&](int k) { return static_cast<int>(order[static_cast<std::size_t>(ascending ? k : n - 1 - k)] - values.data()); };
+  std::vector<char> placed(static_cast<std::size_t>(n), 0);
+  for (int start = 0; start < n; ++start) {
+    if (placed[static_cast<std::size_t>(start)] || source(start) == start) continue;
+    std::vector<std::string> heldAside = grid.takeRow(start + 1);
+    int k = start;
+    while (source(k) != start) {
+      grid.putRow(k + 1, grid.takeRow(source(k) + 1));
+      placed[static_cast<std::size_t>(k)] = 1;
+      k = source(k);
+    }
+    grid.putRow(k + 1, std::move(heldAside));
+    placed[static_cast<std::size_t>(k)] = 1;
   }
   return true;
 }

@@ -39,8 +39,9 @@ int compareSortValues(const SortValue& a, const SortValue& b, SortKeyKind kind);
 // the entry it hit.
 std::size_t insertPosition(const std::vector<const SortValue*>& list, const SortValue& value, SortKeyKind kind);
 
-// Sorts rows 1 .. row count - 1 by `column`, descending or ascending. Every
-// row is read before any is written; widths, cursor and selection stay.
+// Sorts rows 1 .. row count - 1 by `column`, descending or ascending. The
+// order is settled from the keys before any row moves, and a row is always
+// read before its place is written; widths, cursor and selection stay.
 // False when there was nothing to sort.
 bool sortByColumn(Grid& grid, int column, const SortKey& key, bool ascending);
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,13 +43,19 @@ TEST(SortByColumn, DescendingThenAscendingNumbers) {
 }
 
 TEST(SortByColumn, WholeRowsMoveWithTheirRowNumber) {
-  views::Grid grid = gridWith({"30", "10", "20"});
-  std::vector<std::vector<std::string>> before;
-  for (int r = 1; r <= 3; ++r) before.push_back(editing_test::rowOf(grid, r));
-  views::sortByColumn(grid, 1, kNumeric, true);
-  EXPECT_EQ(editing_test::rowOf(grid, 1), before[1]);
-  EXPECT_EQ(editing_test::rowOf(grid, 2), before[2]);
-  EXPECT_EQ(editing_test::rowOf(grid, 3), before[0]);
+  // Distinct keys in a scrambled order, so the rows move along many cycles.
+  std::vector<std::string> keys;
+  for (int i = 0; i < 97; ++i) keys.push_back(std::to_string((i * 37) % 97));
+  views::Grid grid = gridWith(keys);
+  std::map<std::string, std::vector<std::string>> rowByKey;
+  for (int r = 1; r <= 97; ++r) rowByKey[grid.cell(r, 1)] = editing_test::rowOf(grid, r);
+  for (bool ascending : {false, true}) {
+    views::sortByColumn(grid, 1, kNumeric, ascending);
+    for (int r = 1; r <= 97; ++r) {
+      const int expectedKey = ascending ? r - 1 : 97 - r;
+      EXPECT_EQ(editing_test::rowOf(grid, r), rowByKey[std::to_string(expectedKey)]) << r;
+    }
+  }
 }
 
 TEST(SortByColumn, ColumnZeroRestoresTheLoadOrder) {
