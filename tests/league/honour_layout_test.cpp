@@ -1,0 +1,104 @@
+// The hall of fame's layout and bounds as data, its column groups, and the
+// column names `verify` gives record bytes of the seven tables.
+#include <array>
+
+#include "honour_fixture.h"
+#include "league/awards.h"
+#include "league/hall_of_fame.h"
+#include "league/lineups.h"
+#include "league/records.h"
+#include "league/team_pairs.h"
+
+namespace honour_test {
+namespace {
+
+using league::FieldKind;
+using league::HallOfFameTable;
+
+constexpr std::size_t kWords = 10;
+
+// Bits of each aligned word a column covers, written where the storer puts them.
+std::uint64_t maskOf(const league::LeagueColumn& c) {
+  const std::uint64_t bits = c.field.bits >= 32 ? 0xFFFFFFFFull : ((1ull << c.field.bits) - 1);
+  return bits << (8 * (c.field.offset % 4) + c.field.shift);
+}
+
+TEST(HonourHallOfFameLayout, EveryBitOfWords8To36BelongsToExactlyOneColumn) {
+  std::array<std::uint64_t, kWords> seen{};
+  for (const league::LeagueColumn& c : HallOfFameTable().columns) {
+    if (c.kind != FieldKind::Integer) continue;
+    const std::uint64_t mask = maskOf(c);
+    ASSERT_LE(mask, 0xFFFFFFFFull) << c.title << " runs past its word";
+    std::uint64_t& word = seen[c.field.offset / 4];
+    EXPECT_EQ(word & mask, 0u) << c.title << " overlaps another column";
+    word |= mask;
+  }
+  for (std::size_t w = 2; w < kWords; ++w) EXPECT_EQ(seen[w], 0xFFFFFFFFull) << "word " << 4 * w;
+}
+
+// The limit texts agree with the field widths: a field's whole range can be
+// entered, nothing beyond it ("未知8" and "未知9" take only 0).
+TEST(HonourHallOfFameLayout, BoundsSpanEachFieldExactly) {
+  const auto columns = HallOfFameTable().columns;
+  ASSERT_EQ(columns.size(), 34u);
+  views::Grid grid;
+  for (int column = 3; column <= 34; ++column) {
+    const league::LeagueColumn& c = columns[static_cast<std::size_t>(column - 1)];
+    const league::ColumnBounds bounds = league::BoundsOf(HallOfFameTable(), column, grid);
+    if (c.field.bits == 32) {
+      EXPECT_EQ(bounds.minimum, 0) << c.title;
+      EXPECT_EQ(bounds.maximum, 0) << c.title;
+      continue;
+    }
+    EXPECT_EQ(bounds.minimum, c.bias) << c.title;
+    EXPECT_EQ(bounds.maximum - bounds.minimum, (std::int64_t{1} << c.field.bits) - 1) << c.title;
+  }
+}
+
+TEST(HonourHallOfFameGroups, EachGroupHidesAndShowsOnlyItsColumns) {
+  SampleBook sample(SampleBytes());
+  views::Grid& grid = sample.grid(TableId::HallOfFame);
+  const auto groups = league::HallOfFameGroups();
+  ASSERT_EQ(groups.size(), 5u);
+  EXPECT_EQ(groups[4].text, "其他");
+  EXPECT_EQ(groups[4].firstColumn, 26);
+  EXPECT_EQ(groups[4].lastColumn, 34);
+  for (int g = 0; g < static_cast<int>(groups.size()); ++g) {
+    const league::HallOfFameGroup& group = groups[static_cast<std::size_t>(g)];
+    league::applyHallOfFameFilter(grid, g, false);
+    for (int column = 0; column < grid.columnCount(); ++column) {
+      const bool inGroup = column >= group.firstColumn && column <= group.lastColumn;
+      EXPECT_EQ(grid.columnWidth(column) == 0, inGroup) << group.text << " column " << column;
+    }
+    league::applyHallOfFameFilter(grid, g, true);
+    for (int column = group.firstColumn; column <= group.lastColumn; ++column) {
+      EXPECT_EQ(grid.columnWidth(column), league::kHallOfFameShownWidth);
+    }
+  }
+  // The groups cover every field column once, in order.
+  int next = 1;
+  for (const league::HallOfFameGroup& group : groups) {
+    EXPECT_EQ(group.firstColumn, next);
+    next = group.lastColumn + 1;
+  }
+  EXPECT_EQ(next, grid.columnCount());
+}
+
+struct ByteName {
+  std::string (*describe)(std::size_t);
+  std::size_t offset;
+  const char* name;
+};
+
+TEST(HonourDescribeByte, NamesTheColumnOfARecordByte) {
+  const ByteName cases[] = {
+      {league::describeLineupByte, 0, "球队"},       {league::describeLineupByte, 52, ""},
+      {league::describeRecordByte, 14, "纪录类型/年"},  {league::describeRecordByte, 15, "数据类型"},
+      {league::describeAwardByte, 26, "球员ID"},     {league::describeTeamPairByte, 10, ""},
+      {league::describeHallOfFameByte, 36, "未知9"}, {league::describeHallOfFameByte, 4, "姓"},
+  };
+  for (const ByteName& c : cases) EXPECT_EQ(c.describe(c.offset), c.name) << "offset " << c.offset;
+}
+
+}  // namespace
+}  // namespace honour_test
