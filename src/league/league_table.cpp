@@ -2,11 +2,11 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace league {
@@ -58,7 +58,24 @@ std::int64_t leadingInteger(std::string_view text) {
   return negative ? -value : value;
 }
 
-double leadingReal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+// Reals are read and written in the C form whatever locale the program runs
+// in (a desktop session may set one with a decimal comma).
+// The record index a row-number cell holds: decimal digits only.
+std::optional<std::size_t> recordNumber(std::string_view text) {
+  std::size_t value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+double leadingReal(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (i < text.size() && text[i] == '+') ++i;
+  double value = 0;
+  const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
+  return result.ec == std::errc() ? value : 0.0;
+}
 
 std::uint32_t fieldMask(int bits) { return bits >= 32 ? 0xFFFFFFFFu : ((1u << bits) - 1u); }
 
@@ -99,10 +116,11 @@ References referencesOf(const TableRegion& teams, const TableRegion& players) {
           {static_cast<std::int64_t>(players.start), static_cast<std::int64_t>(kPlayerRecordSize)}};
 }
 
+// "%.6g" in the C locale.
 std::string formatReal(float value) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.6g", static_cast<double>(value));
-  return buffer;
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+  return std::string(buffer, result.ptr);
 }
 
 std::int64_t truncateReal(float value) {
@@ -267,10 +285,11 @@ void StoreLeagueTable(const LeagueTable& table, SaveTables& tables, TableId id, 
   const container::TextSlot noSlot;
   for (std::size_t r = 1; r <= count; ++r) {
     const int row = static_cast<int>(r);
-    const std::int64_t k = leadingInteger(grid.cell(row, 0));
-    // A row number outside the table belongs to no record.
-    if (k < 0 || static_cast<std::size_t>(k) >= count) continue;
-    const auto index = static_cast<std::size_t>(k);
+    // A row whose number is missing or outside the table belongs to no
+    // record; reading it as record 0 would overwrite that record.
+    const std::optional<std::size_t> number = recordNumber(grid.cell(row, 0));
+    if (!number || *number >= count) continue;
+    const std::size_t index = *number;
     const container::LoadSnapshot& snapshot = index < data.snapshots.size() ? data.snapshots[index] : noSnapshot;
     const std::span<const std::uint32_t> kept =
         table.keepUncoveredBits ? std::span<const std::uint32_t>(snapshot.keptBits) : std::span<const std::uint32_t>();

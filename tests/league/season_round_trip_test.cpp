@@ -58,6 +58,16 @@ TEST(SeasonRowOrder, ReversedRowsAreStoredIntoTheirOwnRecords) {
   }
 }
 
+// A row whose number cell was emptied names no record: it must not be read
+// as record 0 and overwrite it.
+TEST(SeasonRowOrder, RowWithoutNumberOverwritesNoRecord) {
+  SeasonBook save(Sample(sample::Scale::Small));
+  save.grid(TableId::Colleges).setCell(2, 0, "");
+  ASSERT_EQ(save.edit(TableId::Colleges, 2, 2, "123").result, views::CheckResult::Accepted);
+  const Bytes rebuilt = save.rebuilt();
+  EXPECT_EQ(TableBytes(rebuilt, save.region(TableId::Colleges)), TableBytes(save.bytes(), save.region(TableId::Colleges)));
+}
+
 TEST(SeasonLocatedTables, GridsGetTheirFixedColumnsAndOneNumberedRowPerRecord) {
   SeasonBook save(Sample(sample::Scale::Small));
   const std::pair<TableId, int> columns[] = {{TableId::Arenas, 17},   {TableId::Teams, 128},    {TableId::Staff, 40},
