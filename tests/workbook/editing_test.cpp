@@ -163,6 +163,16 @@ TEST_F(EditingThroughWorkbook, FirstSortOfAColumnIsDescendingThenItAlternates) {
   EXPECT_EQ(grid.cell(1, 0), std::to_string(grid.rowCount() - 2));
   ASSERT_TRUE(book_.sortByColumn(kPlayers, 0));
   EXPECT_EQ(grid.cell(1, 0), "0");
+  // The direction outlives the file: after opening it again the birth
+  // years sort descending, then ascending, as before.
+  ASSERT_TRUE(book_.open(path_).ok());
+  std::vector<int> loaded;
+  for (int r = 1; r < grid.rowCount(); ++r) loaded.push_back(std::stoi(grid.cell(r, kBirthYear)));
+  ASSERT_NE(*std::max_element(loaded.begin(), loaded.end()), *std::min_element(loaded.begin(), loaded.end()));
+  ASSERT_TRUE(book_.sortByColumn(kPlayers, kBirthYear));
+  EXPECT_EQ(std::stoi(grid.cell(1, kBirthYear)), *std::max_element(loaded.begin(), loaded.end()));
+  ASSERT_TRUE(book_.sortByColumn(kPlayers, kBirthYear));
+  EXPECT_EQ(std::stoi(grid.cell(1, kBirthYear)), *std::min_element(loaded.begin(), loaded.end()));
   // Another page starts descending too.
   const views::Grid& other = book_.grid(2);
   ASSERT_TRUE(book_.sortByColumn(2, 0));
