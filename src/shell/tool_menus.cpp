@@ -11,6 +11,10 @@
 #include "shell/about_window.h"
 #include "shell/tools_dialogs.h"
 
+// The guide is compiled into this static library; its resource has to be
+// registered by hand before the first use.
+static void registerUserGuide() { Q_INIT_RESOURCE(tools_guide); }
+
 namespace shell {
 
 namespace {
@@ -125,6 +129,7 @@ void fillHelpMenus(QMenu* help, QMenu* support, QWidget* parent) {
 void showUserGuide(QWidget* parent) {
   static QPointer<QTextBrowser> guide;
   if (!guide) {
+    registerUserGuide();
     guide = new QTextBrowser(parent);
     guide->setWindowFlag(Qt::Window);
     guide->setAttribute(Qt::WA_DeleteOnClose);
