@@ -58,8 +58,6 @@ std::int64_t leadingInteger(std::string_view text) {
   return negative ? -value : value;
 }
 
-// Reals are read and written in the C form whatever locale the program runs
-// in (a desktop session may set one with a decimal comma).
 // The record index a row-number cell holds: decimal digits only.
 std::optional<std::size_t> recordNumber(std::string_view text) {
   std::size_t value = 0;
@@ -68,6 +66,8 @@ std::optional<std::size_t> recordNumber(std::string_view text) {
   return value;
 }
 
+// Reals are read and written in the C form whatever locale the program runs
+// in (a desktop session may set one with a decimal comma).
 double leadingReal(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -116,6 +116,13 @@ References referencesOf(const TableRegion& teams, const TableRegion& players) {
           {static_cast<std::int64_t>(players.start), static_cast<std::int64_t>(kPlayerRecordSize)}};
 }
 
+// A value beyond single precision becomes an infinity of its sign.
+float toSingle(double value) {
+  if (value > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+  if (value < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(value);
+}
+
 // "%.6g" in the C locale.
 std::string formatReal(float value) {
   char buffer[64];
@@ -138,7 +145,7 @@ std::int64_t decodeInteger(const LeagueColumn& c, std::span<const std::uint8_t> 
   raw = (raw >> f.shift) & fieldMask(f.bits);
   if (c.decode) return c.decode(raw);
   std::int64_t value = raw;
-  if (c.isSigned && f.bits < 64 && (raw >> (f.bits - 1)) != 0) value -= std::int64_t{1} << f.bits;
+  if (c.isSigned && f.bits > 0 && (raw >> (f.bits - 1)) != 0) value -= std::int64_t{1} << f.bits;
   if (c.noneCode != kNoNoneCode && static_cast<std::int64_t>(raw) == c.noneCode) return -1;
   if (c.isSigned && value < 0) return -1;
   return value + c.bias;
@@ -190,12 +197,14 @@ void encodeRecord(const LeagueTable& table, const RowCells& cells, std::span<std
   for (std::size_t i = 0; i < table.columns.size(); ++i) {
     const LeagueColumn& c = table.columns[i];
     const int column = static_cast<int>(i) + 1;
+    // Text slots are numbered over all text columns, as the loader keeps them.
+    const int thisText = c.kind == FieldKind::Text ? textIndex++ : -1;
     const std::size_t w = wordIndex(c.field);
     if (w >= words || w >= sums.size()) continue;
     const std::size_t position = recordPosition + c.field.offset;
     switch (c.kind) {
       case FieldKind::Text:
-        sums[w] = static_cast<std::uint32_t>(writeText(textIndex++, position, cells.text(column)));
+        sums[w] = static_cast<std::uint32_t>(writeText(thisText, position, cells.text(column)));
         break;
       case FieldKind::TeamRef:
       case FieldKind::PlayerRef: {
@@ -204,12 +213,16 @@ void encodeRecord(const LeagueTable& table, const RowCells& cells, std::span<std
           sums[w] = 0;
         } else {
           const RefTarget& target = refs.of(c.kind);
-          sums[w] = static_cast<std::uint32_t>(container::EncodePointer(position, target.start + index * target.recordSize));
+          // Wrapping arithmetic: only the low 32 bits of the pointer are stored.
+          const auto aimed = static_cast<std::int64_t>(static_cast<std::uint32_t>(
+              static_cast<std::uint64_t>(target.start) +
+              static_cast<std::uint64_t>(index) * static_cast<std::uint64_t>(target.recordSize)));
+          sums[w] = static_cast<std::uint32_t>(container::EncodePointer(position, aimed));
         }
         break;
       }
       case FieldKind::Real:
-        sums[w] = std::bit_cast<std::uint32_t>(static_cast<float>(leadingReal(cells.text(column))));
+        sums[w] = std::bit_cast<std::uint32_t>(toSingle(leadingReal(cells.text(column))));
         break;
       case FieldKind::Integer: {
         const auto stored = static_cast<std::uint64_t>(encodeInteger(c, cells.integer(column)));
