@@ -60,6 +60,7 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     rows->addWidget(edits_[row], row, 1);
     auto* browseButton = new QPushButton(QStringLiteral("打开"), this);
     browseButton->setObjectName(QString::fromUtf8(kRows[row].buttonName));
+    browseButton->setFixedWidth(60);
     connect(browseButton, &QPushButton::clicked, this, [this, row] { browse(row); });
     rows->addWidget(browseButton, row, 2);
   }
@@ -84,7 +85,7 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void SettingsWindow::readStoredValues() {
-  for (int row = 0; row < 6; ++row) edits_[row]->setText(settings::readSetting(kRows[row].valueName));
+  for (int row = 0; row < 6; ++row) showText(row, settings::readSetting(kRows[row].valueName));
 }
 
 void SettingsWindow::saveValues() {
@@ -101,7 +102,7 @@ void SettingsWindow::saveValues() {
 void SettingsWindow::resetFolders() {
   for (const settings::FolderAssignment& assignment :
        settings::applicationDataFolders(settings::applicationDataFolder())) {
-    edits_[rowOfValue(assignment.valueName)]->setText(assignment.folder);
+    showText(rowOfValue(assignment.valueName), assignment.folder);
     settings::writeSetting(assignment.valueName, assignment.folder);
   }
 }
@@ -115,7 +116,7 @@ void SettingsWindow::setFoldersUnderGame() {
     return;
   }
   for (const settings::FolderAssignment& assignment : settings::gameDataFolders(game)) {
-    edits_[rowOfValue(assignment.valueName)]->setText(assignment.folder);
+    showText(rowOfValue(assignment.valueName), assignment.folder);
     settings::writeSetting(assignment.valueName, assignment.folder);
   }
 }
@@ -123,7 +124,13 @@ void SettingsWindow::setFoldersUnderGame() {
 void SettingsWindow::browse(int row) {
   const QString chosen =
       chooseFolder(this, QString::fromUtf8(kRows[row].prompt), settings::withoutTrailingSeparator(edits_[row]->text()));
-  edits_[row]->setText(chosen);
+  showText(row, chosen);
+}
+
+void SettingsWindow::showText(int row, const QString& text) {
+  edits_[row]->setText(text);
+  // Paths are told apart by their beginnings (the drive, the game folder).
+  edits_[row]->setCursorPosition(0);
 }
 
 SettingsWindow* showSettingsWindow(QWidget* parent) {

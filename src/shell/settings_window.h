@@ -23,6 +23,7 @@ class SettingsWindow : public QWidget {
 
  private:
   void browse(int row);
+  void showText(int row, const QString& text);
   QLineEdit* edits_[6] = {};
 };
 
