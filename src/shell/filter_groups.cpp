@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "container/table_directory.h"
+#include "league/hall_of_fame.h"
+#include "players/player_columns.h"
 
 namespace shell {
 
@@ -41,10 +43,29 @@ std::vector<FilterGroup> LocatedGroups(TableId table) {
   return groups;
 }
 
+std::vector<FilterGroup> PlayerGroups(int category) {
+  std::vector<FilterGroup> groups;
+  for (const players::ColumnGroup& group : players::PlayerColumnGroups()) {
+    groups.push_back({QString::fromStdString(players::playerFilterBoxName(category, group.number)), FromUtf8(group.name),
+                      group.firstColumn, group.count});
+  }
+  return groups;
+}
+
+std::vector<FilterGroup> HallOfFameGroups() {
+  std::vector<FilterGroup> groups;
+  for (const league::HallOfFameGroup& group : league::HallOfFameGroups()) {
+    groups.push_back({FromUtf8(group.boxName), FromUtf8(group.text), group.firstColumn, group.lastColumn - group.firstColumn + 1});
+  }
+  return groups;
+}
+
 }  // namespace
 
 std::vector<FilterGroup> FilterGroupsOf(int page) {
   const TableId table = container::TableOfPage(page);
+  if (container::IsPlayerCategory(table)) return PlayerGroups(container::PlayerCategoryOf(table));
+  if (table == TableId::HallOfFame) return HallOfFameGroups();
   return LocatedGroups(table);
 }
 

@@ -75,9 +75,10 @@ void GridView::showGridCursor() {
     selectionModel()->setCurrentIndex(cursor, QItemSelectionModel::ClearAndSelect);
     scrollTo(cursor);
   } else if (row >= 1) {
-    // A cursor in the row-number column: show its row.
+    // A cursor in the row-number column (a search without a cursor column):
+    // show its row where the view stands.
     selectionModel()->clearSelection();
-    scrollTo(model_->index(row - 1, std::max(horizontalScrollBar()->value() >= 0 ? columnAt(0) : 0, 0)));
+    scrollTo(model_->index(row - 1, std::max(columnAt(0), 0)));
   }
   if (block.valid() && block.lastRow >= 1 && block.lastColumn >= 1) {
     const QModelIndex topLeft = model_->index(std::max(block.firstRow, 1) - 1, std::max(block.firstColumn, 1) - 1);

@@ -74,7 +74,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   onTablePageChanged();
 }
 
-MainWindow::~MainWindow() { book_.setChangeListener({}); }
+MainWindow::~MainWindow() {
+  book_.setChangeListener({});
+  // The pages read the workbook until they are gone, and the workbook is a
+  // member, destroyed before the base class would delete its children.
+  delete takeCentralWidget();
+}
 
 QWidget* MainWindow::buildTablesPage() {
   auto* page = new QWidget(pages_);
@@ -222,7 +227,6 @@ void MainWindow::showRowMenu(const QPoint& globalPosition) { menus_->rowMenu->po
 void MainWindow::copyRows() {
   GridView* view = currentTableView();
   CopyRows(book_, view->page());
-  view->showGridCursor();
 }
 
 void MainWindow::pasteRows() {

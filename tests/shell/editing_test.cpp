@@ -1,0 +1,158 @@
+// Edits through the grid views: in-place edits, Ctrl+V, Ctrl+X, Del, the
+// grid's own paste keys, and the row menu's copy and paste.
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+#include "players/player_columns.h"
+#include "shell/search_bar.h"
+#include "shell_fixture.h"
+
+namespace shell_test {
+namespace {
+
+constexpr int kPlayers = 1;
+constexpr int kHeightColumn = 17;  // a positive real column of the player grids
+
+// The first player column that takes integers, with its bounds.
+int IntegerPlayerColumn() {
+  for (int column = 4; column < 17; ++column) {
+    const players::PlayerColumn& c = players::playerColumn(column);
+    if (c.maximum > c.minimum && c.minimum >= 0) return column;
+  }
+  return 4;
+}
+
+TEST_F(ShellTest, AnInPlaceEditIsCheckedNormalisedOrPutBackAndMarksTheFile) {
+  ASSERT_FALSE(window_->book().modified());
+  typeIntoCell(kPlayers, 1, kHeightColumn, QStringLiteral("180.50"));
+  EXPECT_EQ(grid(kPlayers).cell(1, kHeightColumn), "180.5");
+  EXPECT_EQ(view(kPlayers)->model()->index(0, kHeightColumn - 1).data().toString(), QStringLiteral("180.5"));
+  EXPECT_TRUE(window_->book().modified());
+
+  const int column = IntegerPlayerColumn();
+  const players::PlayerColumn& limits = players::playerColumn(column);
+  typeIntoCell(kPlayers, 2, column, QString::number(limits.maximum));
+  EXPECT_EQ(grid(kPlayers).cell(2, column), std::to_string(limits.maximum));
+  typeIntoCell(kPlayers, 2, column, QStringLiteral("0") + QString::number(limits.maximum));
+  EXPECT_EQ(grid(kPlayers).cell(2, column), std::to_string(limits.maximum)) << "a leading zero is put back";
+  typeIntoCell(kPlayers, 2, column, QString::number(limits.maximum + 1));
+  EXPECT_EQ(grid(kPlayers).cell(2, column), std::to_string(limits.maximum)) << "above the maximum is put back";
+}
+
+TEST_F(ShellTest, CursorMovesShowInTheStatusLabel) {
+  moveCursor(kPlayers, 4, 12);
+  EXPECT_EQ(window_->searchBar()->status()->text(), QStringLiteral("(4,12)"));
+  QTest::keyClick(view(kPlayers), Qt::Key_Down);
+  EXPECT_EQ(window_->searchBar()->status()->text(), QStringLiteral("(5,12)"));
+}
+
+TEST_F(ShellTest, CtrlVPastesABlockCellByCellThroughTheChecks) {
+  const int column = IntegerPlayerColumn();
+  const std::string before = grid(kPlayers).cell(2, column);
+  // Names in columns 1 and 2 keep any text; the number column refuses "x".
+  QApplication::clipboard()->setText(QStringLiteral("Alpha\tBeta\nGamma\tDelta\n"));
+  moveCursor(kPlayers, 1, 1);
+  QTest::keyClick(view(kPlayers), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(grid(kPlayers).cell(1, 1), "Alpha");
+  EXPECT_EQ(grid(kPlayers).cell(1, 2), "Beta");
+  EXPECT_EQ(grid(kPlayers).cell(2, 1), "Gamma");
+  EXPECT_EQ(grid(kPlayers).cell(2, 2), "Delta");
+  EXPECT_EQ(view(kPlayers)->model()->index(1, 1).data().toString(), QStringLiteral("Delta"));
+  EXPECT_TRUE(window_->book().modified());
+
+  QApplication::clipboard()->setText(QStringLiteral("x"));
+  moveCursor(kPlayers, 2, column);
+  QTest::keyClick(view(kPlayers), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(grid(kPlayers).cell(2, column), before);
+}
+
+TEST_F(ShellTest, CtrlXChangesNothing) {
+  const std::string before = grid(kPlayers).cell(1, 1);
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  moveCursor(kPlayers, 1, 1);
+  QTest::keyClick(view(kPlayers), Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(grid(kPlayers).cell(1, 1), before);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+  EXPECT_FALSE(window_->book().modified());
+}
+
+TEST_F(ShellTest, CtrlCCopiesTheSelectionInTheGridsFormat) {
+  moveCursor(kPlayers, 1, 1);
+  view(kPlayers)->selectionModel()->select(QItemSelection(view(kPlayers)->model()->index(0, 0), view(kPlayers)->model()->index(1, 1)),
+                                           QItemSelectionModel::ClearAndSelect);
+  QTest::keyClick(view(kPlayers), Qt::Key_C, Qt::ControlModifier);
+  const auto cellOrBlank = [this](int r, int c) {
+    const std::string& t = grid(kPlayers).cell(r, c);
+    return QString::fromStdString(t.empty() ? " " : t);
+  };
+  const QString expected = cellOrBlank(1, 1) + '\t' + cellOrBlank(1, 2) + '\n' + cellOrBlank(2, 1) + '\t' + cellOrBlank(2, 2);
+  EXPECT_EQ(QApplication::clipboard()->text(), expected);
+}
+
+// The grid's own changing keys go through the checks as well: a number
+// column keeps its value when Del empties it, and the file is marked.
+TEST_F(ShellTest, DelAndTheGridsOwnPasteGoThroughTheChecks) {
+  const int column = IntegerPlayerColumn();
+  const std::string number = grid(kPlayers).cell(3, column);
+  moveCursor(kPlayers, 3, column);
+  QTest::keyClick(view(kPlayers), Qt::Key_Delete);
+  EXPECT_EQ(grid(kPlayers).cell(3, column), number);
+  EXPECT_TRUE(window_->book().modified());
+
+  moveCursor(kPlayers, 3, 1);
+  QTest::keyClick(view(kPlayers), Qt::Key_Delete);
+  EXPECT_EQ(grid(kPlayers).cell(3, 1), "");
+
+  window_->book().setModified(false);
+  QApplication::clipboard()->setText(QStringLiteral("Zed, -5"));
+  moveCursor(kPlayers, 3, column - 1);
+  QTest::keyClick(view(kPlayers), Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(grid(kPlayers).cell(3, column), number) << "-5 is outside the column's bounds";
+  EXPECT_TRUE(window_->book().modified());
+}
+
+TEST_F(ShellTest, RowMenuCopiesWholeRowsAndPastesThemAtTheCursorRow) {
+  std::vector<std::string> before;
+  for (int column = 0; column < grid(kPlayers).columnCount(); ++column) before.push_back(grid(kPlayers).cell(4, column));
+  moveCursor(kPlayers, 1, 5);
+  window_->menus().copyRows->trigger();
+  EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
+  moveCursor(kPlayers, 4, 7);
+  window_->menus().pasteRows->trigger();
+  EXPECT_EQ(window_->searchBar()->status()->text(), QStringLiteral("(4,1)"));
+  EXPECT_EQ(grid(kPlayers).cell(4, 0), "3") << "the record index stays with its row";
+  // The names take any text; every other value lands unless its column's
+  // check refuses it (the synthetic sample holds some out-of-range values).
+  for (int column = 1; column <= 3; ++column) EXPECT_EQ(grid(kPlayers).cell(4, column), grid(kPlayers).cell(1, column));
+  int landed = 0;
+  for (int column = 4; column < grid(kPlayers).columnCount(); ++column) {
+    const std::string& now = grid(kPlayers).cell(4, column);
+    if (now == grid(kPlayers).cell(1, column)) {
+      ++landed;
+    } else {
+      EXPECT_EQ(now, before[static_cast<std::size_t>(column)]) << "column " << column;
+    }
+  }
+  EXPECT_GT(landed, 300);
+}
+
+TEST_F(ShellTest, ARightClickOpensTheRowMenuWithoutTouchingTheStatus) {
+  moveCursor(kPlayers, 2, 2);
+  const QString status = window_->searchBar()->status()->text();
+  shell::GridView* v = view(kPlayers);
+  const QRect cell = v->visualRect(v->model()->index(3, 3));
+  bool asked = false;
+  QObject::connect(v, &shell::GridView::rowMenuRequested, [&asked] { asked = true; });
+  QTest::mousePress(v->viewport(), Qt::RightButton, {}, cell.center());
+  QTest::mouseRelease(v->viewport(), Qt::RightButton, {}, cell.center());
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(window_->searchBar()->status()->text(), status);
+  EXPECT_EQ(grid(kPlayers).cursorRow(), 4) << "the clicked row is where 粘贴行 pastes";
+  window_->menus().rowMenu->hide();
+}
+
+}  // namespace
+}  // namespace shell_test

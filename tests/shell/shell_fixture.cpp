@@ -1,0 +1,99 @@
+#include "shell_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "sample/sample_save.h"
+#include "settings/directory_settings.h"
+
+namespace shell_test {
+
+MessageBoxAnswer::MessageBoxAnswer(QMessageBox::StandardButton button) : button_(button), timer_(new QTimer) {
+  timer_->setInterval(10);
+  QObject::connect(timer_, &QTimer::timeout, [this] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    seen_ = true;
+    text_ = box->text();
+    caption_ = box->windowTitle();
+    timer_->stop();
+    if (QAbstractButton* b = box->button(button_)) b->click();
+  });
+  timer_->start();
+}
+
+MessageBoxAnswer::~MessageBoxAnswer() { delete timer_; }
+
+void ShellTest::SetUp() {
+  ASSERT_TRUE(folder_.isValid());
+  sample::SampleOptions options;
+  options.kind = container::SaveKind::Roster;
+  options.scale = sample::Scale::Small;
+  ASSERT_TRUE(sample::WriteSampleFile(savePath().toStdString(), options).ok());
+  settings::WriteDirectorySetting("Backup", folder_.filePath(QStringLiteral("backup")).toStdString());
+  window_ = std::make_unique<shell::MainWindow>();
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  ASSERT_TRUE(window_->openPath(savePath()));
+}
+
+void ShellTest::TearDown() {
+  if (window_) {
+    window_->book().setModified(false);
+    window_.reset();
+  }
+}
+
+QByteArray ShellTest::fileBytes() const {
+  QFile file(savePath());
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+void ShellTest::moveCursor(int page, int row, int column) {
+  window_->tablePages()->setCurrentIndex(page - 1);
+  shell::GridView* v = view(page);
+  v->setFocus();
+  v->setCurrentIndex(v->model()->index(row - 1, column - 1));
+}
+
+void ShellTest::typeIntoCell(int page, int row, int column, const QString& text) {
+  moveCursor(page, row, column);
+  shell::GridView* v = view(page);
+  const QModelIndex index = v->model()->index(row - 1, column - 1);
+  v->scrollTo(index);
+  v->edit(index);
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* candidate : v->viewport()->findChildren<QLineEdit*>()) {
+    if (candidate->isVisible()) editor = candidate;
+  }
+  ASSERT_NE(editor, nullptr) << "no in-place editor opened";
+  editor->selectAll();
+  QTest::keyClicks(editor, text);
+  QTest::keyClick(editor, Qt::Key_Return);
+  // The delegate commits the editor's text on the next turn of the loop.
+  QCoreApplication::processEvents();
+}
+
+void ShellTest::clickHeader(int page, int column) {
+  window_->tablePages()->setCurrentIndex(page - 1);
+  shell::GridView* v = view(page);
+  if (column == 0) {
+    QHeaderView* rows = v->verticalHeader();
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, QPoint(rows->width() / 2, rows->sectionViewportPosition(0) + 5));
+    return;
+  }
+  v->scrollTo(v->model()->index(0, column - 1));
+  QHeaderView* header = v->horizontalHeader();
+  const int section = column - 1;
+  const QPoint middle(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+}
+
+}  // namespace shell_test
