@@ -87,13 +87,22 @@ long long cellInteger(std::string_view text) {
 float cellSingle(std::string_view text) {
   std::size_t at = skipBlanks(text);
   if (at < text.size() && text[at] == '+') ++at;
+  const char* first = text.data() + at;
+  const char* last = text.data() + text.size();
   float value = 0.0F;
-  const auto result = std::from_chars(text.data() + at, text.data() + text.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    return (at < text.size() && text[at] == '-') ? -std::numeric_limits<float>::infinity()
-                                                 : std::numeric_limits<float>::infinity();
+  const auto result = std::from_chars(first, last, value);
+  if (result.ec != std::errc::result_out_of_range) return result.ec == std::errc() ? value : 0.0F;
+  // Beyond a single's range: a subnormal or huge value. Through a double
+  // the tiny ones keep their nearest single (or 0) and the huge ones become
+  // infinite, as a conversion of the typed number would give.
+  double wide = 0.0;
+  if (std::from_chars(first, last, wide).ec == std::errc()) return static_cast<float>(wide);
+  const std::string_view number(first, static_cast<std::size_t>(last - first));
+  const bool negative = number.starts_with('-');
+  if (number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos) {
+    return negative ? -0.0F : 0.0F;
   }
-  return result.ec == std::errc() ? value : 0.0F;
+  return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
 }
 
 std::string formatSingle(float value) {
