@@ -169,6 +169,12 @@ void Workbook::beginEdit(int page, int row, int column) {
 
 views::CheckOutcome Workbook::finishEdit(int page, int row, int column, const std::string& text) {
   views::Grid& g = grid(page);
+  if (!editable(page) || row < 1 || column < 1 || !g.contains(row, column)) {
+    // The header row, the record numbers that map rows to records, and the
+    // tables that are only shown are never written by an edit.
+    g.setCell(row, column, g.textBeforeEdit);
+    return {g.textBeforeEdit, views::CheckResult::PutBack};
+  }
   views::CheckOutcome outcome;
   const TableHandler* h = handler(page);
   if (h && h->check) {
