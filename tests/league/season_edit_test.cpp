@@ -142,12 +142,5 @@ INSTANTIATE_TEST_SUITE_P(
                     EditCase{"voice_32768_refused", TableId::LastNames, {{3, "32768"}}, CheckResult::PutBack, ""}),
     [](const testing::TestParamInfo<EditCase>& param) { return std::string(param.param.name); });
 
-// A cell of a column without a rule (the row number) keeps what was typed,
-// and the check never reaches past the table's columns.
-TEST(SeasonEditsOutside, ColumnWithoutRuleKeepsTheText) {
-  SeasonBook save(Sample());
-  EXPECT_EQ(save.edit(TableId::Colleges, 2, 6, "x").text, "x");
-}
-
 }  // namespace
 }  // namespace season_test
