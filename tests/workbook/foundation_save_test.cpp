@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
+
+#include "container/checksum.h"
+#include "container/file_io.h"
+#include "foundation_fixture.h"
+#include "workbook/workbook.h"
+
+namespace foundation {
+namespace {
+
+using container::Bytes;
+using container::SaveKind;
+
+// 5 March 2012, 09:30:07 local time.
+std::chrono::system_clock::time_point March5() {
+  std::tm local{};
+  local.tm_year = 2012 - 1900;
+  local.tm_mon = 2;
+  local.tm_mday = 5;
+  local.tm_hour = 9;
+  local.tm_min = 30;
+  local.tm_sec = 7;
+  local.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
+TEST(FoundationSave, BackupStampIsFourteenDigits) {
+  EXPECT_EQ(container::BackupStamp(March5()), "20120305093007");
+  EXPECT_EQ(container::BackupStamp(March5() + std::chrono::hours(24 * 300) + std::chrono::seconds(3)).size(), 14u);
+}
+
+TEST(FoundationSave, SaveBacksUpTheImageAsHeldThenRewritesTheFileUnchanged) {
+  TempFolder folder;
+  const Bytes original = Sample(SaveKind::Roster);
+  const std::string path = folder.file("Roster.ROS");
+  WriteAll(path, original);
+  workbook::Workbook book;
+  ASSERT_TRUE(book.open(path));
+  book.setModified(true);
+  const workbook::SaveResult saved = book.save(BackupTo(folder.file("backup"), March5()));
+  ASSERT_TRUE(saved.ok()) << saved.status.message();
+  EXPECT_EQ(saved.backupPath, folder.file("backup/20120305093007.ROS"));
+  EXPECT_EQ(ReadAll(saved.backupPath), original);
+  EXPECT_EQ(ReadAll(path), original);  // no edit: the same bytes
+  EXPECT_FALSE(book.modified());
+}
+
+TEST(FoundationSave, TwoSavesInOneSecondShareTheBackupNameAndTheSecondWins) {
+  TempFolder folder;
+  const std::string path = folder.file("Roster.ROS");
+  WriteAll(path, Sample(SaveKind::Roster));
+  workbook::Workbook book;
+  ASSERT_TRUE(book.open(path));
+  const workbook::SaveOptions options = BackupTo(folder.file("backup"), March5());
+  ASSERT_TRUE(book.save(options).ok());
+  // The first backup is replaced by a copy of the image as last saved.
+  WriteAll(folder.file("backup/20120305093007.ROS"), Bytes{1, 2, 3});
+  ASSERT_TRUE(book.save(options).ok());
+  EXPECT_EQ(ReadAll(folder.file("backup/20120305093007.ROS")), book.image().bytes);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.file("backup")), fs::directory_iterator()), 1);
+}
+
+TEST(FoundationSave, SaveAsThenSaveWritesTheNewNameAndBacksUpWithTheFirstExtension) {
+  TempFolder folder;
+  const Bytes original = Sample(SaveKind::Playoffs);
+  const std::string first = folder.file("Final.PMG");
+  const std::string second = folder.file("copy.bin");
+  WriteAll(first, original);
+  workbook::Workbook book;
+  ASSERT_TRUE(book.open(first));
+  const workbook::SaveOptions options = BackupTo(folder.file("backup"), March5());
+  ASSERT_TRUE(book.saveAs(second, options).ok());
+  EXPECT_EQ(book.image().fullPath, second);
+  EXPECT_EQ(book.image().fileName, "copy.bin");
+  WriteAll(first, Bytes{9});  // a later save must not touch the first file
+  const workbook::SaveResult saved = book.save(options);
+  ASSERT_TRUE(saved.ok()) << saved.status.message();
+  EXPECT_EQ(saved.backupPath, folder.file("backup/20120305093007.PMG"));
+  EXPECT_EQ(ReadAll(second), original);
+  EXPECT_EQ(ReadAll(first), Bytes{9});
+  EXPECT_EQ(book.image().kind, SaveKind::Playoffs);
+}
+
+TEST(FoundationSave, AFailedBackupStopsTheSaveAndKeepsTheModifiedFlag) {
+  TempFolder folder;
+  const Bytes original = Sample(SaveKind::Roster);
+  const std::string path = folder.file("Roster.ROS");
+  WriteAll(path, original);
+  WriteAll(folder.file("not-a-folder"), Bytes{1});
+  workbook::Workbook book;
+  ASSERT_TRUE(book.open(path));
+  book.setModified(true);
+  const workbook::SaveResult saved = book.save(BackupTo(folder.file("not-a-folder/backup")));
+  ASSERT_FALSE(saved.ok());
+  EXPECT_EQ(saved.failedAt, workbook::SaveStage::Backup);
+  EXPECT_NE(saved.status.message().find("backup"), std::string::npos) << saved.status.message();
+  EXPECT_TRUE(book.modified());
+  EXPECT_EQ(ReadAll(path), original);
+}
+
+TEST(FoundationSave, AnEmptyBackupFolderMeansTheDefaultFolder) {
+  TempFolder folder;
+  const std::string path = folder.file("Roster.RFG");
+  WriteAll(path, Sample(SaveKind::RegularSeason));
+  const char* previous = std::getenv("APPDATA");
+  const std::string kept = previous ? previous : "";
+  ::setenv("APPDATA", folder.file("appdata").c_str(), 1);
+  workbook::Workbook book;
+  ASSERT_TRUE(book.open(path));
+  const workbook::SaveResult saved = book.save(BackupTo("", March5()));
+  if (previous) ::setenv("APPDATA", kept.c_str(), 1); else ::unsetenv("APPDATA");
+  ASSERT_TRUE(saved.ok()) << saved.status.message();
+  const fs::path expected = fs::path(folder.file("appdata")) / "2K Sports" / "NBA 2K12" / "Saves" / "Backup" / "20120305093007.RFG";
+  EXPECT_EQ(saved.backupPath, expected.string());
+  EXPECT_TRUE(fs::is_regular_file(expected));
+}
+
+TEST(FoundationSave, AFailedWriteLeavesTheOldFileAndKeepsTheModifiedFlag) {
+  TempFolder folder;
+  const Bytes original = Sample(SaveKind::Roster);
+  const std::string path = folder.file("Roster.ROS");
+  WriteAll(path, original);
+  workbook::Workbook book;
+  ASSERT_TRUE(book.open(path));
+  book.setModified(true);
+
+  // Into a folder that does not exist.
+  workbook::SaveResult saved = book.saveAs(folder.file("missing/x.ROS"), NoBackup());
+  EXPECT_EQ(saved.failedAt, workbook::SaveStage::Write);
+  EXPECT_TRUE(book.modified());
+  EXPECT_EQ(book.image().fullPath, path);
+
+  // The disk refuses the bytes half way (a file size limit makes the write
+  // fail as a full disk would): the old file stays whole, no temporary
+  // file is left beside it.
+  const auto listing = folder.listing();
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  auto* const previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 1000;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  saved = book.save(NoBackup());
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previousHandler);
+  ASSERT_FALSE(saved.ok());
+  EXPECT_EQ(saved.failedAt, workbook::SaveStage::Write);
+  EXPECT_TRUE(book.modified());
+  EXPECT_EQ(ReadAll(path), original);
+  EXPECT_EQ(folder.listing(), listing);
+}
+
+TEST(FoundationSave, WriteFileAtomicallyReplacesAndKeepsNothingElse) {
+  TempFolder folder;
+  const std::string path = folder.file("a.ROS");
+  WriteAll(path, Bytes{1, 2, 3});
+  ASSERT_TRUE(container::WriteFileAtomically(path, Bytes{4, 5}));
+  EXPECT_EQ(ReadAll(path), (Bytes{4, 5}));
+  EXPECT_EQ(folder.listing(), std::vector<std::string>{path});
+  // A target that is a folder is not replaced.
+  fs::create_directories(folder.file("dir.ROS/inner"));
+  EXPECT_FALSE(container::WriteFileAtomically(folder.file("dir.ROS"), Bytes{1}));
+  EXPECT_TRUE(fs::is_directory(folder.file("dir.ROS/inner")));
+  EXPECT_EQ(folder.listing().size(), 3u);
+}
+
+TEST(FoundationSave, NewTextsThatDoNotFitTheSpillAreaAreRefusedBeforeAnythingIsWritten) {
+  TempFolder folder;
+  const Bytes original = Sample(SaveKind::Roster);
+  const std::string path = folder.file("Roster.ROS");
+  WriteAll(path, original);
+  workbook::Workbook book;
+  ASSERT_TRUE(book.open(path));
+  // Unique long texts in every text cell until the spill area overflows.
+  bool refused = false;
+  int serial = 0;
+  for (int page = 1; page <= container::kPageCount && !refused; ++page) {
+    if (!book.editable(page)) continue;
+    const views::Grid& grid = book.grid(page);
+    for (int row = 1; row < grid.rowCount() && !refused; ++row) {
+      for (int column = 1; column < grid.columnCount() && !refused; ++column) {
+        const std::string before = grid.cell(row, column);
+        if (before.empty() || std::isdigit(static_cast<unsigned char>(before.back())) || before == "-") continue;
+        book.editCell(page, row, column, "第" + std::to_string(++serial) + "位新来的球员名字很长很长很长很长很长很长很长");
+        if (grid.cell(row, column) == before) continue;
+        Bytes rebuilt;
+        refused = !book.rebuildInMemory(rebuilt);
+      }
+    }
+  }
+  ASSERT_TRUE(refused) << "the sample's spill area took every new name";
+  const auto listing = folder.listing();
+  const workbook::SaveResult saved = book.save(NoBackup());
+  ASSERT_FALSE(saved.ok());
+  EXPECT_EQ(saved.failedAt, workbook::SaveStage::Rebuild);
+  EXPECT_NE(saved.status.message().find("bytes free"), std::string::npos) << saved.status.message();
+  EXPECT_TRUE(book.modified());
+  EXPECT_EQ(ReadAll(path), original);
+  EXPECT_EQ(book.image().bytes, original);
+  EXPECT_EQ(folder.listing(), listing);
+}
+
+}  // namespace
+}  // namespace foundation
