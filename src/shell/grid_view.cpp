@@ -1,5 +1,6 @@
 #include "shell/grid_view.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -37,7 +38,13 @@ GridView::GridView(workbook::Workbook& book, int page, QWidget* parent)
   if (editablePage()) {
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { sortByGridColumn(section + 1); });
     connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int) { sortByGridColumn(0); });
-    setCornerButtonEnabled(false);
+    // The corner cell over the row numbers sorts by them, as a click on
+    // any row number does.
+    if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+      corner->disconnect(this);
+      connect(corner, &QAbstractButton::clicked, this, [this] { sortByGridColumn(0); });
+      if (page_ == 1) corner->setObjectName(QStringLiteral("球员1序号标签"));
+    }
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int newSize) {
       if (programmatic_) return;
       book_.grid(page_).setColumnWidth(section + 1, newSize);

@@ -1,5 +1,6 @@
 // Header clicks sort, the search buttons move the cursor, and the search
 // choosers follow the page.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,11 @@ TEST_F(ShellTest, AHeaderClickSortsDescendingAndASecondReverses) {
   EXPECT_EQ(grid(kPlayers).cell(1, 0), std::to_string(grid(kPlayers).rowCount() - 2));
   clickHeader(kPlayers, 0);
   EXPECT_EQ(grid(kPlayers).cell(1, 0), "0");
+  // The corner over the row numbers sorts by them too, on the same flag.
+  auto* corner = view(kPlayers)->findChild<QAbstractButton*>(QStringLiteral("球员1序号标签"));
+  ASSERT_NE(corner, nullptr);
+  corner->click();
+  EXPECT_EQ(grid(kPlayers).cell(1, 0), std::to_string(grid(kPlayers).rowCount() - 2));
 }
 
 TEST_F(ShellTest, LocatedOnlyPagesAreNotSorted) {
