@@ -37,7 +37,12 @@ QString withTrailingSeparator(const QString& path) {
 }
 
 QString withoutTrailingSeparator(const QString& path) {
-  return endsWithSeparator(path) ? path.chopped(1) : path;
+  if (!endsWithSeparator(path)) return path;
+  const QString shorter = path.chopped(1);
+  // A root keeps its separator: "C:" alone names the drive's current folder
+  // and "" names nothing.
+  const bool root = shorter.isEmpty() || (shorter.size() == 2 && shorter[1] == QLatin1Char(':'));
+  return root ? path : shorter;
 }
 
 QString applicationDataFolder() {

@@ -32,7 +32,8 @@ inline constexpr char kGameExecutable[] = "nba2k12.exe";
 bool endsWithSeparator(const QString& path);
 // `path` with one trailing separator added when it has none.
 QString withTrailingSeparator(const QString& path);
-// `path` with one trailing separator removed when it has one.
+// `path` with one trailing separator removed when it has one, except for a
+// root ("/", "C:\").
 QString withoutTrailingSeparator(const QString& path);
 
 // The current user's roaming application data folder (%APPDATA% on
