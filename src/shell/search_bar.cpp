@@ -6,6 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
+#include <vector>
+
+#include "views/search.h"
 
 namespace shell {
 
@@ -65,13 +69,10 @@ QComboBox* SearchBar::makeChooser(const QString& name) {
   // Typing part of a column title chooses the first column whose title
   // holds it; with no such column the choice stays.
   connect(chooser->lineEdit(), &QLineEdit::textEdited, chooser, [chooser](const QString& typed) {
-    if (typed.isEmpty()) return;
-    for (int item = 0; item < chooser->count(); ++item) {
-      if (chooser->itemText(item).contains(typed, Qt::CaseSensitive)) {
-        chooser->setCurrentIndex(item);
-        return;
-      }
-    }
+    std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(chooser->count()));
+    for (int item = 0; item < chooser->count(); ++item) items.push_back(chooser->itemText(item).toStdString());
+    if (const std::optional<int> item = views::chooserItemFor(items, typed.toStdString(), true)) chooser->setCurrentIndex(*item);
   });
   return chooser;
 }

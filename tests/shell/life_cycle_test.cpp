@@ -1,8 +1,21 @@
 // Open, save, close and exit, and the questions they ask.
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QUrl>
+
+#include "sample/sample_save.h"
+#include "settings/directory_settings.h"
 
 #include "shell/message_boxes.h"
 #include "shell/window_texts.h"
@@ -125,6 +138,107 @@ TEST_F(ShellTest, AFailedWriteIsShownAndTheEditsStayMarked) {
   EXPECT_EQ(answer.caption(), QStringLiteral("信息："));
   EXPECT_TRUE(window_->book().modified());
   EXPECT_EQ(window_->windowTitle(), shell::WindowTitleWithFile(QStringLiteral("ROSTER.ROS")));
+}
+
+}  // namespace
+}  // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+// A backup folder that cannot be made: a path through an ordinary file.
+void BlockBackups(const QTemporaryDir& folder) {
+  QFile file(folder.filePath(QStringLiteral("not-a-folder")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  settings::WriteDirectorySetting("Backup", folder.filePath(QStringLiteral("not-a-folder/backup")).toStdString());
+}
+
+TEST_F(ShellTest, AFailedBackupAsksWhetherToSaveWithoutOne) {
+  BlockBackups(folder_);
+  typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
+  const QByteArray before = fileBytes();
+  {
+    MessageBoxAnswer answer(QMessageBox::No);
+    window_->menus().save->trigger();
+    EXPECT_TRUE(answer.seen());
+    EXPECT_EQ(answer.caption(), QStringLiteral("信息："));
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_TRUE(window_->book().modified());
+  }
+  MessageBoxAnswer answer(QMessageBox::Yes);
+  window_->menus().save->trigger();
+  EXPECT_TRUE(answer.seen());
+  EXPECT_FALSE(window_->book().modified());
+  EXPECT_NE(fileBytes(), before);
+}
+
+// When the save the close prompt asked for fails, the window stays open
+// with the edits, and the message says why.
+TEST_F(ShellTest, AFailedSaveFromTheClosePromptKeepsTheWindow) {
+  typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
+  QFile::remove(savePath());
+  ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("ROSTER.ROS")));  // the target is now a folder
+  MessageBoxAnswer answers({QMessageBox::Yes, QMessageBox::Ok});
+  EXPECT_FALSE(window_->close());
+  ASSERT_EQ(answers.count(), 2);
+  EXPECT_EQ(answers.captions().at(1), QStringLiteral("信息："));
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_TRUE(window_->book().modified());
+  EXPECT_EQ(grid(kPlayers).cell(1, 1), "Edited");
+}
+
+TEST_F(ShellTest, ASaveDroppedOnTheWindowOpensIt) {
+  const QString other = folder_.filePath(QStringLiteral("OTHER.PMG"));
+  sample::SampleOptions options;
+  options.kind = container::SaveKind::Playoffs;
+  options.scale = sample::Scale::Small;
+  ASSERT_TRUE(sample::WriteSampleFile(other.toStdString(), options).ok());
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(other)});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window_.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window_.get(), &drop);
+  EXPECT_EQ(window_->windowTitle(), shell::WindowTitleWithFile(QStringLiteral("OTHER.PMG")));
+}
+
+TEST_F(ShellTest, AColumnDragKeepsTheRowsShown) {
+  window_->resize(880, 200);
+  window_->tablePages()->setCurrentIndex(kPlayers - 1);
+  QCoreApplication::processEvents();
+  shell::GridView* v = view(kPlayers);
+  QScrollBar* bar = v->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  bar->setValue(bar->maximum());
+  const int shown = bar->value();
+  QTest::mousePress(v->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(v->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  bar->setValue(0);  // what a grid may do while its columns change
+  v->horizontalHeader()->resizeSection(1, 140);
+  EXPECT_EQ(bar->value(), shown);
+  EXPECT_EQ(grid(kPlayers).columnWidth(2), 140);
+}
+
+TEST(TestMode, ShowsTheTestMenuAndTheLastLoadTime) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("T.ROS"));
+  sample::SampleOptions options;
+  options.scale = sample::Scale::Small;
+  ASSERT_TRUE(sample::WriteSampleFile(path.toStdString(), options).ok());
+  settings::WriteDirectorySetting("Test", "1");
+  {
+    shell::MainWindow window;
+    EXPECT_TRUE(window.menus().test->menuAction()->isVisible());
+    ASSERT_NE(window.loadTimeButton(), nullptr);
+    EXPECT_FALSE(window.loadTimeButton()->isHidden());
+    EXPECT_EQ(window.loadTimeButton()->text(), QStringLiteral("设置"));
+    ASSERT_TRUE(window.openPath(path));
+    bool number = false;
+    EXPECT_EQ(window.loadTimeButton()->text().toLongLong(&number), window.book().lastLoadMilliseconds());
+    EXPECT_TRUE(number);
+  }
+  settings::WriteDirectorySetting("Test", "");
 }
 
 }  // namespace

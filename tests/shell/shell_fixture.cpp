@@ -14,16 +14,17 @@
 
 namespace shell_test {
 
-MessageBoxAnswer::MessageBoxAnswer(QMessageBox::StandardButton button) : button_(button), timer_(new QTimer) {
+MessageBoxAnswer::MessageBoxAnswer(QList<QMessageBox::StandardButton> buttons) : buttons_(std::move(buttons)), timer_(new QTimer) {
   timer_->setInterval(10);
   QObject::connect(timer_, &QTimer::timeout, [this] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    seen_ = true;
-    text_ = box->text();
-    caption_ = box->windowTitle();
-    timer_->stop();
-    if (QAbstractButton* b = box->button(button_)) b->click();
+    // A box just answered is hidden but may still be the active one.
+    if (!box || !box->isVisible()) return;
+    texts_ << box->text();
+    captions_ << box->windowTitle();
+    const QMessageBox::StandardButton button = buttons_.takeFirst();
+    if (buttons_.isEmpty()) timer_->stop();
+    if (QAbstractButton* b = box->button(button)) b->click();
   });
   timer_->start();
 }

@@ -13,20 +13,24 @@
 
 namespace shell_test {
 
-// Clicks `button` of the next modal message box and notes what it said.
+// Answers the next modal message boxes, one button each in turn, and notes
+// what each said.
 class MessageBoxAnswer {
  public:
-  explicit MessageBoxAnswer(QMessageBox::StandardButton button);
+  explicit MessageBoxAnswer(QMessageBox::StandardButton button) : MessageBoxAnswer(QList{button}) {}
+  explicit MessageBoxAnswer(QList<QMessageBox::StandardButton> buttons);
   ~MessageBoxAnswer();
-  bool seen() const { return seen_; }
-  const QString& text() const { return text_; }
-  const QString& caption() const { return caption_; }
+  bool seen() const { return !texts_.isEmpty(); }
+  int count() const { return static_cast<int>(texts_.size()); }
+  const QString& text() const { return texts_.front(); }
+  const QString& caption() const { return captions_.front(); }
+  const QStringList& texts() const { return texts_; }
+  const QStringList& captions() const { return captions_; }
 
  private:
-  QMessageBox::StandardButton button_;
-  bool seen_ = false;
-  QString text_;
-  QString caption_;
+  QList<QMessageBox::StandardButton> buttons_;
+  QStringList texts_;
+  QStringList captions_;
   class QTimer* timer_;
 };
 

@@ -35,7 +35,7 @@ TEST(MainWindowFrame, StartsWithoutAFileAndTheFileCommandsOff) {
   // Without the "Test" setting the test menu and the load-time button stay hidden.
   EXPECT_FALSE(window.menus().test->menuAction()->isVisible());
   ASSERT_NE(window.loadTimeButton(), nullptr);
-  EXPECT_FALSE(window.loadTimeButton()->isVisibleTo(&window));
+  EXPECT_TRUE(window.loadTimeButton()->isHidden());
 }
 
 TEST(MainWindowFrame, MenuKeysAreTheProgramsOwn) {
