@@ -1,5 +1,6 @@
 #include "league/league_table.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -193,12 +194,24 @@ void encodeRecord(const LeagueTable& table, const RowCells& cells, std::span<std
   const std::size_t words = record.size() / 4;
   std::array<std::uint64_t, 64> sums{};
   for (std::size_t w = 0; w < words && w < sums.size(); ++w) sums[w] = w < keptBits.size() ? keptBits[w] : 0;
+  // Text slots are numbered over all text columns, as the loader keeps them.
+  std::vector<int> textSlot(table.columns.size(), -1);
   int textIndex = 0;
   for (std::size_t i = 0; i < table.columns.size(); ++i) {
+    if (table.columns[i].kind == FieldKind::Text) textSlot[i] = textIndex++;
+  }
+  // Fields are written in record order, whatever the column order: new
+  // texts reach the string pool in that order, so a row's first name is
+  // appended before its last name, as the game's own tools do.
+  std::vector<std::size_t> order(table.columns.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return table.columns[a].field.offset < table.columns[b].field.offset;
+  });
+  for (const std::size_t i : order) {
     const LeagueColumn& c = table.columns[i];
     const int column = static_cast<int>(i) + 1;
-    // Text slots are numbered over all text columns, as the loader keeps them.
-    const int thisText = c.kind == FieldKind::Text ? textIndex++ : -1;
+    const int thisText = textSlot[i];
     const std::size_t w = wordIndex(c.field);
     if (w >= words || w >= sums.size()) continue;
     const std::size_t position = recordPosition + c.field.offset;
