@@ -25,7 +25,8 @@ void Grid::setRowCount(int rows) {
 void Grid::setColumnCount(int columns) {
   columns = std::max(columns, 0);
   if (columns != columns_) {
-    std::vector<std::string> resized(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns));
+    std::vector<std::string, LargeBlockAllocator<std::string>> resized(static_cast<std::size_t>(rows_) *
+                                                                       static_cast<std::size_t>(columns));
     const int keep = std::min(columns, columns_);
     for (int r = 0; r < rows_; ++r) {
       for (int c = 0; c < keep; ++c) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "views/large_block_allocator.h"
+
 namespace views {
 
 enum class Align { Left = 1, Centre = 2, Right = 3 };
@@ -78,7 +80,7 @@ class Grid {
   int tag_ = 0;
   int rows_ = 0;
   int columns_ = 0;
-  std::vector<std::string> cells_;
+  std::vector<std::string, LargeBlockAllocator<std::string>> cells_;
   std::vector<int> widths_;
   std::vector<Align> alignments_;
   std::vector<char> sortAscending_;
