@@ -133,14 +133,9 @@ SaveResult Workbook::saveTo(const std::string& path, const SaveOptions& options)
     result.failedAt = SaveStage::NotOpen;
     return result;
   }
-  if (options.backup) {
-    const auto now = options.now.value_or(std::chrono::system_clock::now());
-    if (Status s = container::WriteBackup(options.backupFolder, image_.extension, image_.bytes, now, &result.backupPath); !s) {
-      result.status = s;
-      result.failedAt = SaveStage::Backup;
-      return result;
-    }
-  }
+  // Rebuild first, into a copy: a save refused because its new texts do not
+  // fit leaves nothing behind, not even a backup. The backup is still of the
+  // image as it stood before this save.
   const container::StringPool poolBefore = tables_.pool();
   container::Bytes rebuilt = image_.bytes;
   if (Status s = rebuild(rebuilt); !s) {
@@ -148,6 +143,15 @@ SaveResult Workbook::saveTo(const std::string& path, const SaveOptions& options)
     result.status = s;
     result.failedAt = SaveStage::Rebuild;
     return result;
+  }
+  if (options.backup) {
+    const auto now = options.now.value_or(std::chrono::system_clock::now());
+    if (Status s = container::WriteBackup(options.backupFolder, image_.extension, image_.bytes, now, &result.backupPath); !s) {
+      tables_.pool() = poolBefore;
+      result.status = s;
+      result.failedAt = SaveStage::Backup;
+      return result;
+    }
   }
   // A checksum that was valid when the file was opened must stay valid.
   if (leadingChecksum_) container::StoreLeadingChecksum(rebuilt);

@@ -196,7 +196,7 @@ TEST(FoundationSave, NewTextsThatDoNotFitTheSpillAreaAreRefusedBeforeAnythingIsW
   }
   ASSERT_TRUE(refused) << "the sample's spill area took every new name";
   const auto listing = folder.listing();
-  const workbook::SaveResult saved = book.save(NoBackup());
+  const workbook::SaveResult saved = book.save(BackupTo(folder.file("backup")));
   ASSERT_FALSE(saved.ok());
   EXPECT_EQ(saved.failedAt, workbook::SaveStage::Rebuild);
   EXPECT_NE(saved.status.message().find("bytes free"), std::string::npos) << saved.status.message();
