@@ -25,11 +25,25 @@ void writeField(std::span<std::uint8_t> record, const PlayerColumn& column, std:
   container::WriteLeUint(record, f.offset, f.width, stored);
 }
 
-// A bit field within its clamp: a larger value would come back clamped.
+// A value in [low, high] (both within 32 bits).
+std::uint32_t between(container::SyntheticSave& save, std::int64_t low, std::int64_t high) {
+  const auto span = static_cast<std::uint64_t>(high - low) + 1;
+  const std::uint64_t pick = span > 0xFFFFFFFFULL ? random32(save) : save.random(static_cast<std::uint32_t>(span));
+  return static_cast<std::uint32_t>(low + static_cast<std::int64_t>(pick % span));
+}
+
+// A bit field within its clamp (a larger value would come back clamped) and,
+// where the column has edit limits, within them, so that a sample row can be
+// typed or pasted back as it is.
 std::uint32_t bitFieldValue(container::SyntheticSave& save, const PlayerColumn& column) {
   const std::int64_t largest = column.field.bits >= 32 ? 0xFFFFFFFFLL : (1LL << column.field.bits) - 1;
-  const std::int64_t limit = column.field.clamp != 0 ? std::min(column.field.clamp, largest) : largest;
-  return save.random(static_cast<std::uint32_t>(limit) + 1);
+  std::int64_t high = column.field.clamp != 0 ? std::min(column.field.clamp, largest) : largest;
+  std::int64_t low = 0;
+  if (column.maximum > 0 && column.maximum >= column.minimum) {
+    high = std::min<std::int64_t>(high, column.maximum);
+    low = std::max<std::int64_t>(low, column.minimum);
+  }
+  return low <= high ? between(save, low, high) : save.random(static_cast<std::uint32_t>(high) + 1);
 }
 
 // A reference aimed at a real record, now and then a null one where a
@@ -86,16 +100,21 @@ std::uint32_t fieldValue(container::SyntheticSave& save, const PlayerColumn& col
       return b < 100 ? b : b + 47;
     }
     case FieldKind::Signed16:
-      return save.random(65536);
+      // -1 ("none") up to the largest identifier the edit check takes.
+      return static_cast<std::uint16_t>(static_cast<std::int32_t>(save.random(32769)) - 1);
     case FieldKind::Photo:
       return static_cast<std::uint32_t>(static_cast<std::int32_t>(save.random(32769)) - 1);
     case FieldKind::StatRef: {
-      const auto statCount = static_cast<std::uint32_t>(save.region(TableId::PlayerStats).count);
-      return static_cast<std::uint32_t>(static_cast<std::int32_t>(save.random(statCount + 2)) - 1);
+      // -1 or a statistics record the edit check accepts.
+      const auto statCount = static_cast<std::uint32_t>(
+          std::min<std::int64_t>(static_cast<std::int64_t>(save.region(TableId::PlayerStats).count), column.maximum + 1));
+      return static_cast<std::uint32_t>(static_cast<std::int32_t>(save.random(statCount + 1)) - 1);
     }
     case FieldKind::Int32:
+      return column.maximum > column.minimum ? between(save, column.minimum, column.maximum) : random32(save);
     case FieldKind::HexColour:
-      return random32(save);
+      // Opaque colours, the only ones the colour check accepts.
+      return 0xFF000000U | (random32(save) & 0x00FFFFFFU);
     case FieldKind::FreeAgent:
       break;
   }

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"doubled_quotes", "\"he said \"\"no\"\"\"\n", {{"he said \"no\""}}},
         ParseCase{"empty_fields", ",,\n", {{"", "", ""}}},
         ParseCase{"round_trip_of_written_line", cli::CsvLine({"a,b", "\"q\"", "c\nd"}), {{"a,b", "\"q\"", "c\nd"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(CsvParse, ReportsTheLineOfAnUnclosedQuote) {
   std::vector<CsvRow> rows;

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadImport{"unknown_record", "matchups", "序号\r\n0\r\n999\r\n", "no record \"999\""},
                       BadImport{"short_line", "matchups", "序号\r\n0,1\r\n", "line 2"},
                       BadImport{"unclosed_quote", "matchups", "序号\r\n\"0\r\n", "never closed"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ImportTest, WithoutChangesStillSavesThroughTheBackup) {
   const std::string csv = writeCsv("\xEF\xBB\xBF序号\r\n0\r\n1\r\n");
