@@ -1,0 +1,107 @@
+#pragma once
+// A sample save opened for benchmarking some of its tables: the grids of
+// the chosen tables, set up as the workbook sets them up, with their
+// loaders and writers called directly so that the tables' own cost shows
+// apart from reading the file.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include "container/save_tables.h"
+#include "sample/sample_save.h"
+#include "views/grid.h"
+#include "workbook/table_handler.h"
+
+namespace bench {
+
+using container::TableId;
+
+inline constexpr auto kRealistic = static_cast<std::int64_t>(sample::Scale::Realistic);
+inline constexpr auto kFull = static_cast<std::int64_t>(sample::Scale::Full);
+
+class TableBench {
+ public:
+  TableBench(sample::Scale scale, std::span<const TableId> ids) {
+    sample::SampleOptions options;
+    options.scale = scale;
+    image_ = sample::WriteSample(options);
+    locate();
+    std::vector<workbook::TableHandler> all = workbook::playerTableHandlers();
+    for (const workbook::TableHandler& h : workbook::leagueTableHandlers()) all.push_back(h);
+    for (const TableId id : ids) {
+      const auto h = std::find_if(all.begin(), all.end(), [id](const auto& candidate) { return candidate.table == id; });
+      if (h == all.end() || !h->load || !h->store) std::abort();
+      handlers_.push_back(*h);
+    }
+    grids_.resize(handlers_.size());
+    for (std::size_t i = 0; i < handlers_.size(); ++i) {
+      grids_[i].setTag(container::PageOf(handlers_[i].table));
+      views::SetupRowNumberColumn(grids_[i]);
+      handlers_[i].setupColumns(grids_[i]);
+    }
+  }
+
+  // What Open does before the loaders: find every table of the image.
+  void locate() {
+    if (!container::LocateTables(image_, sample::SampleOptions{}.kind, tables_)) std::abort();
+  }
+
+  void load() {
+    for (std::size_t i = 0; i < handlers_.size(); ++i) {
+      grids_[i].setRowCount(static_cast<int>(tables_.table(handlers_[i].table).region.count) + 1);
+      views::NumberRows(grids_[i]);
+      handlers_[i].load(tables_, handlers_[i].table, grids_[i]);
+    }
+  }
+
+  // The writers as a save runs them; the spill area is left as it was.
+  void store() {
+    tables_.pool().BeginSave();
+    for (std::size_t i = 0; i < handlers_.size(); ++i) handlers_[i].store(tables_, handlers_[i].table, grids_[i]);
+    tables_.pool().AbandonSave();
+  }
+
+  std::size_t records() const {
+    std::size_t count = 0;
+    for (const workbook::TableHandler& h : handlers_) count += tables_.table(h.table).region.count;
+    return count;
+  }
+
+  void report(benchmark::State& state) const {
+    state.counters["records"] = static_cast<double>(records());
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * records()));
+  }
+
+ private:
+  container::Bytes image_;
+  container::SaveTables tables_;
+  std::vector<workbook::TableHandler> handlers_;
+  std::vector<views::Grid> grids_;
+};
+
+// Loaders of the tables, again and again (after `locate` when asked).
+inline void RunLoad(benchmark::State& state, std::span<const TableId> ids, bool withLocate) {
+  TableBench open(static_cast<sample::Scale>(state.range(0)), ids);
+  for (auto _ : state) {
+    if (withLocate) open.locate();
+    open.load();
+    benchmark::ClobberMemory();
+  }
+  open.report(state);
+}
+
+// Writers of the tables, again and again, on loaded grids.
+inline void RunStore(benchmark::State& state, std::span<const TableId> ids) {
+  TableBench open(static_cast<sample::Scale>(state.range(0)), ids);
+  open.load();
+  for (auto _ : state) {
+    open.store();
+    benchmark::ClobberMemory();
+  }
+  open.report(state);
+}
+
+}  // namespace bench
