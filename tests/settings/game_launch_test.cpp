@@ -27,15 +27,22 @@ class GameLaunchTest : public ToolsTest {
     writeFile(path, "#!/bin/sh\necho \"$0\" > started.txt\n");
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
   }
-  // The text the stand-in wrote in `folder`, waiting up to five seconds.
+  // The line the stand-in wrote in `folder`, once it is whole; a busy
+  // machine may take a while to start the script, so wait up to 30 seconds.
   static QString startedIn(const QString& folder) {
-    QFile marker(QDir(folder).filePath("started.txt"));
+    const QString path = QDir(folder).filePath("started.txt");
     QElapsedTimer clock;
     clock.start();
-    while (!marker.exists() && clock.elapsed() < 5000) QTest::qWait(20);
-    QTest::qWait(50);  // let the script finish its line
-    if (!marker.open(QIODevice::ReadOnly)) return {};
-    return QString::fromLocal8Bit(marker.readAll()).trimmed();
+    QByteArray text;
+    while (clock.elapsed() < 30000) {
+      QFile marker(path);
+      if (marker.open(QIODevice::ReadOnly)) {
+        text = marker.readAll();
+        if (text.endsWith('\n')) break;
+      }
+      QTest::qWait(20);
+    }
+    return QString::fromLocal8Bit(text).trimmed();
   }
 };
 
