@@ -40,7 +40,7 @@ class HonourRoundTrip : public testing::TestWithParam<std::tuple<KindCase, Scale
 
 TEST_P(HonourRoundTrip, SaveWithoutEditKeepsEveryByte) {
   const auto [kind, scale] = GetParam();
-  SampleBook sample(SampleBytes(scale, kind.kind), kind.extension);
+  SampleBook sample(SampleBytes(scale, kind.kind), kind.kind);
   for (TableId id : kHonourTables) {
     ASSERT_EQ(static_cast<std::size_t>(sample.grid(id).rowCount()), sample.region(id).count + 1);
   }
