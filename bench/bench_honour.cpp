@@ -13,9 +13,9 @@ constexpr TableId kHonourTables[] = {TableId::Lineups,     TableId::Records,    
                                      TableId::TeamRecords, TableId::HallOfFame, TableId::Matchups};
 constexpr TableId kHallOfFame[] = {TableId::HallOfFame};
 
-void BM_HonourLoad(benchmark::State& state) { bench::RunLoad(state, kHonourTables, false); }
-void BM_HonourStore(benchmark::State& state) { bench::RunStore(state, kHonourTables); }
-void BM_HallOfFameStore(benchmark::State& state) { bench::RunStore(state, kHallOfFame); }
+void BM_HonourLoad(benchmark::State& state) { bench::runLoad(state, kHonourTables, false); }
+void BM_HonourStore(benchmark::State& state) { bench::runStore(state, kHonourTables); }
+void BM_HallOfFameStore(benchmark::State& state) { bench::runStore(state, kHallOfFame); }
 
 BENCHMARK(BM_HonourLoad)->Arg(bench::kRealistic)->Arg(bench::kFull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HonourStore)->Arg(bench::kRealistic)->Arg(bench::kFull)->Unit(benchmark::kMillisecond);

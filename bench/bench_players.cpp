@@ -10,8 +10,8 @@ using bench::TableId;
 constexpr TableId kCategories[] = {TableId::Players,         TableId::Players0,    TableId::Players1,
                                    TableId::CustomTemplates, TableId::MpTemplates, TableId::Legends};
 
-void BM_PlayersOpenAndLoad(benchmark::State& state) { bench::RunLoad(state, kCategories, true); }
-void BM_PlayersStore(benchmark::State& state) { bench::RunStore(state, kCategories); }
+void BM_PlayersOpenAndLoad(benchmark::State& state) { bench::runLoad(state, kCategories, true); }
+void BM_PlayersStore(benchmark::State& state) { bench::runStore(state, kCategories); }
 
 BENCHMARK(BM_PlayersOpenAndLoad)->Arg(bench::kRealistic)->Arg(bench::kFull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayersStore)->Arg(bench::kRealistic)->Arg(bench::kFull)->Unit(benchmark::kMillisecond);

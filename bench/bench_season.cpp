@@ -7,12 +7,12 @@ namespace {
 
 using bench::TableId;
 
-constexpr TableId kSeasonTables[] = {TableId::Colleges,   TableId::Schedule82, TableId::Schedule58,
-                                     TableId::Schedule29, TableId::Schedule14, TableId::SchedulePreseason,
-                                     TableId::PlayerStats, TableId::LastNames, TableId::FirstNames};
+constexpr TableId kSeasonTables[] = {TableId::Colleges,    TableId::Schedule82, TableId::Schedule58,
+                                     TableId::Schedule29,  TableId::Schedule14, TableId::SchedulePreseason,
+                                     TableId::PlayerStats, TableId::LastNames,  TableId::FirstNames};
 
-void BM_SeasonLoad(benchmark::State& state) { bench::RunLoad(state, kSeasonTables, false); }
-void BM_SeasonStore(benchmark::State& state) { bench::RunStore(state, kSeasonTables); }
+void BM_SeasonLoad(benchmark::State& state) { bench::runLoad(state, kSeasonTables, false); }
+void BM_SeasonStore(benchmark::State& state) { bench::runStore(state, kSeasonTables); }
 
 BENCHMARK(BM_SeasonLoad)->Arg(bench::kRealistic)->Arg(bench::kFull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeasonStore)->Arg(bench::kRealistic)->Arg(bench::kFull)->Unit(benchmark::kMillisecond);

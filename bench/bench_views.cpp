@@ -29,7 +29,7 @@ workbook::Workbook& openedSample(sample::Scale scale) {
     const std::string path = (folder / (std::to_string(static_cast<int>(scale)) + ".ROS")).string();
     sample::SampleOptions options;
     options.scale = scale;
-    if (!sample::WriteSampleFile(path, options).ok()) return *(book = std::make_unique<workbook::Workbook>());
+    if (!sample::writeSampleFile(path, options).ok()) return *(book = std::make_unique<workbook::Workbook>());
     book = std::make_unique<workbook::Workbook>();
     (void)book->open(path);
     std::filesystem::remove(path);

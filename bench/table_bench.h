@@ -27,41 +27,42 @@ class TableBench {
   TableBench(sample::Scale scale, std::span<const TableId> ids) {
     sample::SampleOptions options;
     options.scale = scale;
-    image_ = sample::WriteSample(options);
+    image_ = sample::writeSample(options);
     locate();
     std::vector<workbook::TableHandler> all = workbook::playerTableHandlers();
     for (const workbook::TableHandler& h : workbook::leagueTableHandlers()) all.push_back(h);
     for (const TableId id : ids) {
-      const auto h = std::find_if(all.begin(), all.end(), [id](const auto& candidate) { return candidate.table == id; });
+      const auto h =
+          std::find_if(all.begin(), all.end(), [id](const auto& candidate) { return candidate.table == id; });
       if (h == all.end() || !h->load || !h->store) std::abort();
       handlers_.push_back(*h);
     }
     grids_.resize(handlers_.size());
     for (std::size_t i = 0; i < handlers_.size(); ++i) {
-      grids_[i].setTag(container::PageOf(handlers_[i].table));
-      views::SetupRowNumberColumn(grids_[i]);
+      grids_[i].setTag(container::pageOf(handlers_[i].table));
+      views::setupRowNumberColumn(grids_[i]);
       handlers_[i].setupColumns(grids_[i]);
     }
   }
 
   // What Open does before the loaders: find every table of the image.
   void locate() {
-    if (!container::LocateTables(image_, sample::SampleOptions{}.kind, tables_)) std::abort();
+    if (!container::locateTables(image_, sample::SampleOptions{}.kind, tables_)) std::abort();
   }
 
   void load() {
     for (std::size_t i = 0; i < handlers_.size(); ++i) {
       grids_[i].setRowCount(static_cast<int>(tables_.table(handlers_[i].table).region.count) + 1);
-      views::NumberRows(grids_[i]);
+      views::numberRows(grids_[i]);
       handlers_[i].load(tables_, handlers_[i].table, grids_[i]);
     }
   }
 
   // The writers as a save runs them; the spill area is left as it was.
   void store() {
-    tables_.pool().BeginSave();
+    tables_.pool().beginSave();
     for (std::size_t i = 0; i < handlers_.size(); ++i) handlers_[i].store(tables_, handlers_[i].table, grids_[i]);
-    tables_.pool().AbandonSave();
+    tables_.pool().abandonSave();
   }
 
   std::size_t records() const {
@@ -83,7 +84,7 @@ class TableBench {
 };
 
 // Loaders of the tables, again and again (after `locate` when asked).
-inline void RunLoad(benchmark::State& state, std::span<const TableId> ids, bool withLocate) {
+inline void runLoad(benchmark::State& state, std::span<const TableId> ids, bool withLocate) {
   TableBench open(static_cast<sample::Scale>(state.range(0)), ids);
   for (auto _ : state) {
     if (withLocate) open.locate();
@@ -94,7 +95,7 @@ inline void RunLoad(benchmark::State& state, std::span<const TableId> ids, bool 
 }
 
 // Writers of the tables, again and again, on loaded grids.
-inline void RunStore(benchmark::State& state, std::span<const TableId> ids) {
+inline void runStore(benchmark::State& state, std::span<const TableId> ids) {
   TableBench open(static_cast<sample::Scale>(state.range(0)), ids);
   open.load();
   for (auto _ : state) {

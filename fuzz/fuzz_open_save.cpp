@@ -6,7 +6,7 @@
 #include "open_save_harness.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string broken = fuzzing::RunOpenSaveCase(std::span<const std::uint8_t>(data, size));
+  const std::string broken = fuzzing::runOpenSaveCase(std::span<const std::uint8_t>(data, size));
   if (!broken.empty()) {
     std::fprintf(stderr, "broken promise: %s\n", broken.c_str());
     std::abort();

@@ -23,10 +23,10 @@
 
 namespace fuzzing {
 
-inline const std::filesystem::path& ScratchFolder() {
+inline const std::filesystem::path& scratchFolder() {
   static const std::filesystem::path folder = [] {
     const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                            : std::filesystem::temp_directory_path();
+                                                                           : std::filesystem::temp_directory_path();
     std::filesystem::path made = base / ("corvane-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(made);
     return made;
@@ -34,7 +34,7 @@ inline const std::filesystem::path& ScratchFolder() {
   return folder;
 }
 
-inline container::SaveKind KindOfSelector(std::uint8_t selector) {
+inline container::SaveKind kindOfSelector(std::uint8_t selector) {
   // Rosters nearly always: every kind shares the layout, and the small base
   // offset keeps the files small and the runs fast.
   if (selector < 247) return container::SaveKind::Roster;
@@ -42,18 +42,19 @@ inline container::SaveKind KindOfSelector(std::uint8_t selector) {
 }
 
 // Empty when every promise held; otherwise what broke.
-inline std::string RunOpenSaveCase(std::span<const std::uint8_t> input) {
+inline std::string runOpenSaveCase(std::span<const std::uint8_t> input) {
   if (input.empty()) return {};
-  const container::SaveKind kind = KindOfSelector(input[0]);
+  const container::SaveKind kind = kindOfSelector(input[0]);
   const std::span<const std::uint8_t> payload = input.subspan(1);
   std::string file;
   file.reserve(payload.size());
   const std::size_t head = std::min<std::size_t>(12, payload.size());
   file.append(reinterpret_cast<const char*>(payload.data()), head);
-  if (const auto base = container::BaseOffset(kind); base && *base > 12 && payload.size() > 12) file.append(*base - 12, '\0');
+  if (const auto base = container::baseOffset(kind); base && *base > 12 && payload.size() > 12)
+    file.append(*base - 12, '\0');
   file.append(reinterpret_cast<const char*>(payload.data()) + head, payload.size() - head);
 
-  const std::filesystem::path path = ScratchFolder() / ("case" + std::string(container::KindExtension(kind)));
+  const std::filesystem::path path = scratchFolder() / ("case" + std::string(container::kindExtension(kind)));
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(file.data(), static_cast<std::streamsize>(file.size()));
@@ -63,7 +64,7 @@ inline std::string RunOpenSaveCase(std::span<const std::uint8_t> input) {
   if (!book.open(path.string())) return {};
   if (book.image().bytes.size() != file.size()) return "the image read is not the file";
   if (book.hasTables()) {
-    for (const container::TableInfo& info : container::AllTables()) {
+    for (const container::TableInfo& info : container::allTables()) {
       const container::TableRegion& r = book.tables().region(info.id);
       if (r.start + r.size > file.size()) return "a table reaches past the end of the file";
     }

@@ -12,7 +12,7 @@ class Arguments {
  public:
   // valueFlags take one value; switches take none. Returns an error text
   // for an unknown flag or a missing value.
-  static std::optional<std::string> Parse(const std::vector<std::string>& args, const std::set<std::string>& valueFlags,
+  static std::optional<std::string> parse(const std::vector<std::string>& args, const std::set<std::string>& valueFlags,
                                           const std::set<std::string>& switches, Arguments& out);
   const std::vector<std::string>& positional() const { return positional_; }
   std::optional<std::string> value(const std::string& flag) const;

@@ -11,18 +11,18 @@ constexpr const char* kUsage =
     "       corvane-cli sample --kind KIND --output OUT [--seed N] [--scale small|realistic|full] [--checksum]\n";
 }
 
-int RunCli(const std::vector<std::string>& args, Environment& env) {
+int runCli(const std::vector<std::string>& args, Environment& env) {
   if (args.empty()) {
     env.err << kUsage;
     return kBadInput;
   }
   const std::string& command = args.front();
   const std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (command == "info") return RunInfo(rest, env);
-  if (command == "verify") return RunVerify(rest, env);
-  if (command == "sample") return RunSample(rest, env);
-  if (command == "export") return RunExport(rest, env);
-  if (command == "import") return RunImport(rest, env);
+  if (command == "info") return runInfo(rest, env);
+  if (command == "verify") return runVerify(rest, env);
+  if (command == "sample") return runSample(rest, env);
+  if (command == "export") return runExport(rest, env);
+  if (command == "import") return runImport(rest, env);
   env.err << "unknown command \"" << command << "\"\n" << kUsage;
   return kBadInput;
 }

@@ -16,13 +16,13 @@ struct Environment {
 
 enum ExitCode { kSuccess = 0, kDifferent = 1, kBadInput = 2 };
 
-int RunCli(const std::vector<std::string>& args, Environment& env);
+int runCli(const std::vector<std::string>& args, Environment& env);
 
 // Subcommands; args excludes the command name.
-int RunInfo(const std::vector<std::string>& args, Environment& env);
-int RunVerify(const std::vector<std::string>& args, Environment& env);
-int RunSample(const std::vector<std::string>& args, Environment& env);
-int RunExport(const std::vector<std::string>& args, Environment& env);
-int RunImport(const std::vector<std::string>& args, Environment& env);
+int runInfo(const std::vector<std::string>& args, Environment& env);
+int runVerify(const std::vector<std::string>& args, Environment& env);
+int runSample(const std::vector<std::string>& args, Environment& env);
+int runExport(const std::vector<std::string>& args, Environment& env);
+int runImport(const std::vector<std::string>& args, Environment& env);
 
 }  // namespace cli

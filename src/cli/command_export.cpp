@@ -10,34 +10,35 @@
 
 namespace cli {
 
-int RunExport(const std::vector<std::string>& args, Environment& env) {
+int runExport(const std::vector<std::string>& args, Environment& env) {
   Arguments parsed;
-  if (auto error = Arguments::Parse(args, {"--table", "--output"}, {}, parsed); error || parsed.positional().size() != 1) {
+  if (auto error = Arguments::parse(args, {"--table", "--output"}, {}, parsed);
+      error || parsed.positional().size() != 1) {
     env.err << "export: " << (error ? *error : std::string("expected one FILE")) << "\n";
     return kBadInput;
   }
-  const auto table = TableArgument(parsed.value("--table"), "export", env.err);
+  const auto table = tableArgument(parsed.value("--table"), "export", env.err);
   if (!table) return kBadInput;
   workbook::Workbook book;
   if (container::Status s = book.open(parsed.positional()[0]); !s) {
     env.err << s.message() << "\n";
     return kBadInput;
   }
-  const int page = container::PageOf(*table);
+  const int page = container::pageOf(*table);
   const views::Grid& grid = book.grid(page);
   // Tables that are only located have no columns of their own to show.
-  const int columns = container::InfoOf(*table).decoded ? grid.columnCount() : 1;
+  const int columns = container::infoOf(*table).decoded ? grid.columnCount() : 1;
 
   std::string document = "\xEF\xBB\xBF";
   for (int r = 0; r < grid.rowCount(); ++r) {
     CsvRow fields;
     fields.reserve(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) fields.push_back(grid.cell(r, c));
-    document += CsvLine(fields);
+    document += csvLine(fields);
   }
   if (auto output = parsed.value("--output")) {
     const container::ByteSpan bytes(reinterpret_cast<const std::uint8_t*>(document.data()), document.size());
-    if (container::Status s = container::WriteFileAtomically(*output, bytes); !s) {
+    if (container::Status s = container::writeFileAtomically(*output, bytes); !s) {
       env.err << "export: " << s.message() << "\n";
       return kBadInput;
     }

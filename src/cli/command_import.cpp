@@ -59,9 +59,10 @@ std::optional<std::string> mapHeader(const views::Grid& grid, int columns, const
 
 }  // namespace
 
-int RunImport(const std::vector<std::string>& args, Environment& env) {
+int runImport(const std::vector<std::string>& args, Environment& env) {
   Arguments parsed;
-  if (auto error = Arguments::Parse(args, {"--table", "--input", "--output", "--backup-dir"}, {"--no-backup", "--strict"}, parsed);
+  if (auto error = Arguments::parse(args, {"--table", "--input", "--output", "--backup-dir"},
+                                    {"--no-backup", "--strict"}, parsed);
       error || parsed.positional().size() != 1) {
     env.err << "import: " << (error ? *error : std::string("expected one FILE")) << "\n";
     return kBadInput;
@@ -70,7 +71,7 @@ int RunImport(const std::vector<std::string>& args, Environment& env) {
     env.err << "import: --backup-dir and --no-backup exclude each other\n";
     return kBadInput;
   }
-  const auto table = TableArgument(parsed.value("--table"), "import", env.err);
+  const auto table = tableArgument(parsed.value("--table"), "import", env.err);
   if (!table) return kBadInput;
   const auto input = parsed.value("--input");
   if (!input) {
@@ -83,7 +84,7 @@ int RunImport(const std::vector<std::string>& args, Environment& env) {
     return kBadInput;
   }
   std::vector<CsvRow> rows;
-  if (auto error = ParseCsv(document, rows)) {
+  if (auto error = parseCsv(document, rows)) {
     env.err << "import: " << *input << " line " << error->line << ": " << error->message << "\n";
     return kBadInput;
   }
@@ -97,9 +98,9 @@ int RunImport(const std::vector<std::string>& args, Environment& env) {
     env.err << s.message() << "\n";
     return kBadInput;
   }
-  const int page = container::PageOf(*table);
+  const int page = container::pageOf(*table);
   views::Grid& grid = book.grid(page);
-  const int columns = container::InfoOf(*table).decoded ? grid.columnCount() : 1;
+  const int columns = container::infoOf(*table).decoded ? grid.columnCount() : 1;
 
   std::vector<int> columnOf;
   int rowNumberField = -1;
@@ -126,7 +127,7 @@ int RunImport(const std::vector<std::string>& args, Environment& env) {
     auto found = rowOfRecord.find(record);
     if (found == rowOfRecord.end()) {
       env.err << "import: " << *input << " line " << line + 1 << ": no record \"" << record << "\" in table "
-              << container::InfoOf(*table).tab << "\n";
+              << container::infoOf(*table).tab << "\n";
       return kBadInput;
     }
     for (std::size_t f = 0; f < fields.size(); ++f) {
@@ -141,8 +142,12 @@ int RunImport(const std::vector<std::string>& args, Environment& env) {
   for (const PlannedCell& cell : planned) {
     const views::CheckOutcome outcome = book.editCell(page, cell.row, cell.column, cell.text);
     switch (outcome.result) {
-      case views::CheckResult::Accepted: ++applied; break;
-      case views::CheckResult::Normalised: ++normalised; break;
+      case views::CheckResult::Accepted:
+        ++applied;
+        break;
+      case views::CheckResult::Normalised:
+        ++normalised;
+        break;
       case views::CheckResult::PutBack:
         ++rejected;
         env.err << "rejected: row " << cell.recordText << " column " << cell.title << ": " << cell.text << "\n";
@@ -164,7 +169,8 @@ int RunImport(const std::vector<std::string>& args, Environment& env) {
   env.out << summary;
   if (!result.ok()) {
     env.err << "import: " << result.status.message()
-            << (result.failedAt == workbook::SaveStage::Backup ? " (use --no-backup to save without a backup)" : "") << "\n";
+            << (result.failedAt == workbook::SaveStage::Backup ? " (use --no-backup to save without a backup)" : "")
+            << "\n";
     return kBadInput;
   }
   return kSuccess;

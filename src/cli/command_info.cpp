@@ -14,19 +14,21 @@ using container::TableId;
 void printJson(const workbook::Workbook& book, std::ostream& out) {
   const container::SaveImage& image = book.image();
   const bool tables = book.hasTables();
-  out << "{\"path\": " << JsonString(image.fullPath) << ", \"kind\": " << JsonString(container::KindName(image.kind))
-      << ", \"kindNumber\": " << static_cast<int>(image.kind)
-      << ", \"extension\": " << JsonString(image.extension) << ", \"fileSize\": " << image.bytes.size()
-      << ", \"baseOffset\": ";
-  if (tables) out << *container::BaseOffset(image.kind); else out << "null";
+  out << "{\"path\": " << jsonString(image.fullPath) << ", \"kind\": " << jsonString(container::kindName(image.kind))
+      << ", \"kindNumber\": " << static_cast<int>(image.kind) << ", \"extension\": " << jsonString(image.extension)
+      << ", \"fileSize\": " << image.bytes.size() << ", \"baseOffset\": ";
+  if (tables)
+    out << *container::baseOffset(image.kind);
+  else
+    out << "null";
   out << ", \"checksum\": " << (book.hasLeadingChecksum() ? "\"valid\"" : "\"none\"") << ", \"tables\": [";
   if (tables) {
     for (int page = 1; page <= container::kPageCount; ++page) {
-      const TableId id = container::TableOfPage(page);
-      const container::TableInfo& info = container::InfoOf(id);
+      const TableId id = container::tableOfPage(page);
+      const container::TableInfo& info = container::infoOf(id);
       const container::TableRegion& r = book.tables().region(id);
-      out << (page > 1 ? ", " : "") << "{\"page\": " << page << ", \"tab\": " << JsonString(info.tab)
-          << ", \"slug\": " << JsonString(info.slug) << ", \"slot\": " << info.slot << ", \"start\": " << r.start
+      out << (page > 1 ? ", " : "") << "{\"page\": " << page << ", \"tab\": " << jsonString(info.tab)
+          << ", \"slug\": " << jsonString(info.slug) << ", \"slot\": " << info.slot << ", \"start\": " << r.start
           << ", \"size\": " << r.size << ", \"recordSize\": " << r.recordSize << ", \"count\": " << r.count
           << ", \"capacity\": " << r.capacity << ", \"decoded\": " << (info.decoded ? "true" : "false") << "}";
     }
@@ -38,8 +40,8 @@ void printJson(const workbook::Workbook& book, std::ostream& out) {
     const container::TableRegion& main = book.tables().region(TableId::MainTextArea);
     out << ", \"playerPointerList\": {\"start\": " << list.start << ", \"size\": " << list.size
         << ", \"liveCount\": " << list.storedLiveCount << "}, \"spillArea\": {\"start\": " << spill.start
-        << ", \"size\": " << spill.size << "}, \"mainTextArea\": {\"start\": " << main.start << ", \"size\": " << main.size
-        << "}}\n";
+        << ", \"size\": " << spill.size << "}, \"mainTextArea\": {\"start\": " << main.start
+        << ", \"size\": " << main.size << "}}\n";
   } else {
     out << ", \"playerPointerList\": null, \"spillArea\": null, \"mainTextArea\": null}\n";
   }
@@ -48,18 +50,19 @@ void printJson(const workbook::Workbook& book, std::ostream& out) {
 void printText(const workbook::Workbook& book, std::ostream& out) {
   const container::SaveImage& image = book.image();
   out << "path: " << image.fullPath << "\n"
-      << "kind: " << container::KindName(image.kind) << " (" << static_cast<int>(image.kind) << ", " << image.extension << ")\n"
+      << "kind: " << container::kindName(image.kind) << " (" << static_cast<int>(image.kind) << ", " << image.extension
+      << ")\n"
       << "file size: " << image.bytes.size() << "\n"
       << "checksum: " << (book.hasLeadingChecksum() ? "valid (bytes 0-3 are the CRC-32 of the rest)" : "none") << "\n";
   if (!book.hasTables()) {
     out << "base offset: none (this kind holds no tables)\n";
     return;
   }
-  out << "base offset: " << *container::BaseOffset(image.kind) << "\n\n"
+  out << "base offset: " << *container::baseOffset(image.kind) << "\n\n"
       << "page  slot   start      size       record  count  capacity  decoded  table\n";
   for (int page = 1; page <= container::kPageCount; ++page) {
-    const TableId id = container::TableOfPage(page);
-    const container::TableInfo& info = container::InfoOf(id);
+    const TableId id = container::tableOfPage(page);
+    const container::TableInfo& info = container::infoOf(id);
     const container::TableRegion& r = book.tables().region(id);
     char line[160];
     std::snprintf(line, sizeof line, "%4d  0x%03X  %-9zu  %-9zu  %6zu  %5zu  %8zu  %-7s  ", page, info.slot, r.start,
@@ -69,16 +72,16 @@ void printText(const workbook::Workbook& book, std::ostream& out) {
   const container::PlayerPointerList& list = book.tables().pointerList();
   const container::TableRegion& spill = book.tables().region(TableId::SpillArea);
   const container::TableRegion& main = book.tables().region(TableId::MainTextArea);
-  out << "\nplayer pointer list: start " << list.start << ", size " << list.size << ", live count " << list.storedLiveCount
-      << "\nspill text area: start " << spill.start << ", size " << spill.size << "\nmain text area: start "
-      << main.start << ", size " << main.size << "\n";
+  out << "\nplayer pointer list: start " << list.start << ", size " << list.size << ", live count "
+      << list.storedLiveCount << "\nspill text area: start " << spill.start << ", size " << spill.size
+      << "\nmain text area: start " << main.start << ", size " << main.size << "\n";
 }
 
 }  // namespace
 
-int RunInfo(const std::vector<std::string>& args, Environment& env) {
+int runInfo(const std::vector<std::string>& args, Environment& env) {
   Arguments parsed;
-  if (auto error = Arguments::Parse(args, {}, {"--json"}, parsed)) {
+  if (auto error = Arguments::parse(args, {}, {"--json"}, parsed)) {
     env.err << "info: " << *error << "\n";
     return kBadInput;
   }
@@ -91,7 +94,10 @@ int RunInfo(const std::vector<std::string>& args, Environment& env) {
     env.err << s.message() << "\n";
     return kBadInput;
   }
-  if (parsed.has("--json")) printJson(book, env.out); else printText(book, env.out);
+  if (parsed.has("--json"))
+    printJson(book, env.out);
+  else
+    printText(book, env.out);
   return kSuccess;
 }
 

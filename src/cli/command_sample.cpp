@@ -6,9 +6,9 @@
 
 namespace cli {
 
-int RunSample(const std::vector<std::string>& args, Environment& env) {
+int runSample(const std::vector<std::string>& args, Environment& env) {
   Arguments parsed;
-  if (auto error = Arguments::Parse(args, {"--kind", "--output", "--seed", "--scale"}, {"--checksum"}, parsed)) {
+  if (auto error = Arguments::parse(args, {"--kind", "--output", "--seed", "--scale"}, {"--checksum"}, parsed)) {
     env.err << "sample: " << *error << "\n";
     return kBadInput;
   }
@@ -19,8 +19,8 @@ int RunSample(const std::vector<std::string>& args, Environment& env) {
     return kBadInput;
   }
   sample::SampleOptions options;
-  const auto kind = container::KindFromShortName(*kindName);
-  if (!kind || !container::HasTables(*kind)) {
+  const auto kind = container::kindFromShortName(*kindName);
+  if (!kind || !container::hasTables(*kind)) {
     env.err << "sample: unknown kind \"" << *kindName << "\" (use ROS, FXG, CMG, SMG, RFG or PMG)\n";
     return kBadInput;
   }
@@ -33,7 +33,7 @@ int RunSample(const std::vector<std::string>& args, Environment& env) {
     }
   }
   if (auto scale = parsed.value("--scale")) {
-    const auto s = sample::ScaleFromName(*scale);
+    const auto s = sample::scaleFromName(*scale);
     if (!s) {
       env.err << "sample: unknown scale \"" << *scale << "\" (use small, realistic or full)\n";
       return kBadInput;
@@ -41,7 +41,7 @@ int RunSample(const std::vector<std::string>& args, Environment& env) {
     options.scale = *s;
   }
   options.checksum = parsed.has("--checksum");
-  if (container::Status s = sample::WriteSampleFile(*output, options); !s) {
+  if (container::Status s = sample::writeSampleFile(*output, options); !s) {
     env.err << "sample: " << s.message() << "\n";
     return kBadInput;
   }

@@ -12,8 +12,8 @@ namespace {
 // "table "名人堂" record 3 column 荣誉" or what is known of an offset.
 std::string describe(const workbook::Workbook& book, std::size_t offset) {
   if (!book.hasTables()) return "outside any table";
-  if (offset < *container::BaseOffset(book.image().kind) + container::kHeaderLength) return "header";
-  for (const container::TableInfo& info : container::AllTables()) {
+  if (offset < *container::baseOffset(book.image().kind) + container::kHeaderLength) return "header";
+  for (const container::TableInfo& info : container::allTables()) {
     const container::TableRegion& r = book.tables().region(info.id);
     if (offset < r.start || offset >= r.start + r.size) continue;
     std::string name = info.tab.empty() ? std::string(info.slug) : std::string(info.tab);
@@ -21,7 +21,7 @@ std::string describe(const workbook::Workbook& book, std::size_t offset) {
     const std::size_t record = (offset - r.start) / r.recordSize;
     std::string text = "table " + name + " record " + std::to_string(record);
     if (record >= r.count) return "table " + name + " after its last record";
-    const int page = container::PageOf(info.id);
+    const int page = container::pageOf(info.id);
     if (page <= container::kPageCount) {
       const workbook::TableHandler* h = book.handler(page);
       if (h && h->describeByte) {
@@ -36,9 +36,9 @@ std::string describe(const workbook::Workbook& book, std::size_t offset) {
 
 }  // namespace
 
-int RunVerify(const std::vector<std::string>& args, Environment& env) {
+int runVerify(const std::vector<std::string>& args, Environment& env) {
   Arguments parsed;
-  if (auto error = Arguments::Parse(args, {}, {}, parsed); error || parsed.positional().size() != 1) {
+  if (auto error = Arguments::parse(args, {}, {}, parsed); error || parsed.positional().size() != 1) {
     env.err << "verify: " << (error ? *error : std::string("expected one FILE")) << "\n";
     return kBadInput;
   }
@@ -57,7 +57,7 @@ int RunVerify(const std::vector<std::string>& args, Environment& env) {
   // rebuilt image; say so, since the game refuses a file whose sum is stale.
   const auto checksumLine = [&] {
     if (book.hasLeadingChecksum()) {
-      env.out << "checksum: " << (container::HasLeadingChecksum(rebuilt) ? "valid" : "INVALID") << " after rebuild\n";
+      env.out << "checksum: " << (container::hasLeadingChecksum(rebuilt) ? "valid" : "INVALID") << " after rebuild\n";
     }
   };
   if (rebuilt == original) {

@@ -2,7 +2,7 @@
 
 namespace cli {
 
-std::string CsvField(std::string_view text) {
+std::string csvField(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
   std::string out = "\"";
   for (char c : text) {
@@ -12,16 +12,16 @@ std::string CsvField(std::string_view text) {
   return out + "\"";
 }
 
-std::string CsvLine(const CsvRow& fields) {
+std::string csvLine(const CsvRow& fields) {
   std::string line;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) line += ',';
-    line += CsvField(fields[i]);
+    line += csvField(fields[i]);
   }
   return line + "\r\n";
 }
 
-std::optional<CsvError> ParseCsv(std::string_view doc, std::vector<CsvRow>& rows) {
+std::optional<CsvError> parseCsv(std::string_view doc, std::vector<CsvRow>& rows) {
   if (doc.substr(0, 3) == "\xEF\xBB\xBF") doc.remove_prefix(3);
   rows.clear();
   CsvRow row;

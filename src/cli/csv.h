@@ -13,9 +13,9 @@ namespace cli {
 using CsvRow = std::vector<std::string>;
 
 // One field, quoted only when it must be.
-std::string CsvField(std::string_view text);
+std::string csvField(std::string_view text);
 // A whole line with its CRLF.
-std::string CsvLine(const CsvRow& fields);
+std::string csvLine(const CsvRow& fields);
 
 struct CsvError {
   std::size_t line = 0;  // 1-based
@@ -24,6 +24,6 @@ struct CsvError {
 
 // Parses a whole document; an unterminated quote or text after a closing
 // quote is an error naming the line.
-std::optional<CsvError> ParseCsv(std::string_view document, std::vector<CsvRow>& rows);
+std::optional<CsvError> parseCsv(std::string_view document, std::vector<CsvRow>& rows);
 
 }  // namespace cli

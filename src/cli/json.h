@@ -4,5 +4,5 @@
 
 namespace cli {
 // A JSON string literal, quotes included.
-std::string JsonString(std::string_view text);
+std::string jsonString(std::string_view text);
 }  // namespace cli

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   cli::Environment env{std::cout, std::cerr};
 #ifdef CORVANE_WITH_SETTINGS
-  env.backupSetting = [] { return settings::ReadDirectorySetting("Backup"); };
+  env.backupSetting = [] { return settings::readDirectorySetting("Backup"); };
 #endif
-  return cli::RunCli(args, env);
+  return cli::runCli(args, env);
 }

@@ -7,6 +7,6 @@
 
 namespace cli {
 // "--table" as page number, tab text or slug; reports an unknown table.
-std::optional<container::TableId> TableArgument(const std::optional<std::string>& value, const char* command,
+std::optional<container::TableId> tableArgument(const std::optional<std::string>& value, const char* command,
                                                 std::ostream& err);
 }  // namespace cli

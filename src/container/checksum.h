@@ -8,10 +8,10 @@
 
 namespace container {
 
-std::uint32_t Crc32(ByteSpan bytes);
+std::uint32_t crc32(ByteSpan bytes);
 // True when bytes 0-3 are the CRC-32 of the rest of the file.
-bool HasLeadingChecksum(ByteSpan image);
+bool hasLeadingChecksum(ByteSpan image);
 // Stores the CRC-32 of bytes 4..end in bytes 0-3 (files of 4 bytes or more).
-void StoreLeadingChecksum(Bytes& image);
+void storeLeadingChecksum(Bytes& image);
 
 }  // namespace container

@@ -7,7 +7,7 @@
 
 namespace container {
 
-std::uint32_t ReadWord(ByteSpan bytes, std::size_t offset) {
+std::uint32_t readWord(ByteSpan bytes, std::size_t offset) {
   std::uint32_t v = 0;
   for (std::size_t k = 0; k < 4; ++k) {
     if (offset + k < bytes.size()) v |= static_cast<std::uint32_t>(bytes[offset + k]) << (8 * k);
@@ -15,54 +15,57 @@ std::uint32_t ReadWord(ByteSpan bytes, std::size_t offset) {
   return v;
 }
 
-std::int64_t ReadLeInt(ByteSpan bytes, std::size_t offset, int width) {
+std::int64_t readLeInt(ByteSpan bytes, std::size_t offset, int width) {
   std::uint32_t v = 0;
   for (int k = 0; k < width && k < 4; ++k) {
     const std::size_t at = offset + static_cast<std::size_t>(k);
     if (at < bytes.size()) v |= static_cast<std::uint32_t>(bytes[at]) << (8 * k);
   }
   switch (width) {
-    case 1: return v & 0xFF;
-    case 2: return static_cast<std::int16_t>(v & 0xFFFF);
-    default: return static_cast<std::int32_t>(v);
+    case 1:
+      return v & 0xFF;
+    case 2:
+      return static_cast<std::int16_t>(v & 0xFFFF);
+    default:
+      return static_cast<std::int32_t>(v);
   }
 }
 
-void WriteLeUint(std::span<std::uint8_t> bytes, std::size_t offset, int width, std::uint64_t value) {
+void writeLeUint(std::span<std::uint8_t> bytes, std::size_t offset, int width, std::uint64_t value) {
   for (int k = 0; k < width; ++k) {
     const std::size_t at = offset + static_cast<std::size_t>(k);
     if (at < bytes.size()) bytes[at] = static_cast<std::uint8_t>((value >> (8 * k)) & 0xFF);
   }
 }
 
-std::int64_t UnsignedShort(std::int64_t signed16) { return signed16 < 0 ? signed16 + 65536 : signed16; }
+std::int64_t unsignedShort(std::int64_t signed16) { return signed16 < 0 ? signed16 + 65536 : signed16; }
 
-std::int64_t PointerTarget(std::size_t position, std::int32_t value) {
+std::int64_t pointerTarget(std::size_t position, std::int32_t value) {
   return static_cast<std::int64_t>(position) + value - 1;
 }
 
-std::int64_t ResolvePointer(ByteSpan image, std::size_t position) {
-  return PointerTarget(position, static_cast<std::int32_t>(ReadWord(image, position)));
+std::int64_t resolvePointer(ByteSpan image, std::size_t position) {
+  return pointerTarget(position, static_cast<std::int32_t>(readWord(image, position)));
 }
 
-std::int32_t EncodePointer(std::size_t position, std::int64_t target) {
+std::int32_t encodePointer(std::size_t position, std::int64_t target) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(target - static_cast<std::int64_t>(position) + 1));
 }
 
-std::int64_t ExtractBits(std::uint32_t word, int shift, int width, std::int64_t clamp) {
+std::int64_t extractBits(std::uint32_t word, int shift, int width, std::int64_t clamp) {
   // Bits beyond the word are zero (and shifting by 32 or more is undefined).
   if (shift < 0 || shift >= 32 || width <= 0) return 0;
   const std::uint32_t mask = width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u);
   const std::uint32_t raw = (word >> shift) & mask;
   // A 32-bit field is signed: its top bit makes it negative, and a negative
   // value is never clamped.
-  const std::int64_t value = width >= 32 ? static_cast<std::int64_t>(static_cast<std::int32_t>(raw))
-                                         : static_cast<std::int64_t>(raw);
+  const std::int64_t value =
+      width >= 32 ? static_cast<std::int64_t>(static_cast<std::int32_t>(raw)) : static_cast<std::int64_t>(raw);
   if (clamp != 0 && value > clamp) return clamp;
   return value;
 }
 
-std::uint32_t ComposeWord(std::uint32_t keptBits, std::span<const std::pair<std::int64_t, int>> fields) {
+std::uint32_t composeWord(std::uint32_t keptBits, std::span<const std::pair<std::int64_t, int>> fields) {
   std::uint64_t sum = keptBits;
   for (const auto& [value, shift] : fields) {
     // A field shifted past bit 31 adds nothing modulo 2^32.
@@ -72,7 +75,7 @@ std::uint32_t ComposeWord(std::uint32_t keptBits, std::span<const std::pair<std:
   return static_cast<std::uint32_t>(sum & 0xFFFFFFFFu);
 }
 
-std::string DecodeText(ByteSpan utf16le) {
+std::string decodeText(ByteSpan utf16le) {
   std::size_t units = utf16le.size() / 2;
   for (std::size_t u = 0; u < units; ++u) {
     if (utf16le[2 * u] == 0 && utf16le[2 * u + 1] == 0) {
@@ -83,41 +86,45 @@ std::string DecodeText(ByteSpan utf16le) {
   return text::utf16leToUtf8(utf16le.first(units * 2));
 }
 
-Bytes EncodeText(std::string_view textUtf8) {
+Bytes encodeText(std::string_view textUtf8) {
   Bytes out = text::utf8ToUtf16le(textUtf8);
   out.push_back(0);
   out.push_back(0);
   return out;
 }
 
-Date PackedDateDecode(std::int64_t v, std::int64_t baseYear, std::int64_t baseMonth, std::int64_t baseDay) {
+Date packedDateDecode(std::int64_t v, std::int64_t baseYear, std::int64_t baseMonth, std::int64_t baseDay) {
   return Date{v / 512 + baseYear, (v % 512) / 32 + baseMonth, v % 32 + baseDay};
 }
 
-std::int64_t PackedDateEncode(const Date& d, std::int64_t baseYear, std::int64_t baseMonth, std::int64_t baseDay) {
+std::int64_t packedDateEncode(const Date& d, std::int64_t baseYear, std::int64_t baseMonth, std::int64_t baseDay) {
   return 512 * (d.year - baseYear) + 32 * (d.month - baseMonth) + (d.day - baseDay);
 }
 
-MinutesAndSeconds MinutesSecondsDecode(std::int64_t v) { return {v / 60, v % 60}; }
+MinutesAndSeconds minutesSecondsDecode(std::int64_t v) { return {v / 60, v % 60}; }
 
-std::int64_t MinutesSecondsEncode(std::int64_t minutes, std::int64_t seconds) { return minutes * 60 + seconds; }
+std::int64_t minutesSecondsEncode(std::int64_t minutes, std::int64_t seconds) { return minutes * 60 + seconds; }
 
-std::uint32_t HexTextParse(std::string_view t) {
+std::uint32_t hexTextParse(std::string_view t) {
   std::uint32_t v = 0;
   bool any = false;
   for (char c : t) {
     int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else return 0;  // not hexadecimal as a whole: 0
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else
+      return 0;  // not hexadecimal as a whole: 0
     v = (v << 4) | static_cast<std::uint32_t>(digit);
     any = true;
   }
   return any ? v : 0;
 }
 
-std::string HexTextFormat(std::uint32_t value, int minDigits) {
+std::string hexTextFormat(std::uint32_t value, int minDigits) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%0*X", minDigits, value);
   return buffer;

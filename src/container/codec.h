@@ -13,11 +13,11 @@ namespace container {
 
 // How one grid column is stored inside a record.
 struct FieldSpec {
-  std::uint32_t offset = 0;   // byte offset inside the record
-  std::uint8_t width = 4;     // storage width in bytes: 1, 2 or 4
-  std::uint8_t shift = 0;     // lowest bit of the field inside the stored integer
-  std::uint8_t bits = 32;     // bit width
-  std::int64_t clamp = 0;     // largest value shown; 0 = none
+  std::uint32_t offset = 0;  // byte offset inside the record
+  std::uint8_t width = 4;    // storage width in bytes: 1, 2 or 4
+  std::uint8_t shift = 0;    // lowest bit of the field inside the stored integer
+  std::uint8_t bits = 32;    // bit width
+  std::int64_t clamp = 0;    // largest value shown; 0 = none
 };
 
 using Bytes = std::vector<std::uint8_t>;
@@ -26,43 +26,43 @@ using ByteSpan = std::span<const std::uint8_t>;
 // Little-endian integer of 1, 2 or 4 bytes: 1 byte reads 0..255, 2 bytes
 // read as signed 16-bit, 4 bytes as signed 32-bit. Bytes past the end of
 // the span read as zero, so a short read never leaves the buffer.
-std::int64_t ReadLeInt(ByteSpan bytes, std::size_t offset, int width);
+std::int64_t readLeInt(ByteSpan bytes, std::size_t offset, int width);
 // The unsigned 32-bit pattern at offset (missing bytes read as zero).
-std::uint32_t ReadWord(ByteSpan bytes, std::size_t offset);
-void WriteLeUint(std::span<std::uint8_t> bytes, std::size_t offset, int width, std::uint64_t value);
+std::uint32_t readWord(ByteSpan bytes, std::size_t offset);
+void writeLeUint(std::span<std::uint8_t> bytes, std::size_t offset, int width, std::uint64_t value);
 
-std::int64_t UnsignedShort(std::int64_t signed16);
+std::int64_t unsignedShort(std::int64_t signed16);
 
 // target = P + v - 1 where v is the signed 32-bit value at P.
-std::int64_t ResolvePointer(ByteSpan image, std::size_t position);
-std::int64_t PointerTarget(std::size_t position, std::int32_t value);
+std::int64_t resolvePointer(ByteSpan image, std::size_t position);
+std::int64_t pointerTarget(std::size_t position, std::int32_t value);
 // v = target - P + 1, as the 32-bit value stored at P.
-std::int32_t EncodePointer(std::size_t position, std::int64_t target);
+std::int32_t encodePointer(std::size_t position, std::int64_t target);
 
-std::int64_t ExtractBits(std::uint32_t word, int shift, int width, std::int64_t clamp);
+std::int64_t extractBits(std::uint32_t word, int shift, int width, std::int64_t clamp);
 // Kept bits plus each value times 2^shift, modulo 2^32.
-std::uint32_t ComposeWord(std::uint32_t keptBits, std::span<const std::pair<std::int64_t, int>> fields);
+std::uint32_t composeWord(std::uint32_t keptBits, std::span<const std::pair<std::int64_t, int>> fields);
 
 // UTF-16LE up to the first NUL unit -> cell text.
-std::string DecodeText(ByteSpan utf16le);
+std::string decodeText(ByteSpan utf16le);
 // Cell text -> UTF-16LE followed by one NUL unit.
-Bytes EncodeText(std::string_view text);
+Bytes encodeText(std::string_view text);
 
 struct Date {
   std::int64_t year = 0, month = 0, day = 0;
 };
-Date PackedDateDecode(std::int64_t v, std::int64_t baseYear, std::int64_t baseMonth, std::int64_t baseDay);
-std::int64_t PackedDateEncode(const Date& date, std::int64_t baseYear, std::int64_t baseMonth, std::int64_t baseDay);
+Date packedDateDecode(std::int64_t v, std::int64_t baseYear, std::int64_t baseMonth, std::int64_t baseDay);
+std::int64_t packedDateEncode(const Date& date, std::int64_t baseYear, std::int64_t baseMonth, std::int64_t baseDay);
 
 struct MinutesAndSeconds {
   std::int64_t minutes = 0, seconds = 0;
 };
-MinutesAndSeconds MinutesSecondsDecode(std::int64_t v);
-std::int64_t MinutesSecondsEncode(std::int64_t minutes, std::int64_t seconds);
+MinutesAndSeconds minutesSecondsDecode(std::int64_t v);
+std::int64_t minutesSecondsEncode(std::int64_t minutes, std::int64_t seconds);
 
 // Hexadecimal text without prefix -> integer (unparsable or empty gives 0).
-std::uint32_t HexTextParse(std::string_view text);
+std::uint32_t hexTextParse(std::string_view text);
 // Upper-case hexadecimal, padded on the left with "0" to at least minDigits.
-std::string HexTextFormat(std::uint32_t value, int minDigits = 0);
+std::string hexTextFormat(std::uint32_t value, int minDigits = 0);
 
 }  // namespace container

@@ -35,7 +35,7 @@ bool flushToDisk(std::FILE* file) {
 
 }  // namespace
 
-Status ReadSaveFile(const std::string& path, Bytes& out) {
+Status readSaveFile(const std::string& path, Bytes& out) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) return Status::failure("\"" + path + "\" is a folder, not a save file.");
   std::FILE* file = std::fopen(path.c_str(), "r+b");
@@ -63,7 +63,7 @@ Status ReadSaveFile(const std::string& path, Bytes& out) {
   return {};
 }
 
-Status WriteFileAtomically(const std::string& path, ByteSpan bytes) {
+Status writeFileAtomically(const std::string& path, ByteSpan bytes) {
   const fs::path target(path);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::random_device entropy;
@@ -76,7 +76,8 @@ Status WriteFileAtomically(const std::string& path, ByteSpan bytes) {
     file = std::fopen(temporary.string().c_str(), "wbx");
     if (!file && errno != EEXIST) break;
   }
-  if (!file) return Status::failure("Cannot write beside \"" + path + "\": " + systemReason() + ". Nothing was written.");
+  if (!file)
+    return Status::failure("Cannot write beside \"" + path + "\": " + systemReason() + ". Nothing was written.");
   const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const bool flushed = written && flushToDisk(file);
   const bool closed = std::fclose(file) == 0;
@@ -97,7 +98,7 @@ Status WriteFileAtomically(const std::string& path, ByteSpan bytes) {
   return {};
 }
 
-std::string BackupStamp(std::chrono::system_clock::time_point when) {
+std::string backupStamp(std::chrono::system_clock::time_point when) {
   const std::time_t t = std::chrono::system_clock::to_time_t(when);
   std::tm local{};
 #if defined(_WIN32)
@@ -111,7 +112,7 @@ std::string BackupStamp(std::chrono::system_clock::time_point when) {
   return buffer;
 }
 
-std::string DefaultBackupFolder() {
+std::string defaultBackupFolder() {
   fs::path base;
   if (const char* appData = std::getenv("APPDATA"); appData && *appData) {
     base = appData;
@@ -125,16 +126,16 @@ std::string DefaultBackupFolder() {
   return (base / "2K Sports" / "NBA 2K12" / "Saves" / "Backup").string();
 }
 
-Status WriteBackup(const std::string& folder, const std::string& extension, ByteSpan image,
+Status writeBackup(const std::string& folder, const std::string& extension, ByteSpan image,
                    std::chrono::system_clock::time_point when, std::string* writtenPath) {
-  const fs::path dir(folder.empty() ? DefaultBackupFolder() : folder);
+  const fs::path dir(folder.empty() ? defaultBackupFolder() : folder);
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (!fs::is_directory(dir, ec)) {
     return Status::failure("Cannot create the backup folder \"" + dir.string() + "\". The save was not made.");
   }
-  const fs::path file = dir / (BackupStamp(when) + extension);
-  if (Status s = WriteFileAtomically(file.string(), image); !s) {
+  const fs::path file = dir / (backupStamp(when) + extension);
+  if (Status s = writeFileAtomically(file.string(), image); !s) {
     return Status::failure("Cannot write the backup \"" + file.string() + "\": " + s.message());
   }
   if (writtenPath) *writtenPath = file.string();

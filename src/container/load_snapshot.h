@@ -11,7 +11,7 @@ namespace container {
 
 struct TextSlot {
   std::int32_t keptPointer = 0;
-  Bytes loadEncoding;  // EncodeText of the text as shown at load
+  Bytes loadEncoding;  // encodeText of the text as shown at load
 };
 
 struct LoadSnapshot {

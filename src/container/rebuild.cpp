@@ -7,7 +7,7 @@
 
 namespace container {
 
-void Splice(Bytes& image, std::size_t offset, std::size_t length, std::span<const std::uint8_t> bytes) {
+void splice(Bytes& image, std::size_t offset, std::size_t length, std::span<const std::uint8_t> bytes) {
   assert(bytes.size() == length && offset + length <= image.size());
   // Never write outside the span or the image, whatever a caller passes.
   if (offset > image.size()) return;
@@ -15,43 +15,43 @@ void Splice(Bytes& image, std::size_t offset, std::size_t length, std::span<cons
   std::copy_n(bytes.begin(), count, image.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
-std::span<const TableId> SaveOrder() {
+std::span<const TableId> saveOrder() {
   static constexpr std::array<TableId, 22> kOrder{
-      TableId::Players,     TableId::Players0,   TableId::Players1,          TableId::CustomTemplates,
-      TableId::MpTemplates, TableId::Legends,    TableId::Colleges,          TableId::Schedule82,
-      TableId::Schedule58,  TableId::Schedule29, TableId::Schedule14,        TableId::SchedulePreseason,
-      TableId::PlayerStats, TableId::FirstNames, TableId::LastNames,         TableId::Lineups,
-      TableId::Records,     TableId::Awards,     TableId::DraftPlan,         TableId::TeamRecords,
+      TableId::Players,     TableId::Players0,   TableId::Players1,   TableId::CustomTemplates,
+      TableId::MpTemplates, TableId::Legends,    TableId::Colleges,   TableId::Schedule82,
+      TableId::Schedule58,  TableId::Schedule29, TableId::Schedule14, TableId::SchedulePreseason,
+      TableId::PlayerStats, TableId::FirstNames, TableId::LastNames,  TableId::Lineups,
+      TableId::Records,     TableId::Awards,     TableId::DraftPlan,  TableId::TeamRecords,
       TableId::HallOfFame,  TableId::Matchups};
   return kOrder;
 }
 
-Status RebuildImage(Bytes& image, SaveTables& tables, const TableWriter& writeTable) {
+Status rebuildImage(Bytes& image, SaveTables& tables, const TableWriter& writeTable) {
   StringPool& pool = tables.pool();
-  pool.BeginSave();
-  for (TableId id : SaveOrder()) writeTable(id, tables);
+  pool.beginSave();
+  for (TableId id : saveOrder()) writeTable(id, tables);
 
   // The pointer list is the one table a writer replaces whole; a list of
   // another length would shift the tables after it.
   const PlayerPointerList& list = tables.pointerList();
   if (list.bytes.size() != list.size) {
-    pool.AbandonSave();
+    pool.abandonSave();
     return Status::failure("The free-agent pointer list was rebuilt as " + std::to_string(list.bytes.size()) +
                            " bytes instead of its " + std::to_string(list.size) + ". Nothing was written.");
   }
   Bytes spill;
-  if (Status s = pool.EndSave(spill); !s) return s;
+  if (Status s = pool.endSave(spill); !s) return s;
 
   Bytes rebuilt = image;
-  for (TableId id : SaveOrder()) {
+  for (TableId id : saveOrder()) {
     const TableData& data = tables.table(id);
     const auto records = data.records.records();
-    Splice(rebuilt, data.region.start, records.size(), records);
+    splice(rebuilt, data.region.start, records.size(), records);
     if (id == TableId::Legends) {
-      Splice(rebuilt, list.start, list.size, list.bytes);
+      splice(rebuilt, list.start, list.size, list.bytes);
     }
   }
-  Splice(rebuilt, pool.spillStart(), pool.spillSize(), spill);
+  splice(rebuilt, pool.spillStart(), pool.spillSize(), spill);
   image = std::move(rebuilt);
   return {};
 }

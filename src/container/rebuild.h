@@ -13,21 +13,21 @@ namespace container {
 
 // Replaces `length` bytes of the image at `offset` by `bytes`, which must be
 // exactly as long: no offset in a save may move.
-void Splice(Bytes& image, std::size_t offset, std::size_t length, std::span<const std::uint8_t> bytes);
+void splice(Bytes& image, std::size_t offset, std::size_t length, std::span<const std::uint8_t> bytes);
 
 // The order in which the writers run (and the string pool therefore sees
 // new texts): the six player categories, colleges, the five schedules, then
 // player statistics, first names, last names, lineups, records, awards,
 // draft plan, team-versus-team records, hall of fame and matchups.
-std::span<const TableId> SaveOrder();
+std::span<const TableId> saveOrder();
 
 // Writes one table's records (and for category 1 the pointer list) from
-// its grid; called once per table of SaveOrder() between BeginSave and
-// EndSave of the string pool. Tables without a writer keep their records.
+// its grid; called once per table of saveOrder() between beginSave and
+// endSave of the string pool. Tables without a writer keep their records.
 using TableWriter = std::function<void(TableId, SaveTables&)>;
 
 // Runs the writers and splices every written table and the spill area into
 // a copy of the image; the image is replaced only when all of it fits.
-Status RebuildImage(Bytes& image, SaveTables& tables, const TableWriter& writeTable);
+Status rebuildImage(Bytes& image, SaveTables& tables, const TableWriter& writeTable);
 
 }  // namespace container

@@ -36,49 +36,49 @@ const KindRow* rowOf(SaveKind kind) {
 
 }  // namespace
 
-std::optional<SaveKind> ClassifyKind(std::string_view extension) {
+std::optional<SaveKind> classifyKind(std::string_view extension) {
   for (const auto& row : kKinds) {
     if (row.extension == extension) return row.kind;
   }
   return std::nullopt;
 }
 
-std::string ExtensionOf(std::string_view path) {
+std::string extensionOf(std::string_view path) {
   const auto dot = path.rfind('.');
   return dot == std::string_view::npos ? std::string() : std::string(path.substr(dot));
 }
 
-std::string FileNameOf(std::string_view path) {
+std::string fileNameOf(std::string_view path) {
   const auto slash = path.find_last_of("\\/");
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-bool HasTables(SaveKind kind) {
+bool hasTables(SaveKind kind) {
   const int k = static_cast<int>(kind);
   return k >= 1 && k <= 6;
 }
 
-std::optional<std::uint32_t> BaseOffset(SaveKind kind) {
+std::optional<std::uint32_t> baseOffset(SaveKind kind) {
   const KindRow* row = rowOf(kind);
   return row ? row->baseOffset : std::nullopt;
 }
 
-std::string_view KindName(SaveKind kind) {
+std::string_view kindName(SaveKind kind) {
   const KindRow* row = rowOf(kind);
   return row ? row->name : "None";
 }
 
-std::string_view KindExtension(SaveKind kind) {
+std::string_view kindExtension(SaveKind kind) {
   const KindRow* row = rowOf(kind);
   return row ? row->extension : "";
 }
 
-std::string_view KindFilterLabel(SaveKind kind) {
+std::string_view kindFilterLabel(SaveKind kind) {
   const KindRow* row = rowOf(kind);
   return row ? row->filterLabel : "";
 }
 
-std::optional<SaveKind> KindFromShortName(std::string_view name) {
+std::optional<SaveKind> kindFromShortName(std::string_view name) {
   if (!name.empty() && name.front() == '.') name.remove_prefix(1);
   for (const auto& row : kKinds) {
     if (row.extension.substr(1) == name) return row.kind;

@@ -22,22 +22,22 @@ enum class SaveKind : int {
 };
 
 // The kind for an extension (dot included), or nothing when none matches.
-std::optional<SaveKind> ClassifyKind(std::string_view extension);
+std::optional<SaveKind> classifyKind(std::string_view extension);
 
 // The extension of a path: from its last "." to the end, dot included
 // (empty when the path has no "."). Folder names may contain dots; only the
 // last one counts.
-std::string ExtensionOf(std::string_view path);
+std::string extensionOf(std::string_view path);
 // The text after the last "\" or "/" of a path.
-std::string FileNameOf(std::string_view path);
+std::string fileNameOf(std::string_view path);
 
-bool HasTables(SaveKind kind);
+bool hasTables(SaveKind kind);
 // Header base offset of a kind with tables; nothing for the others.
-std::optional<std::uint32_t> BaseOffset(SaveKind kind);
-std::string_view KindName(SaveKind kind);       // "Roster", ...
-std::string_view KindExtension(SaveKind kind);  // ".ROS", ...
-std::string_view KindFilterLabel(SaveKind kind);  // "名单(*.ROS)", ... (empty for 7-9)
+std::optional<std::uint32_t> baseOffset(SaveKind kind);
+std::string_view kindName(SaveKind kind);         // "Roster", ...
+std::string_view kindExtension(SaveKind kind);    // ".ROS", ...
+std::string_view kindFilterLabel(SaveKind kind);  // "名单(*.ROS)", ... (empty for 7-9)
 // Accepts "ROS", ".ROS", ... (as on the command line).
-std::optional<SaveKind> KindFromShortName(std::string_view name);
+std::optional<SaveKind> kindFromShortName(std::string_view name);
 
 }  // namespace container

@@ -11,31 +11,36 @@ namespace {
 std::string tableName(const TableInfo& info) {
   if (!info.tab.empty()) return "\"" + std::string(info.tab) + "\" (" + std::string(info.slug) + ")";
   switch (info.id) {
-    case TableId::PointerList: return "the free-agent pointer list";
-    case TableId::SpillArea: return "the spill text area";
-    case TableId::MainTextArea: return "the main text area";
-    default: return std::string(info.slug);
+    case TableId::PointerList:
+      return "the free-agent pointer list";
+    case TableId::SpillArea:
+      return "the spill text area";
+    case TableId::MainTextArea:
+      return "the main text area";
+    default:
+      return std::string(info.slug);
   }
 }
 
-std::string hex(std::size_t v) { return "0x" + HexTextFormat(static_cast<std::uint32_t>(v)); }
+std::string hex(std::size_t v) { return "0x" + hexTextFormat(static_cast<std::uint32_t>(v)); }
 
 }  // namespace
 
-Status LocateTables(ByteSpan image, SaveKind kind, SaveTables& out) {
-  const auto base = BaseOffset(kind);
+Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out) {
+  const auto base = baseOffset(kind);
   if (!base) return Status::failure("This kind of save holds no tables.");
   if (image.size() < static_cast<std::size_t>(*base) + kHeaderLength) {
-    return Status::failure("The file is " + std::to_string(image.size()) + " bytes long, shorter than the table header of a " +
-                           std::string(KindExtension(kind)) + " save (which ends at byte " +
-                           std::to_string(*base + kHeaderLength) + "). It is not a save of this kind.");
+    return Status::failure("The file is " + std::to_string(image.size()) +
+                           " bytes long, shorter than the table header of a " + std::string(kindExtension(kind)) +
+                           " save (which ends at byte " + std::to_string(*base + kHeaderLength) +
+                           "). It is not a save of this kind.");
   }
 
   // Every start the directory names, by slot.
   std::map<std::uint32_t, std::size_t> starts;
   auto resolve = [&](std::uint32_t slot, const std::string& what) -> Status {
     const std::size_t position = *base + slot;
-    const std::int64_t target = ResolvePointer(image, position);
+    const std::int64_t target = resolvePointer(image, position);
     if (target < 0 || target > static_cast<std::int64_t>(image.size())) {
       return Status::failure("The header slot " + hex(slot) + " (start of " + what + ") points at byte " +
                              std::to_string(target) + ", outside the file of " + std::to_string(image.size()) +
@@ -44,32 +49,33 @@ Status LocateTables(ByteSpan image, SaveKind kind, SaveTables& out) {
     starts[slot] = static_cast<std::size_t>(target);
     return {};
   };
-  for (const TableInfo& info : AllTables()) {
+  for (const TableInfo& info : allTables()) {
     if (Status s = resolve(info.slot, tableName(info)); !s) return s;
   }
-  for (std::uint32_t slot : EndOnlySlots()) {
+  for (std::uint32_t slot : endOnlySlots()) {
     if (Status s = resolve(slot, "the table after slot " + hex(slot - 12)); !s) return s;
   }
 
   // The tables no page shows still take their place in the chain: the one
   // at 0x148, say, ends where "纪录" begins. A start after that end would
   // let "强制阵容" and "纪录" overlap, and one save would overwrite the other.
-  for (std::uint32_t slot : EndOnlySlots()) {
+  for (std::uint32_t slot : endOnlySlots()) {
     // The first table read after it (the entries in between are unused).
     const TableInfo* next = nullptr;
-    for (const TableInfo& info : AllTables()) {
+    for (const TableInfo& info : allTables()) {
       if (info.slot > slot && (!next || info.slot < next->slot)) next = &info;
     }
     if (!next) continue;
     if (starts.at(next->slot) < starts.at(slot)) {
-      return Status::failure("The table at header slot " + hex(slot) + " starts at byte " + std::to_string(starts.at(slot)) +
-                             " but the next table, " + tableName(*next) + ", starts before it, at byte " +
-                             std::to_string(starts.at(next->slot)) + " (a negative size). The file is damaged.");
+      return Status::failure("The table at header slot " + hex(slot) + " starts at byte " +
+                             std::to_string(starts.at(slot)) + " but the next table, " + tableName(*next) +
+                             ", starts before it, at byte " + std::to_string(starts.at(next->slot)) +
+                             " (a negative size). The file is damaged.");
     }
   }
 
   SaveTables located;
-  for (const TableInfo& info : AllTables()) {
+  for (const TableInfo& info : allTables()) {
     const std::size_t start = starts.at(info.slot);
     const std::size_t end = starts.at(info.endSlot);
     if (end < start) {
@@ -88,13 +94,15 @@ Status LocateTables(ByteSpan image, SaveKind kind, SaveTables& out) {
     }
     if (info.capacity > 0 && region.count > info.capacity) {
       return Status::failure(tableName(info) + " holds " + std::to_string(region.count) + " records, more than the " +
-                             std::to_string(info.capacity) + " this editor supports. The file is damaged or not a save of this kind.");
+                             std::to_string(info.capacity) +
+                             " this editor supports. The file is damaged or not a save of this kind.");
     }
     located.regions_[static_cast<std::size_t>(info.id) - 1] = region;
     if (static_cast<int>(info.id) <= kPageCount) {
       TableData& data = located.tables_[SaveTables::index(info.id)];
       data.region = region;
-      Bytes tableBytes(image.begin() + static_cast<std::ptrdiff_t>(start), image.begin() + static_cast<std::ptrdiff_t>(end));
+      Bytes tableBytes(image.begin() + static_cast<std::ptrdiff_t>(start),
+                       image.begin() + static_cast<std::ptrdiff_t>(end));
       data.records = RecordArray(std::move(tableBytes), info.recordSize, region.count);
     }
   }
@@ -109,10 +117,10 @@ Status LocateTables(ByteSpan image, SaveKind kind, SaveTables& out) {
   pointers.positions = list.count;
   pointers.bytes.assign(image.begin() + static_cast<std::ptrdiff_t>(list.start),
                         image.begin() + static_cast<std::ptrdiff_t>(list.start + list.size));
-  pointers.storedLiveCount = ReadWord(image, list.start + list.size - 8);
+  pointers.storedLiveCount = readWord(image, list.start + list.size - 8);
   const std::size_t live = std::min<std::size_t>(pointers.storedLiveCount, pointers.positions);
   for (std::size_t e = 0; e < live; ++e) {
-    const std::int64_t target = ResolvePointer(image, list.start + 4 * e);
+    const std::int64_t target = resolvePointer(image, list.start + 4 * e);
     const std::int64_t relative = target - static_cast<std::int64_t>(players.start);
     if (relative < 0 || relative % static_cast<std::int64_t>(kPlayerRecordSize) != 0) continue;
     const std::int64_t index = relative / static_cast<std::int64_t>(kPlayerRecordSize);

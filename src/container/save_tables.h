@@ -1,6 +1,6 @@
 #pragma once
 // Every table of an open save: where it lies, its records, the free-agent
-// pointer list and the string pool. Built by LocateTables at Open; the
+// pointer list and the string pool. Built by locateTables at Open; the
 // starts and sizes found then are used by every later save of the file.
 #include <array>
 #include <cstddef>
@@ -39,9 +39,13 @@ class RecordArray {
   std::span<const std::uint8_t> record(std::size_t k) const {
     return std::span<const std::uint8_t>(bytes_).subspan(k * recordSize_, recordSize_);
   }
-  std::span<std::uint8_t> record(std::size_t k) { return std::span<std::uint8_t>(bytes_).subspan(k * recordSize_, recordSize_); }
+  std::span<std::uint8_t> record(std::size_t k) {
+    return std::span<std::uint8_t>(bytes_).subspan(k * recordSize_, recordSize_);
+  }
   // The concatenation of the records in index order.
-  std::span<const std::uint8_t> records() const { return std::span<const std::uint8_t>(bytes_).first(count_ * recordSize_); }
+  std::span<const std::uint8_t> records() const {
+    return std::span<const std::uint8_t>(bytes_).first(count_ * recordSize_);
+  }
   const Bytes& tableBytes() const { return bytes_; }
 
  private:
@@ -63,10 +67,10 @@ struct TableData {
 struct PlayerPointerList {
   std::size_t start = 0;
   std::size_t size = 0;
-  std::size_t positions = 0;        // (size - 8) / 4
+  std::size_t positions = 0;  // (size - 8) / 4
   std::uint32_t storedLiveCount = 0;
-  std::vector<int> playerIndexes;   // category-1 record of each meaningful live entry
-  Bytes bytes;                      // the whole table, rewritten by the player writer
+  std::vector<int> playerIndexes;  // category-1 record of each meaningful live entry
+  Bytes bytes;                     // the whole table, rewritten by the player writer
 };
 
 class SaveTables {
@@ -82,7 +86,7 @@ class SaveTables {
   std::size_t mainTextEnd() const { return mainTextEnd_; }
 
  private:
-  friend Status LocateTables(ByteSpan image, SaveKind kind, SaveTables& out);
+  friend Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out);
   static std::size_t index(TableId id) { return static_cast<std::size_t>(id) - 1; }
   std::array<TableData, kPageCount> tables_{};
   std::array<TableRegion, 32> regions_{};
@@ -95,6 +99,6 @@ class SaveTables {
 // `out` untouched) a file shorter than its header, a table starting outside
 // the file, a table whose next table starts before it, or a count above a
 // table's capacity; the message names the table and the reason.
-Status LocateTables(ByteSpan image, SaveKind kind, SaveTables& out);
+Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out);
 
 }  // namespace container

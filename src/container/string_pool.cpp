@@ -7,20 +7,20 @@ namespace container {
 
 namespace {
 
-constexpr std::size_t kMaxTextBytes = 100;   // a shown text is at most 50 units
-constexpr std::size_t kFreeSpaceRun = 64;    // zeros that mark the spill area's free space
+constexpr std::size_t kMaxTextBytes = 100;  // a shown text is at most 50 units
+constexpr std::size_t kFreeSpaceRun = 64;   // zeros that mark the spill area's free space
 
 std::optional<std::size_t> find(ByteSpan haystack, const Bytes& needle) {
   if (needle.empty() || needle.size() > haystack.size()) return std::nullopt;
-  const auto it = std::search(haystack.begin(), haystack.end(),
-                              std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
+  const auto it =
+      std::search(haystack.begin(), haystack.end(), std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
   if (it == haystack.end()) return std::nullopt;
   return static_cast<std::size_t>(it - haystack.begin());
 }
 
 }  // namespace
 
-std::optional<std::size_t> FindZeroRun(ByteSpan bytes, std::size_t length) {
+std::optional<std::size_t> findZeroRun(ByteSpan bytes, std::size_t length) {
   std::size_t run = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     run = bytes[i] == 0 ? run + 1 : 0;
@@ -29,7 +29,7 @@ std::optional<std::size_t> FindZeroRun(ByteSpan bytes, std::size_t length) {
   return std::nullopt;
 }
 
-std::optional<std::size_t> FreeSpaceStart(ByteSpan spill) {
+std::optional<std::size_t> freeSpaceStart(ByteSpan spill) {
   // Only zeros that run on to the end of the area are free: strings that lie
   // after a long gap of zeros are still pointed at and must survive a save.
   std::size_t end = spill.size();
@@ -57,9 +57,9 @@ StringPool::StringPool(ByteSpan image, std::size_t spillStart, std::size_t mainS
   }
 }
 
-ReadTextResult StringPool::ReadText(std::size_t position, std::int32_t value) const {
+ReadTextResult StringPool::readText(std::size_t position, std::int32_t value) const {
   ReadTextResult result;
-  const std::int64_t target = PointerTarget(position, value);
+  const std::int64_t target = pointerTarget(position, value);
   const std::int64_t tailStart = static_cast<std::int64_t>(spillStart_);
   if (target < tailStart) {
     // No text. A non-null pointer before the pool is pointed at the pool's
@@ -67,28 +67,28 @@ ReadTextResult StringPool::ReadText(std::size_t position, std::int32_t value) co
     if (value == 0 || !emptyStringPos_) {
       result.slot.keptPointer = 0;
     } else {
-      result.slot.keptPointer = EncodePointer(position, static_cast<std::int64_t>(mainStart_ + *emptyStringPos_));
+      result.slot.keptPointer = encodePointer(position, static_cast<std::int64_t>(mainStart_ + *emptyStringPos_));
     }
   } else {
     // A target past the end of the file reads as empty and keeps its pointer.
     const auto from = static_cast<std::size_t>(target - tailStart);
     if (from < tail_.size()) {
       const std::size_t length = std::min(kMaxTextBytes, tail_.size() - from);
-      result.text = DecodeText(ByteSpan(tail_).subspan(from, length));
+      result.text = decodeText(ByteSpan(tail_).subspan(from, length));
     }
     result.slot.keptPointer = value;
   }
-  result.slot.loadEncoding = EncodeText(result.text);
+  result.slot.loadEncoding = encodeText(result.text);
   return result;
 }
 
-ReadTextResult StringPool::ReadText(std::size_t position, ByteSpan recordBytes, std::size_t offsetInRecord) const {
-  return ReadText(position, static_cast<std::int32_t>(ReadWord(recordBytes, offsetInRecord)));
+ReadTextResult StringPool::readText(std::size_t position, ByteSpan recordBytes, std::size_t offsetInRecord) const {
+  return readText(position, static_cast<std::int32_t>(readWord(recordBytes, offsetInRecord)));
 }
 
-void StringPool::BeginSave() {
+void StringPool::beginSave() {
   spillBeforeSave_ = spill_;
-  if (const auto run = FreeSpaceStart(spill_)) {
+  if (const auto run = freeSpaceStart(spill_)) {
     std::size_t cut = *run + (*run % 2);
     // The run starts at the NUL unit that ends the last string (or in its
     // last character's high byte); keep that NUL so an appended text does
@@ -99,27 +99,28 @@ void StringPool::BeginSave() {
   trimmedLength_ = spill_.size();
 }
 
-std::int32_t StringPool::WriteText(std::size_t position, const std::string& cellText, const TextSlot& slot) {
-  const Bytes encoded = EncodeText(cellText);
+std::int32_t StringPool::writeText(std::size_t position, const std::string& cellText, const TextSlot& slot) {
+  const Bytes encoded = encodeText(cellText);
   if (encoded == slot.loadEncoding) return slot.keptPointer;
   if (const auto at = find(main_, encoded)) {
-    return EncodePointer(position, static_cast<std::int64_t>(mainStart_ + *at));
+    return encodePointer(position, static_cast<std::int64_t>(mainStart_ + *at));
   }
   if (const auto at = find(spill_, encoded)) {
-    return EncodePointer(position, static_cast<std::int64_t>(spillStart_ + *at));
+    return encodePointer(position, static_cast<std::int64_t>(spillStart_ + *at));
   }
   const std::size_t at = spill_.size();
   spill_.insert(spill_.end(), encoded.begin(), encoded.end());
-  return EncodePointer(position, static_cast<std::int64_t>(spillStart_ + at));
+  return encodePointer(position, static_cast<std::int64_t>(spillStart_ + at));
 }
 
-Status StringPool::EndSave(Bytes& spillOut) {
+Status StringPool::endSave(Bytes& spillOut) {
   if (spill_.size() > spillSizeAtOpen_) {
     const std::size_t needed = spill_.size() - trimmedLength_;
     const std::size_t free = spillSizeAtOpen_ - std::min(trimmedLength_, spillSizeAtOpen_);
-    AbandonSave();
-    return Status::failure("The new texts need " + std::to_string(needed) + " bytes but the save's text area has only " +
-                           std::to_string(free) + " bytes free. Nothing was written; shorten or reuse some names and save again.");
+    abandonSave();
+    return Status::failure("The new texts need " + std::to_string(needed) +
+                           " bytes but the save's text area has only " + std::to_string(free) +
+                           " bytes free. Nothing was written; shorten or reuse some names and save again.");
   }
   spill_.resize(spillSizeAtOpen_, 0);
   spillOut = spill_;
@@ -127,7 +128,7 @@ Status StringPool::EndSave(Bytes& spillOut) {
   return {};
 }
 
-void StringPool::AbandonSave() {
+void StringPool::abandonSave() {
   if (!spillBeforeSave_.empty() || spillSizeAtOpen_ == 0) spill_ = spillBeforeSave_;
   spillBeforeSave_.clear();
 }

@@ -29,20 +29,20 @@ class StringPool {
 
   // Reads the text a pointer field at image position P with stored value v
   // points at.
-  ReadTextResult ReadText(std::size_t position, std::int32_t value) const;
-  ReadTextResult ReadText(std::size_t position, ByteSpan recordBytes, std::size_t offsetInRecord) const;
+  ReadTextResult readText(std::size_t position, std::int32_t value) const;
+  ReadTextResult readText(std::size_t position, ByteSpan recordBytes, std::size_t offsetInRecord) const;
 
   // Trims the spill area to its strings: the free space is the run of at
   // least 64 zero bytes that ends the area; the NUL unit of the last string
   // before it is kept.
-  void BeginSave();
+  void beginSave();
   // The value to store at P for a cell text (see the class comment).
-  std::int32_t WriteText(std::size_t position, const std::string& text, const TextSlot& slot);
+  std::int32_t writeText(std::size_t position, const std::string& text, const TextSlot& slot);
   // Pads the spill area back to its size at Open. Fails, leaving the pool
-  // as it was before BeginSave, when the appended strings do not fit.
-  Status EndSave(Bytes& spillOut);
-  // Gives up a save between BeginSave and EndSave.
-  void AbandonSave();
+  // as it was before beginSave, when the appended strings do not fit.
+  Status endSave(Bytes& spillOut);
+  // Gives up a save between beginSave and endSave.
+  void abandonSave();
 
   std::size_t spillStart() const { return spillStart_; }
   std::size_t spillSize() const { return spillSizeAtOpen_; }
@@ -50,7 +50,7 @@ class StringPool {
   std::size_t mainSize() const { return main_.size(); }
   const Bytes& spillBytes() const { return spill_; }
   // Offset of an empty string inside the main text area.
-  std::optional<std::size_t> EmptyStringPos() const { return emptyStringPos_; }
+  std::optional<std::size_t> emptyStringPos() const { return emptyStringPos_; }
   // Bytes appended to the spill area by the save in progress.
   std::size_t appendedBytes() const { return spill_.size() > trimmedLength_ ? spill_.size() - trimmedLength_ : 0; }
 
@@ -58,19 +58,19 @@ class StringPool {
   std::size_t spillStart_ = 0;
   std::size_t spillSizeAtOpen_ = 0;
   std::size_t mainStart_ = 0;
-  Bytes spill_;           // current spill bytes (trimmed and extended during a save)
+  Bytes spill_;  // current spill bytes (trimmed and extended during a save)
   Bytes spillBeforeSave_;
-  Bytes main_;            // main text area as read
-  Bytes tail_;            // image bytes from the spill start to the end of the file, for reading
+  Bytes main_;  // main text area as read
+  Bytes tail_;  // image bytes from the spill start to the end of the file, for reading
   std::optional<std::size_t> emptyStringPos_;
   std::size_t trimmedLength_ = 0;
 };
 
 // Offset of the first run of `length` zero bytes, if any.
-std::optional<std::size_t> FindZeroRun(ByteSpan bytes, std::size_t length);
+std::optional<std::size_t> findZeroRun(ByteSpan bytes, std::size_t length);
 // Where the free space of a spill area begins: the first byte of the run of
 // 64 or more zero bytes that reaches its end; nothing when the area does
 // not end in such a run.
-std::optional<std::size_t> FreeSpaceStart(ByteSpan spill);
+std::optional<std::size_t> freeSpaceStart(ByteSpan spill);
 
 }  // namespace container

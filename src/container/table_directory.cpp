@@ -48,27 +48,27 @@ constexpr std::array<std::uint32_t, 4> kEndOnly{0x0DC, 0x148, 0x1A8, 0x1EC};
 
 }  // namespace
 
-std::span<const TableInfo> AllTables() { return kTables; }
+std::span<const TableInfo> allTables() { return kTables; }
 
-const TableInfo& InfoOf(TableId id) {
+const TableInfo& infoOf(TableId id) {
   for (const auto& t : kTables) {
     if (t.id == id) return t;
   }
   return kTables.front();
 }
 
-bool IsPlayerCategory(TableId id) {
+bool isPlayerCategory(TableId id) {
   const int n = static_cast<int>(id);
   return n >= 1 && n <= 6;
 }
 
-std::span<const std::uint32_t> EndOnlySlots() { return kEndOnly; }
+std::span<const std::uint32_t> endOnlySlots() { return kEndOnly; }
 
-std::optional<TableId> FindTable(std::string_view name) {
+std::optional<TableId> findTable(std::string_view name) {
   int page = 0;
   const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), page);
   if (error == std::errc() && end == name.data() + name.size()) {
-    if (page >= 1 && page <= kPageCount) return TableOfPage(page);
+    if (page >= 1 && page <= kPageCount) return tableOfPage(page);
     return std::nullopt;
   }
   for (const auto& t : kTables) {

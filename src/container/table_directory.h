@@ -11,12 +11,38 @@ namespace container {
 
 // The 29 shown tables by page number, then the three tables without a page.
 enum class TableId : int {
-  Players = 1, Players0, Players1, CustomTemplates, MpTemplates, Legends,
-  Arenas, Teams, Colleges,
-  Schedule82, Schedule58, Schedule29, Schedule14, SchedulePreseason,
-  Staff, Plays, PlayerStats, TeamStats, FirstNames, LastNames, Jerseys, HeadShapes,
-  Lineups, Records, Awards, DraftPlan, TeamRecords, HallOfFame, Matchups,
-  PointerList = 30, SpillArea = 31, MainTextArea = 32,
+  Players = 1,
+  Players0,
+  Players1,
+  CustomTemplates,
+  MpTemplates,
+  Legends,
+  Arenas,
+  Teams,
+  Colleges,
+  Schedule82,
+  Schedule58,
+  Schedule29,
+  Schedule14,
+  SchedulePreseason,
+  Staff,
+  Plays,
+  PlayerStats,
+  TeamStats,
+  FirstNames,
+  LastNames,
+  Jerseys,
+  HeadShapes,
+  Lineups,
+  Records,
+  Awards,
+  DraftPlan,
+  TeamRecords,
+  HallOfFame,
+  Matchups,
+  PointerList = 30,
+  SpillArea = 31,
+  MainTextArea = 32,
 };
 
 inline constexpr int kPageCount = 29;
@@ -25,27 +51,27 @@ inline constexpr std::size_t kPlayerRecordSize = 464;
 
 struct TableInfo {
   TableId id;
-  std::uint32_t slot;          // header slot of its start
-  std::uint32_t endSlot;       // header slot whose start ends it
-  std::size_t recordSize;      // 0 for the text areas
-  std::size_t capacity;        // largest count held (entries for the pointer list)
-  std::string_view tab;        // tab page text, empty for page-less tables
-  std::string_view slug;       // command-line name
-  bool decoded;                // loaded into its grid and written back
+  std::uint32_t slot;      // header slot of its start
+  std::uint32_t endSlot;   // header slot whose start ends it
+  std::size_t recordSize;  // 0 for the text areas
+  std::size_t capacity;    // largest count held (entries for the pointer list)
+  std::string_view tab;    // tab page text, empty for page-less tables
+  std::string_view slug;   // command-line name
+  bool decoded;            // loaded into its grid and written back
 };
 
 // All 32 tables in slot order.
-std::span<const TableInfo> AllTables();
-const TableInfo& InfoOf(TableId id);
-inline int PageOf(TableId id) { return static_cast<int>(id); }
-inline TableId TableOfPage(int page) { return static_cast<TableId>(page); }
-bool IsPlayerCategory(TableId id);
+std::span<const TableInfo> allTables();
+const TableInfo& infoOf(TableId id);
+inline int pageOf(TableId id) { return static_cast<int>(id); }
+inline TableId tableOfPage(int page) { return static_cast<TableId>(page); }
+bool isPlayerCategory(TableId id);
 // Category number 1..6 of a player table.
-inline int PlayerCategoryOf(TableId id) { return static_cast<int>(id); }
+inline int playerCategoryOf(TableId id) { return static_cast<int>(id); }
 // Header slots that are read only as the end of another table.
-std::span<const std::uint32_t> EndOnlySlots();
+std::span<const std::uint32_t> endOnlySlots();
 
 // "--table" lookup: page number, tab text or slug.
-std::optional<TableId> FindTable(std::string_view nameOrNumber);
+std::optional<TableId> findTable(std::string_view nameOrNumber);
 
 }  // namespace container

@@ -9,8 +9,13 @@ using container::NameKind;
 using views::CellKind;
 
 constexpr LeagueColumn text(std::string_view title, std::uint32_t offset, NameKind sample = NameKind::Other) {
-  return {.title = title, .kind = FieldKind::Text, .field = FieldSpec{.offset = offset}, .cell = CellKind::Text,
-          .maximum = -1, .width = 120, .sampleName = sample};
+  return {.title = title,
+          .kind = FieldKind::Text,
+          .field = FieldSpec{.offset = offset},
+          .cell = CellKind::Text,
+          .maximum = -1,
+          .width = 120,
+          .sampleName = sample};
 }
 
 // The last word: second value in bits 0-1, award type in 11-15, year in
@@ -34,7 +39,10 @@ constexpr LeagueColumn kColumns[] = {
     {.title = "球员ID", .field = FieldSpec{.offset = 26, .width = 2, .bits = 16}, .isSigned = true},
     // Shown truncated to a whole number, so a fraction is lost at the next
     // save even when the row is not edited.
-    {.title = "数值", .kind = FieldKind::Real, .field = FieldSpec{.offset = 28}, .realShownTruncated = true,
+    {.title = "数值",
+     .kind = FieldKind::Real,
+     .field = FieldSpec{.offset = 28},
+     .realShownTruncated = true,
      .cell = CellKind::PositiveReal},
     {.title = "数值2", .field = lastWordBits(0, 2)},
 };
@@ -50,22 +58,22 @@ constexpr LeagueTable kTable{.columns = kColumns, .maximumLimits = kMaximums, .m
 
 }  // namespace
 
-const LeagueTable& AwardTable() { return kTable; }
+const LeagueTable& awardTable() { return kTable; }
 
-void setupAwardColumns(views::Grid& grid) { SetupLeagueColumns(kTable, grid); }
+void setupAwardColumns(views::Grid& grid) { setupLeagueColumns(kTable, grid); }
 
 void loadAwards(container::SaveTables& tables, container::TableId table, views::Grid& grid) {
-  LoadLeagueTable(kTable, tables, table, grid);
+  loadLeagueTable(kTable, tables, table, grid);
 }
 
 void storeAwards(container::SaveTables& tables, container::TableId table, const views::Grid& grid) {
-  StoreLeagueTable(kTable, tables, table, grid);
+  storeLeagueTable(kTable, tables, table, grid);
 }
 
 views::CheckOutcome checkAwardCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return CheckLeagueCell(kTable, grid, row, column, text);
+  return checkLeagueCell(kTable, grid, row, column, text);
 }
 
-std::string describeAwardByte(std::size_t offsetInRecord) { return DescribeLeagueByte(kTable, offsetInRecord); }
+std::string describeAwardByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }
 
 }  // namespace league

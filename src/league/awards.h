@@ -8,7 +8,7 @@
 
 namespace league {
 
-const LeagueTable& AwardTable();
+const LeagueTable& awardTable();
 
 void setupAwardColumns(views::Grid& grid);
 void loadAwards(container::SaveTables& tables, container::TableId table, views::Grid& grid);

@@ -7,7 +7,7 @@
 
 namespace league {
 
-const LeagueTable& CollegeTable();
+const LeagueTable& collegeTable();
 
 void setupCollegeColumns(views::Grid& grid);
 void loadColleges(container::SaveTables& tables, container::TableId table, views::Grid& grid);

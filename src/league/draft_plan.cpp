@@ -8,30 +8,30 @@ namespace {
 
 // The third word is written as 0.
 constexpr LeagueColumn kColumns[] = {
-    TeamReferenceColumn("球队", 0),
-    PlayerReferenceColumn("球员", 4),
+    teamReferenceColumn("球队", 0),
+    playerReferenceColumn("球员", 4),
 };
 
 constexpr LeagueTable kTable{.columns = kColumns};
 
 }  // namespace
 
-const LeagueTable& DraftPlanTable() { return kTable; }
+const LeagueTable& draftPlanTable() { return kTable; }
 
-void setupDraftPlanColumns(views::Grid& grid) { SetupLeagueColumns(kTable, grid); }
+void setupDraftPlanColumns(views::Grid& grid) { setupLeagueColumns(kTable, grid); }
 
 void loadDraftPlan(container::SaveTables& tables, container::TableId table, views::Grid& grid) {
-  LoadLeagueTable(kTable, tables, table, grid);
+  loadLeagueTable(kTable, tables, table, grid);
 }
 
 void storeDraftPlan(container::SaveTables& tables, container::TableId table, const views::Grid& grid) {
-  StoreLeagueTable(kTable, tables, table, grid);
+  storeLeagueTable(kTable, tables, table, grid);
 }
 
 views::CheckOutcome checkDraftPlanCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return CheckLeagueCell(kTable, grid, row, column, text);
+  return checkLeagueCell(kTable, grid, row, column, text);
 }
 
-std::string describeDraftPlanByte(std::size_t offsetInRecord) { return DescribeLeagueByte(kTable, offsetInRecord); }
+std::string describeDraftPlanByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }
 
 }  // namespace league

@@ -6,7 +6,7 @@
 
 namespace league {
 
-const LeagueTable& DraftPlanTable();
+const LeagueTable& draftPlanTable();
 
 void setupDraftPlanColumns(views::Grid& grid);
 void loadDraftPlan(container::SaveTables& tables, container::TableId table, views::Grid& grid);

@@ -12,13 +12,19 @@ using views::CellKind;
 // offset and written into the aligned word that holds that offset. Every
 // bit of words 8 to 36 belongs to exactly one column.
 constexpr LeagueColumn field(std::string_view title, std::uint32_t offset, std::uint8_t shift, std::uint8_t bits) {
-  return {.title = title, .field = FieldSpec{.offset = offset, .width = 4, .shift = shift, .bits = bits},
+  return {.title = title,
+          .field = FieldSpec{.offset = offset, .width = 4, .shift = shift, .bits = bits},
           .width = kHallOfFameShownWidth};
 }
 
 constexpr LeagueColumn name(std::string_view title, std::uint32_t offset, NameKind sample) {
-  return {.title = title, .kind = FieldKind::Text, .field = FieldSpec{.offset = offset}, .cell = CellKind::Text,
-          .maximum = -1, .width = kHallOfFameShownWidth, .sampleName = sample};
+  return {.title = title,
+          .kind = FieldKind::Text,
+          .field = FieldSpec{.offset = offset},
+          .cell = CellKind::Text,
+          .maximum = -1,
+          .width = kHallOfFameShownWidth,
+          .sampleName = sample};
 }
 
 constexpr std::int64_t kFirstRetirementYear = 1950;
@@ -102,39 +108,39 @@ bool mayBeCut(const container::TextSlot& loaded) { return loaded.loadEncoding.si
 std::int32_t writeName(container::StringPool& pool, std::size_t position, const std::string& text,
                        const container::TextSlot& loaded) {
   if (text.empty()) return 0;
-  if (mayBeCut(loaded) && container::EncodeText(text) == loaded.loadEncoding) return loaded.keptPointer;
-  return pool.WriteText(position, text, container::TextSlot{});
+  if (mayBeCut(loaded) && container::encodeText(text) == loaded.loadEncoding) return loaded.keptPointer;
+  return pool.writeText(position, text, container::TextSlot{});
 }
 
 constexpr LeagueTable kTable{
     .columns = kColumns, .maximumLimits = kMaximums, .minimumLimits = kMinimums, .writeText = writeName};
 
 constexpr HallOfFameGroup kGroups[] = {
-    {"名人堂_名称", "姓名", 1, 2},  {"名人堂_基本", "基本", 3, 5},   {"名人堂_数据", "数据", 6, 11},
+    {"名人堂_名称", "姓名", 1, 2},   {"名人堂_基本", "基本", 3, 5},   {"名人堂_数据", "数据", 6, 11},
     {"名人堂_荣誉", "荣誉", 12, 25}, {"名人堂_其他", "其他", 26, 34},
 };
 
 }  // namespace
 
-const LeagueTable& HallOfFameTable() { return kTable; }
+const LeagueTable& hallOfFameTable() { return kTable; }
 
-std::span<const HallOfFameGroup> HallOfFameGroups() { return kGroups; }
+std::span<const HallOfFameGroup> hallOfFameGroups() { return kGroups; }
 
-void setupHallOfFameColumns(views::Grid& grid) { SetupLeagueColumns(kTable, grid); }
+void setupHallOfFameColumns(views::Grid& grid) { setupLeagueColumns(kTable, grid); }
 
 void loadHallOfFame(container::SaveTables& tables, container::TableId table, views::Grid& grid) {
-  LoadLeagueTable(kTable, tables, table, grid);
+  loadLeagueTable(kTable, tables, table, grid);
 }
 
 void storeHallOfFame(container::SaveTables& tables, container::TableId table, const views::Grid& grid) {
-  StoreLeagueTable(kTable, tables, table, grid);
+  storeLeagueTable(kTable, tables, table, grid);
 }
 
 views::CheckOutcome checkHallOfFameCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return CheckLeagueCell(kTable, grid, row, column, text);
+  return checkLeagueCell(kTable, grid, row, column, text);
 }
 
-std::string describeHallOfFameByte(std::size_t offsetInRecord) { return DescribeLeagueByte(kTable, offsetInRecord); }
+std::string describeHallOfFameByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }
 
 void applyHallOfFameFilter(views::Grid& grid, int group, bool shown) {
   if (group < 0 || static_cast<std::size_t>(group) >= std::size(kGroups)) return;

@@ -10,7 +10,7 @@
 
 namespace league {
 
-const LeagueTable& HallOfFameTable();
+const LeagueTable& hallOfFameTable();
 
 // A run of columns one filter check box shows (width 80) or hides (0).
 struct HallOfFameGroup {
@@ -24,14 +24,14 @@ inline constexpr std::string_view kHallOfFameFilterBox = "名人堂_列筛选分
 inline constexpr std::string_view kHallOfFameFilterLabel = "列筛选";
 inline constexpr int kHallOfFameShownWidth = 80;
 
-std::span<const HallOfFameGroup> HallOfFameGroups();
+std::span<const HallOfFameGroup> hallOfFameGroups();
 
 void setupHallOfFameColumns(views::Grid& grid);
 void loadHallOfFame(container::SaveTables& tables, container::TableId table, views::Grid& grid);
 void storeHallOfFame(container::SaveTables& tables, container::TableId table, const views::Grid& grid);
 views::CheckOutcome checkHallOfFameCell(views::Grid& grid, int row, int column, const std::string& text);
 std::string describeHallOfFameByte(std::size_t offsetInRecord);
-// The click of group `group` (an index into HallOfFameGroups()); `shown`
+// The click of group `group` (an index into hallOfFameGroups()); `shown`
 // is the check box's new state. Other columns keep their widths.
 void applyHallOfFameFilter(views::Grid& grid, int group, bool shown);
 

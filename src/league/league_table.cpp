@@ -96,7 +96,8 @@ std::vector<std::uint32_t> coveredBits(const LeagueTable& table, std::size_t wor
       covered[w] = 0xFFFFFFFFu;
     } else {
       const int shift = wordShift(c.field);
-      if (shift < 32) covered[w] |= static_cast<std::uint32_t>((std::uint64_t{fieldMask(c.field.bits)} << shift) & 0xFFFFFFFFu);
+      if (shift < 32)
+        covered[w] |= static_cast<std::uint32_t>((std::uint64_t{fieldMask(c.field.bits)} << shift) & 0xFFFFFFFFu);
     }
   }
   return covered;
@@ -141,7 +142,7 @@ std::int64_t truncateReal(float value) {
 
 std::int64_t decodeInteger(const LeagueColumn& c, std::span<const std::uint8_t> record) {
   const FieldSpec& f = c.field;
-  std::uint32_t raw = container::ReadWord(record, f.offset);
+  std::uint32_t raw = container::readWord(record, f.offset);
   if (f.width < 4) raw &= fieldMask(8 * f.width);
   raw = (raw >> f.shift) & fieldMask(f.bits);
   if (c.decode) return c.decode(raw);
@@ -165,19 +166,19 @@ std::string loadCell(const LeagueColumn& c, std::span<const std::uint8_t> record
   const std::size_t position = recordPosition + c.field.offset;
   switch (c.kind) {
     case FieldKind::Text: {
-      container::ReadTextResult read = pool.ReadText(position, record, c.field.offset);
+      container::ReadTextResult read = pool.readText(position, record, c.field.offset);
       snapshot.texts.push_back(std::move(read.slot));
       return std::move(read.text);
     }
     case FieldKind::TeamRef:
     case FieldKind::PlayerRef: {
-      const auto value = static_cast<std::int32_t>(container::ReadWord(record, c.field.offset));
+      const auto value = static_cast<std::int32_t>(container::readWord(record, c.field.offset));
       if (c.zeroIsNone && value == 0) return "-1";
       const RefTarget& target = refs.of(c.kind);
-      return std::to_string((container::PointerTarget(position, value) - target.start) / target.recordSize);
+      return std::to_string((container::pointerTarget(position, value) - target.start) / target.recordSize);
     }
     case FieldKind::Real: {
-      const float value = std::bit_cast<float>(container::ReadWord(record, c.field.offset));
+      const float value = std::bit_cast<float>(container::readWord(record, c.field.offset));
       return c.realShownTruncated ? std::to_string(truncateReal(value)) : formatReal(value);
     }
     case FieldKind::Integer:
@@ -230,7 +231,7 @@ void encodeRecord(const LeagueTable& table, const RowCells& cells, std::span<std
           const auto aimed = static_cast<std::int64_t>(static_cast<std::uint32_t>(
               static_cast<std::uint64_t>(target.start) +
               static_cast<std::uint64_t>(index) * static_cast<std::uint64_t>(target.recordSize)));
-          sums[w] = static_cast<std::uint32_t>(container::EncodePointer(position, aimed));
+          sums[w] = static_cast<std::uint32_t>(container::encodePointer(position, aimed));
         }
         break;
       }
@@ -246,14 +247,14 @@ void encodeRecord(const LeagueTable& table, const RowCells& cells, std::span<std
     }
   }
   for (std::size_t w = 0; w < words && w < sums.size(); ++w) {
-    container::WriteLeUint(record, 4 * w, 4, sums[w] & 0xFFFFFFFFu);
+    container::writeLeUint(record, 4 * w, 4, sums[w] & 0xFFFFFFFFu);
   }
   if (table.completeRecord) table.completeRecord(cells, record);
 }
 
 std::int64_t boundFromLimits(std::string_view limits, int column, std::int64_t fallback) {
   if (limits.empty()) return fallback;
-  const std::vector<long long> values = views::ParseColumnLimits(std::string(limits));
+  const std::vector<long long> values = views::parseColumnLimits(std::string(limits));
   const auto at = static_cast<std::size_t>(column - 1);
   return at < values.size() ? values[at] : fallback;
 }
@@ -269,9 +270,9 @@ const std::string& RowCells::text(int column) const {
 
 std::int64_t RowCells::integer(int column) const { return leadingInteger(text(column)); }
 
-void SetupLeagueColumns(const LeagueTable& table, views::Grid& grid) {
+void setupLeagueColumns(const LeagueTable& table, views::Grid& grid) {
   grid.setColumnCount(static_cast<int>(table.columns.size()) + 1);
-  views::SetupRowNumberColumn(grid);
+  views::setupRowNumberColumn(grid);
   for (std::size_t i = 0; i < table.columns.size(); ++i) {
     const int column = static_cast<int>(i) + 1;
     grid.setCell(0, column, std::string(table.columns[i].title));
@@ -279,7 +280,7 @@ void SetupLeagueColumns(const LeagueTable& table, views::Grid& grid) {
   }
 }
 
-void LoadLeagueTable(const LeagueTable& table, SaveTables& tables, TableId id, views::Grid& grid) {
+void loadLeagueTable(const LeagueTable& table, SaveTables& tables, TableId id, views::Grid& grid) {
   rememberCounts(grid, tables);
   container::TableData& data = tables.table(id);
   const std::size_t count = data.records.count();
@@ -297,12 +298,12 @@ void LoadLeagueTable(const LeagueTable& table, SaveTables& tables, TableId id, v
     }
     if (table.keepUncoveredBits) {
       snapshot.keptBits.resize(words);
-      for (std::size_t w = 0; w < words; ++w) snapshot.keptBits[w] = container::ReadWord(record, 4 * w) & ~covered[w];
+      for (std::size_t w = 0; w < words; ++w) snapshot.keptBits[w] = container::readWord(record, 4 * w) & ~covered[w];
     }
   }
 }
 
-void StoreLeagueTable(const LeagueTable& table, SaveTables& tables, TableId id, const views::Grid& grid) {
+void storeLeagueTable(const LeagueTable& table, SaveTables& tables, TableId id, const views::Grid& grid) {
   container::TableData& data = tables.table(id);
   const std::size_t count = data.records.count();
   const References refs = referencesOf(tables.region(TableId::Teams), tables.region(TableId::Players));
@@ -324,12 +325,12 @@ void StoreLeagueTable(const LeagueTable& table, SaveTables& tables, TableId id, 
                    const auto t = static_cast<std::size_t>(textIndex);
                    const container::TextSlot& slot = t < snapshot.texts.size() ? snapshot.texts[t] : noSlot;
                    return table.writeText ? table.writeText(pool, position, text, slot)
-                                          : pool.WriteText(position, text, slot);
+                                          : pool.writeText(position, text, slot);
                  });
   }
 }
 
-ColumnBounds BoundsOf(const LeagueTable& table, int column, const views::Grid& grid) {
+ColumnBounds boundsOf(const LeagueTable& table, int column, const views::Grid& grid) {
   const LeagueColumn& c = table.columns[static_cast<std::size_t>(column - 1)];
   ColumnBounds bounds{c.minimum, c.maximum};
   if (c.cell == views::CellKind::Integer) {
@@ -344,14 +345,14 @@ ColumnBounds BoundsOf(const LeagueTable& table, int column, const views::Grid& g
   return bounds;
 }
 
-views::CheckOutcome CheckLeagueCell(const LeagueTable& table, views::Grid& grid, int row, int column,
+views::CheckOutcome checkLeagueCell(const LeagueTable& table, views::Grid& grid, int row, int column,
                                     const std::string& text) {
   if (column < 1 || static_cast<std::size_t>(column) > table.columns.size() ||
       !table.columns[static_cast<std::size_t>(column - 1)].checked) {
     return views::keepCellText(grid, row, column, text);
   }
   const LeagueColumn& c = table.columns[static_cast<std::size_t>(column - 1)];
-  const ColumnBounds bounds = BoundsOf(table, column, grid);
+  const ColumnBounds bounds = boundsOf(table, column, grid);
   views::CheckOutcome outcome = views::checkCellValue(grid, row, column, c.cell, text, bounds.maximum, bounds.minimum);
   if (table.ownCheck && outcome.result != views::CheckResult::PutBack) {
     outcome = table.ownCheck(grid, row, column, std::move(outcome));
@@ -359,7 +360,7 @@ views::CheckOutcome CheckLeagueCell(const LeagueTable& table, views::Grid& grid,
   return outcome;
 }
 
-std::string DescribeLeagueByte(const LeagueTable& table, std::size_t offsetInRecord) {
+std::string describeLeagueByte(const LeagueTable& table, std::size_t offsetInRecord) {
   std::string titles;
   for (const LeagueColumn& c : table.columns) {
     std::size_t first = c.field.offset;
@@ -377,7 +378,7 @@ std::string DescribeLeagueByte(const LeagueTable& table, std::size_t offsetInRec
   return titles;
 }
 
-void FillLeagueRecord(const LeagueTable& table, container::SyntheticSave& save, std::size_t recordPosition,
+void fillLeagueRecord(const LeagueTable& table, container::SyntheticSave& save, std::size_t recordPosition,
                       std::span<std::uint8_t> record, container::NameKind names) {
   const auto& teams = save.region(TableId::Teams);
   const auto& players = save.region(TableId::Players);
@@ -430,13 +431,14 @@ void FillLeagueRecord(const LeagueTable& table, container::SyntheticSave& save, 
   if (table.keepUncoveredBits) {
     const std::vector<std::uint32_t> covered = coveredBits(table, words);
     kept.resize(words);
-    for (std::size_t w = 0; w < words; ++w) kept[w] = container::ReadWord(record, 4 * w) & ~covered[w];
+    for (std::size_t w = 0; w < words; ++w) kept[w] = container::readWord(record, 4 * w) & ~covered[w];
   }
-  encodeRecord(table, RowCells(cells), record, recordPosition, referencesOf(teams, players), kept,
-               [&save](int, std::size_t position, const std::string& text) { return save.textPointer(position, text); });
+  encodeRecord(
+      table, RowCells(cells), record, recordPosition, referencesOf(teams, players), kept,
+      [&save](int, std::size_t position, const std::string& text) { return save.textPointer(position, text); });
 }
 
-void SetupLocatedColumns(views::Grid& grid, int columnCount) {
+void setupLocatedColumns(views::Grid& grid, int columnCount) {
   grid.setColumnCount(columnCount);
   for (int column = 0; column < columnCount; ++column) grid.setColumnWidth(column, 60);
 }

@@ -117,31 +117,31 @@ struct LeagueTable {
 };
 
 // Puts the row-number column, the titles and the widths.
-void SetupLeagueColumns(const LeagueTable& table, views::Grid& grid);
+void setupLeagueColumns(const LeagueTable& table, views::Grid& grid);
 // Decodes every record of the table into rows 1..count and keeps the
 // LoadSnapshots; also notes the file's record counts for the checks.
-void LoadLeagueTable(const LeagueTable& table, container::SaveTables& tables, container::TableId id, views::Grid& grid);
+void loadLeagueTable(const LeagueTable& table, container::SaveTables& tables, container::TableId id, views::Grid& grid);
 // Rebuilds every record from its row (row -> record through column 0).
-void StoreLeagueTable(const LeagueTable& table, container::SaveTables& tables, container::TableId id,
+void storeLeagueTable(const LeagueTable& table, container::SaveTables& tables, container::TableId id,
                       const views::Grid& grid);
 // The edit check of a cell.
-views::CheckOutcome CheckLeagueCell(const LeagueTable& table, views::Grid& grid, int row, int column,
+views::CheckOutcome checkLeagueCell(const LeagueTable& table, views::Grid& grid, int row, int column,
                                     const std::string& text);
 // Titles of the columns stored in a record byte ("" for bits no column shows).
-std::string DescribeLeagueByte(const LeagueTable& table, std::size_t offsetInRecord);
+std::string describeLeagueByte(const LeagueTable& table, std::size_t offsetInRecord);
 // Fills a synthetic record with values that load and store back unchanged;
 // uncovered bits stay as given when the table keeps them, else become 0.
 // Text columns without their own sample name kind get `names`.
-void FillLeagueRecord(const LeagueTable& table, container::SyntheticSave& save, std::size_t recordPosition,
+void fillLeagueRecord(const LeagueTable& table, container::SyntheticSave& save, std::size_t recordPosition,
                       std::span<std::uint8_t> record, container::NameKind names = container::NameKind::Other);
 
 // Bounds of an integer column as the check applies them to `grid`.
 struct ColumnBounds {
   std::int64_t minimum = 0, maximum = 0;
 };
-ColumnBounds BoundsOf(const LeagueTable& table, int column, const views::Grid& grid);
+ColumnBounds boundsOf(const LeagueTable& table, int column, const views::Grid& grid);
 
 // Sets a fixed number of untitled columns for a table shown without decoding.
-void SetupLocatedColumns(views::Grid& grid, int columnCount);
+void setupLocatedColumns(views::Grid& grid, int columnCount);
 
 }  // namespace league

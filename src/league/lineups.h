@@ -7,7 +7,7 @@
 
 namespace league {
 
-const LeagueTable& LineupTable();
+const LeagueTable& lineupTable();
 
 void setupLineupColumns(views::Grid& grid);
 void loadLineups(container::SaveTables& tables, container::TableId table, views::Grid& grid);

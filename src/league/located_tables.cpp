@@ -9,7 +9,7 @@ namespace league {
 
 using container::TableId;
 
-std::optional<int> LocatedColumnCount(TableId table) {
+std::optional<int> locatedColumnCount(TableId table) {
   static constexpr std::array<std::pair<TableId, int>, 7> kCounts{{
       {TableId::Arenas, 17},
       {TableId::Teams, 128},
@@ -26,7 +26,7 @@ std::optional<int> LocatedColumnCount(TableId table) {
 }
 
 void setupLocatedTableColumns(views::Grid& grid) {
-  if (const auto count = LocatedColumnCount(container::TableOfPage(grid.tag()))) SetupLocatedColumns(grid, *count);
+  if (const auto count = locatedColumnCount(container::tableOfPage(grid.tag()))) setupLocatedColumns(grid, *count);
 }
 
 }  // namespace league

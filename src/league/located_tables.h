@@ -10,7 +10,7 @@
 namespace league {
 
 // Column count of a located-only table's grid (row numbers included).
-std::optional<int> LocatedColumnCount(container::TableId table);
+std::optional<int> locatedColumnCount(container::TableId table);
 // Column setup by the grid's tag.
 void setupLocatedTableColumns(views::Grid& grid);
 

@@ -8,30 +8,30 @@ namespace {
 
 // The third word is written as 0.
 constexpr LeagueColumn kColumns[] = {
-    TeamReferenceColumn("球队1", 0),
-    TeamReferenceColumn("球队2", 4),
+    teamReferenceColumn("球队1", 0),
+    teamReferenceColumn("球队2", 4),
 };
 
 constexpr LeagueTable kTable{.columns = kColumns};
 
 }  // namespace
 
-const LeagueTable& MatchupTable() { return kTable; }
+const LeagueTable& matchupTable() { return kTable; }
 
-void setupMatchupColumns(views::Grid& grid) { SetupLeagueColumns(kTable, grid); }
+void setupMatchupColumns(views::Grid& grid) { setupLeagueColumns(kTable, grid); }
 
 void loadMatchups(container::SaveTables& tables, container::TableId table, views::Grid& grid) {
-  LoadLeagueTable(kTable, tables, table, grid);
+  loadLeagueTable(kTable, tables, table, grid);
 }
 
 void storeMatchups(container::SaveTables& tables, container::TableId table, const views::Grid& grid) {
-  StoreLeagueTable(kTable, tables, table, grid);
+  storeLeagueTable(kTable, tables, table, grid);
 }
 
 views::CheckOutcome checkMatchupCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return CheckLeagueCell(kTable, grid, row, column, text);
+  return checkLeagueCell(kTable, grid, row, column, text);
 }
 
-std::string describeMatchupByte(std::size_t offsetInRecord) { return DescribeLeagueByte(kTable, offsetInRecord); }
+std::string describeMatchupByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }
 
 }  // namespace league

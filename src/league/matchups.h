@@ -6,7 +6,7 @@
 
 namespace league {
 
-const LeagueTable& MatchupTable();
+const LeagueTable& matchupTable();
 
 void setupMatchupColumns(views::Grid& grid);
 void loadMatchups(container::SaveTables& tables, container::TableId table, views::Grid& grid);

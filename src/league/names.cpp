@@ -18,38 +18,56 @@ std::int64_t uniqueOf(std::uint32_t pattern) { return pattern == kUniquePattern 
 std::int64_t uniquePattern(std::int64_t flag) { return flag * kUniquePattern; }
 
 constexpr LeagueColumn kColumns[] = {
-    {.title = "姓名", .kind = FieldKind::Text, .field = FieldSpec{.offset = 0}, .cell = CellKind::Text, .maximum = -1,
+    {.title = "姓名",
+     .kind = FieldKind::Text,
+     .field = FieldSpec{.offset = 0},
+     .cell = CellKind::Text,
+     .maximum = -1,
      .width = 120},
-    {.title = "声音ID1", .field = FieldSpec{.offset = 4, .width = 2, .bits = 16}, .isSigned = true, .minimum = -1,
+    {.title = "声音ID1",
+     .field = FieldSpec{.offset = 4, .width = 2, .bits = 16},
+     .isSigned = true,
+     .minimum = -1,
      .maximum = 32767},
-    {.title = "声音ID2", .field = FieldSpec{.offset = 6, .width = 2, .bits = 16}, .isSigned = true, .minimum = -1,
+    {.title = "声音ID2",
+     .field = FieldSpec{.offset = 6, .width = 2, .bits = 16},
+     .isSigned = true,
+     .minimum = -1,
      .maximum = 32767},
-    {.title = "国籍", .field = FieldSpec{.offset = 8, .width = 1, .bits = 8}, .noneCode = kNoNationality,
-     .decode = nationalityOf, .minimum = -1, .maximum = 127},
-    {.title = "唯一", .field = FieldSpec{.offset = 9, .width = 4, .bits = 32}, .decode = uniqueOf,
-     .encode = uniquePattern, .minimum = 0, .maximum = 1},
+    {.title = "国籍",
+     .field = FieldSpec{.offset = 8, .width = 1, .bits = 8},
+     .noneCode = kNoNationality,
+     .decode = nationalityOf,
+     .minimum = -1,
+     .maximum = 127},
+    {.title = "唯一",
+     .field = FieldSpec{.offset = 9, .width = 4, .bits = 32},
+     .decode = uniqueOf,
+     .encode = uniquePattern,
+     .minimum = 0,
+     .maximum = 1},
 };
 
 constexpr LeagueTable kTable{.columns = kColumns};
 
 }  // namespace
 
-const LeagueTable& NameTable() { return kTable; }
+const LeagueTable& nameTable() { return kTable; }
 
-void setupNameColumns(views::Grid& grid) { SetupLeagueColumns(kTable, grid); }
+void setupNameColumns(views::Grid& grid) { setupLeagueColumns(kTable, grid); }
 
 void loadNames(container::SaveTables& tables, container::TableId list, views::Grid& grid) {
-  LoadLeagueTable(kTable, tables, list, grid);
+  loadLeagueTable(kTable, tables, list, grid);
 }
 
 void storeNames(container::SaveTables& tables, container::TableId list, const views::Grid& grid) {
-  StoreLeagueTable(kTable, tables, list, grid);
+  storeLeagueTable(kTable, tables, list, grid);
 }
 
 views::CheckOutcome checkNameCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return CheckLeagueCell(kTable, grid, row, column, text);
+  return checkLeagueCell(kTable, grid, row, column, text);
 }
 
-std::string describeNameByte(std::size_t offsetInRecord) { return DescribeLeagueByte(kTable, offsetInRecord); }
+std::string describeNameByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }
 
 }  // namespace league

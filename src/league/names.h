@@ -7,7 +7,7 @@
 
 namespace league {
 
-const LeagueTable& NameTable();
+const LeagueTable& nameTable();
 
 void setupNameColumns(views::Grid& grid);
 void loadNames(container::SaveTables& tables, container::TableId list, views::Grid& grid);

@@ -12,8 +12,12 @@ constexpr LeagueColumn bits(std::string_view title, std::uint32_t wordOffset, st
 
 // A stored 0 means no team; the check still asks for a real team.
 constexpr LeagueColumn team(std::string_view title, std::uint32_t wordOffset) {
-  return {.title = title, .kind = FieldKind::TeamRef, .field = FieldSpec{.offset = wordOffset}, .zeroIsNone = true,
-          .minimum = 0, .limit = RecordLimit::Teams};
+  return {.title = title,
+          .kind = FieldKind::TeamRef,
+          .field = FieldSpec{.offset = wordOffset},
+          .zeroIsNone = true,
+          .minimum = 0,
+          .limit = RecordLimit::Teams};
 }
 
 constexpr LeagueColumn kColumns[] = {
@@ -59,22 +63,22 @@ constexpr LeagueTable kTable{.columns = kColumns, .maximumLimits = kMaximums, .m
 
 }  // namespace
 
-const LeagueTable& PlayerStatTable() { return kTable; }
+const LeagueTable& playerStatTable() { return kTable; }
 
-void setupPlayerStatColumns(views::Grid& grid) { SetupLeagueColumns(kTable, grid); }
+void setupPlayerStatColumns(views::Grid& grid) { setupLeagueColumns(kTable, grid); }
 
 void loadPlayerStats(container::SaveTables& tables, container::TableId table, views::Grid& grid) {
-  LoadLeagueTable(kTable, tables, table, grid);
+  loadLeagueTable(kTable, tables, table, grid);
 }
 
 void storePlayerStats(container::SaveTables& tables, container::TableId table, const views::Grid& grid) {
-  StoreLeagueTable(kTable, tables, table, grid);
+  storeLeagueTable(kTable, tables, table, grid);
 }
 
 views::CheckOutcome checkPlayerStatCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return CheckLeagueCell(kTable, grid, row, column, text);
+  return checkLeagueCell(kTable, grid, row, column, text);
 }
 
-std::string describePlayerStatByte(std::size_t offsetInRecord) { return DescribeLeagueByte(kTable, offsetInRecord); }
+std::string describePlayerStatByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }
 
 }  // namespace league

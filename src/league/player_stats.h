@@ -7,7 +7,7 @@
 
 namespace league {
 
-const LeagueTable& PlayerStatTable();
+const LeagueTable& playerStatTable();
 
 void setupPlayerStatColumns(views::Grid& grid);
 void loadPlayerStats(container::SaveTables& tables, container::TableId table, views::Grid& grid);

@@ -16,10 +16,20 @@ constexpr FieldSpec dateBits(std::uint8_t shift, std::uint8_t count) {
 }
 
 constexpr LeagueColumn kColumns[] = {
-    {.title = "姓", .kind = FieldKind::Text, .field = FieldSpec{.offset = 4}, .cell = CellKind::Text, .maximum = -1,
-     .width = 120, .sampleName = container::NameKind::Last},
-    {.title = "名", .kind = FieldKind::Text, .field = FieldSpec{.offset = 0}, .cell = CellKind::Text, .maximum = -1,
-     .width = 120, .sampleName = container::NameKind::First},
+    {.title = "姓",
+     .kind = FieldKind::Text,
+     .field = FieldSpec{.offset = 4},
+     .cell = CellKind::Text,
+     .maximum = -1,
+     .width = 120,
+     .sampleName = container::NameKind::Last},
+    {.title = "名",
+     .kind = FieldKind::Text,
+     .field = FieldSpec{.offset = 0},
+     .cell = CellKind::Text,
+     .maximum = -1,
+     .width = 120,
+     .sampleName = container::NameKind::First},
     {.title = "纪录类型", .field = dateBits(21, 3)},
     {.title = "数据类型", .field = dateBits(24, 5)},
     // Shown with six significant digits, and written back from that text.
@@ -38,22 +48,22 @@ constexpr LeagueTable kTable{.columns = kColumns, .maximumLimits = kMaximums, .m
 
 }  // namespace
 
-const LeagueTable& RecordTable() { return kTable; }
+const LeagueTable& recordTable() { return kTable; }
 
-void setupRecordColumns(views::Grid& grid) { SetupLeagueColumns(kTable, grid); }
+void setupRecordColumns(views::Grid& grid) { setupLeagueColumns(kTable, grid); }
 
 void loadRecords(container::SaveTables& tables, container::TableId table, views::Grid& grid) {
-  LoadLeagueTable(kTable, tables, table, grid);
+  loadLeagueTable(kTable, tables, table, grid);
 }
 
 void storeRecords(container::SaveTables& tables, container::TableId table, const views::Grid& grid) {
-  StoreLeagueTable(kTable, tables, table, grid);
+  storeLeagueTable(kTable, tables, table, grid);
 }
 
 views::CheckOutcome checkRecordCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return CheckLeagueCell(kTable, grid, row, column, text);
+  return checkLeagueCell(kTable, grid, row, column, text);
 }
 
-std::string describeRecordByte(std::size_t offsetInRecord) { return DescribeLeagueByte(kTable, offsetInRecord); }
+std::string describeRecordByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }
 
 }  // namespace league

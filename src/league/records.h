@@ -7,7 +7,7 @@
 
 namespace league {
 
-const LeagueTable& RecordTable();
+const LeagueTable& recordTable();
 
 void setupRecordColumns(views::Grid& grid);
 void loadRecords(container::SaveTables& tables, container::TableId table, views::Grid& grid);

@@ -9,16 +9,24 @@
 
 namespace league {
 
-constexpr LeagueColumn TeamReferenceColumn(std::string_view title, std::uint32_t offset) {
-  return {.title = title, .kind = FieldKind::TeamRef, .field = container::FieldSpec{.offset = offset},
-          .zeroIsNone = true, .minimum = -1, .limit = RecordLimit::Teams};
+constexpr LeagueColumn teamReferenceColumn(std::string_view title, std::uint32_t offset) {
+  return {.title = title,
+          .kind = FieldKind::TeamRef,
+          .field = container::FieldSpec{.offset = offset},
+          .zeroIsNone = true,
+          .minimum = -1,
+          .limit = RecordLimit::Teams};
 }
 
 // Counted from the first record of player category 1; the check keeps the
 // index inside that category.
-constexpr LeagueColumn PlayerReferenceColumn(std::string_view title, std::uint32_t offset) {
-  return {.title = title, .kind = FieldKind::PlayerRef, .field = container::FieldSpec{.offset = offset},
-          .zeroIsNone = true, .minimum = -1, .limit = RecordLimit::Players};
+constexpr LeagueColumn playerReferenceColumn(std::string_view title, std::uint32_t offset) {
+  return {.title = title,
+          .kind = FieldKind::PlayerRef,
+          .field = container::FieldSpec{.offset = offset},
+          .zeroIsNone = true,
+          .minimum = -1,
+          .limit = RecordLimit::Players};
 }
 
 }  // namespace league

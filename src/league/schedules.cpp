@@ -41,7 +41,7 @@ void writeGameMarker(const RowCells& cells, std::span<std::uint8_t> record) {
     const std::int64_t byDefault = column == kYear ? 2000 : column == kMonth ? 1 : 0;
     allDefault = cells.integer(column) == byDefault;
   }
-  container::WriteLeUint(record, 12, 4, allDefault ? 0u : 0xFFFFFFFFu);
+  container::writeLeUint(record, 12, 4, allDefault ? 0u : 0xFFFFFFFFu);
 }
 
 std::int64_t startMinutes(const views::Grid& grid, int row) {
@@ -73,25 +73,25 @@ constexpr LeagueTable kTable{.columns = kColumns,
 
 }  // namespace
 
-const LeagueTable& ScheduleTable() { return kTable; }
+const LeagueTable& scheduleTable() { return kTable; }
 
-void setupScheduleColumns(views::Grid& grid) { SetupLeagueColumns(kTable, grid); }
+void setupScheduleColumns(views::Grid& grid) { setupLeagueColumns(kTable, grid); }
 
 void loadSchedule(container::SaveTables& tables, container::TableId table, views::Grid& grid) {
-  LoadLeagueTable(kTable, tables, table, grid);
+  loadLeagueTable(kTable, tables, table, grid);
 }
 
 void storeSchedule(container::SaveTables& tables, container::TableId table, const views::Grid& grid) {
-  StoreLeagueTable(kTable, tables, table, grid);
+  storeLeagueTable(kTable, tables, table, grid);
 }
 
 views::CheckOutcome checkScheduleCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return CheckLeagueCell(kTable, grid, row, column, text);
+  return checkLeagueCell(kTable, grid, row, column, text);
 }
 
 std::string describeScheduleByte(std::size_t offsetInRecord) {
   if (offsetInRecord >= 12) return "(game marker)";
-  return DescribeLeagueByte(kTable, offsetInRecord);
+  return describeLeagueByte(kTable, offsetInRecord);
 }
 
 }  // namespace league

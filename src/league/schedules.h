@@ -7,7 +7,7 @@
 
 namespace league {
 
-const LeagueTable& ScheduleTable();
+const LeagueTable& scheduleTable();
 
 // The largest start time a record holds, in minutes after midnight.
 inline constexpr std::int64_t kLatestStartMinutes = 2047;

@@ -10,8 +10,8 @@ using container::FieldSpec;
 
 // Bytes 10 and 11 are written as 0.
 constexpr LeagueColumn kColumns[] = {
-    TeamReferenceColumn("主队", 0),
-    TeamReferenceColumn("客队", 4),
+    teamReferenceColumn("主队", 0),
+    teamReferenceColumn("客队", 4),
     {.title = "主队胜场", .field = FieldSpec{.offset = 8, .width = 1, .bits = 8}, .minimum = 0, .maximum = 255},
     {.title = "客队胜场", .field = FieldSpec{.offset = 9, .width = 1, .bits = 8}, .minimum = 0, .maximum = 255},
 };
@@ -20,22 +20,22 @@ constexpr LeagueTable kTable{.columns = kColumns};
 
 }  // namespace
 
-const LeagueTable& TeamPairTable() { return kTable; }
+const LeagueTable& teamPairTable() { return kTable; }
 
-void setupTeamPairColumns(views::Grid& grid) { SetupLeagueColumns(kTable, grid); }
+void setupTeamPairColumns(views::Grid& grid) { setupLeagueColumns(kTable, grid); }
 
 void loadTeamPairs(container::SaveTables& tables, container::TableId table, views::Grid& grid) {
-  LoadLeagueTable(kTable, tables, table, grid);
+  loadLeagueTable(kTable, tables, table, grid);
 }
 
 void storeTeamPairs(container::SaveTables& tables, container::TableId table, const views::Grid& grid) {
-  StoreLeagueTable(kTable, tables, table, grid);
+  storeLeagueTable(kTable, tables, table, grid);
 }
 
 views::CheckOutcome checkTeamPairCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return CheckLeagueCell(kTable, grid, row, column, text);
+  return checkLeagueCell(kTable, grid, row, column, text);
 }
 
-std::string describeTeamPairByte(std::size_t offsetInRecord) { return DescribeLeagueByte(kTable, offsetInRecord); }
+std::string describeTeamPairByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }
 
 }  // namespace league

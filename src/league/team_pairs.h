@@ -7,7 +7,7 @@
 
 namespace league {
 
-const LeagueTable& TeamPairTable();
+const LeagueTable& teamPairTable();
 
 void setupTeamPairColumns(views::Grid& grid);
 void loadTeamPairs(container::SaveTables& tables, container::TableId table, views::Grid& grid);

@@ -15,28 +15,28 @@
 namespace players {
 
 inline constexpr int kPlayerColumnCount = 388;
-inline constexpr int kPlayerGridColumns = kPlayerColumnCount + 1;  // with "序号"
+inline constexpr int kPlayerGridColumns = kPlayerColumnCount + 1;              // with "序号"
 inline constexpr std::size_t kRecordWords = container::kPlayerRecordSize / 4;  // 116
 
 // How a column's value is stored in the record and shown in its cell.
 enum class FieldKind : std::uint8_t {
-  BitField,      // bits of a 1, 2 or 4 byte little-endian read, clamped when a clamp is set
-  InvertedBit,   // one bit shown as 1 - bit
-  Unsigned16,    // a 16-bit bit field written back as the low 16 bits of the cell
-  Byte,          // tendencies and hot spots: written back as the low 8 bits
-  Text,          // pointer into the string pool
-  TeamRef,       // self-relative pointers to a record of another table,
-  CollegeRef,    //   shown as the record's index, -1 for none
+  BitField,     // bits of a 1, 2 or 4 byte little-endian read, clamped when a clamp is set
+  InvertedBit,  // one bit shown as 1 - bit
+  Unsigned16,   // a 16-bit bit field written back as the low 16 bits of the cell
+  Byte,         // tendencies and hot spots: written back as the low 8 bits
+  Text,         // pointer into the string pool
+  TeamRef,      // self-relative pointers to a record of another table,
+  CollegeRef,   //   shown as the record's index, -1 for none
   HeadShapeRef,
-  Float,         // IEEE single, shown "%.6g"
-  DraftYear,     // one byte: 1900 + b, or 2000 + b for bytes 0-46
+  Float,      // IEEE single, shown "%.6g"
+  DraftYear,  // one byte: 1900 + b, or 2000 + b for bytes 0-46
   Signed16,
-  Photo,         // signed 16-bit, anything below -1 shown as -1
-  StatRef,       // signed 16-bit index into the player statistics, -1 beyond them
-  Rating,        // one byte b shown as b / 3 + 25 to one decimal
+  Photo,    // signed 16-bit, anything below -1 shown as -1
+  StatRef,  // signed 16-bit index into the player statistics, -1 beyond them
+  Rating,   // one byte b shown as b / 3 + 25 to one decimal
   Int32,
-  HexColour,     // 32-bit value shown as eight upper-case hexadecimal digits
-  FreeAgent,     // no storage: the category-1 free-agent pointer list
+  HexColour,  // 32-bit value shown as eight upper-case hexadecimal digits
+  FreeAgent,  // no storage: the category-1 free-agent pointer list
 };
 
 struct PlayerColumn {
@@ -56,9 +56,9 @@ struct PlayerColumn {
 
 // A named run of columns that one filter check box shows or hides.
 struct ColumnGroup {
-  int number = 0;             // 1..13
-  std::string_view name;      // check box text
-  std::string_view boxSuffix; // check box name after "球员N_"
+  int number = 0;              // 1..13
+  std::string_view name;       // check box text
+  std::string_view boxSuffix;  // check box name after "球员N_"
   int firstColumn = 0;
   int count = 0;
 };
@@ -72,11 +72,11 @@ struct PlayerCategoryInfo {
   std::string_view labelName;
 };
 
-// Columns 1..388 in order: PlayerColumns()[n - 1] is column n.
-std::span<const PlayerColumn> PlayerColumns();
+// Columns 1..388 in order: playerColumns()[n - 1] is column n.
+std::span<const PlayerColumn> playerColumns();
 const PlayerColumn& playerColumn(int number);
-std::span<const ColumnGroup> PlayerColumnGroups();
-std::span<const PlayerCategoryInfo> PlayerCategories();
+std::span<const ColumnGroup> playerColumnGroups();
+std::span<const PlayerCategoryInfo> playerCategories();
 // Check box name of a group's filter above the grid of category 1..6,
 // e.g. "球员6_护具".
 std::string playerFilterBoxName(int category, int group);
@@ -93,7 +93,7 @@ struct KeptPart {
   std::uint32_t mask = 0;
   bool whole = false;
 };
-std::span<const KeptPart> PlayerKeptParts();
+std::span<const KeptPart> playerKeptParts();
 
 // Names the column(s) that show a byte of the record, or "kept bits" when
 // none does; for messages such as verify's.

@@ -35,8 +35,8 @@ std::uint32_t place(const PlayerColumn& column, long long value) {
 
 std::int64_t readBits(const PlayerColumn& column, ByteSpan record) {
   const container::FieldSpec& f = column.field;
-  const auto raw = static_cast<std::uint32_t>(container::ReadLeInt(record, f.offset, f.width));
-  return container::ExtractBits(raw, f.shift, f.bits, f.clamp);
+  const auto raw = static_cast<std::uint32_t>(container::readLeInt(record, f.offset, f.width));
+  return container::extractBits(raw, f.shift, f.bits, f.clamp);
 }
 
 // Index of the record a reference points at: -1 for any target before the
@@ -53,7 +53,7 @@ long long referenceIndex(std::int64_t target, const ReferencedTables::Table& tab
 
 ReferencedTables ReferencedTables::of(const container::SaveTables& tables) {
   auto tableOf = [&](container::TableId id) {
-    return Table{tables.region(id).start, container::InfoOf(id).recordSize};
+    return Table{tables.region(id).start, container::infoOf(id).recordSize};
   };
   ReferencedTables r;
   r.teams = tableOf(container::TableId::Teams);
@@ -65,9 +65,12 @@ ReferencedTables ReferencedTables::of(const container::SaveTables& tables) {
 
 const ReferencedTables::Table& ReferencedTables::forKind(FieldKind kind) const {
   switch (kind) {
-    case FieldKind::CollegeRef: return colleges;
-    case FieldKind::HeadShapeRef: return headShapes;
-    default: return teams;
+    case FieldKind::CollegeRef:
+      return colleges;
+    case FieldKind::HeadShapeRef:
+      return headShapes;
+    default:
+      return teams;
   }
 }
 
@@ -134,37 +137,38 @@ std::string decodePlayerField(const PlayerColumn& column, ByteSpan record, std::
     case FieldKind::CollegeRef:
     case FieldKind::HeadShapeRef: {
       const std::size_t position = recordPosition + f.offset;
-      const auto value = static_cast<std::int32_t>(container::ReadLeInt(record, f.offset, 4));
-      return decimal(referenceIndex(container::PointerTarget(position, value), referenced.forKind(column.kind)));
+      const auto value = static_cast<std::int32_t>(container::readLeInt(record, f.offset, 4));
+      return decimal(referenceIndex(container::pointerTarget(position, value), referenced.forKind(column.kind)));
     }
     case FieldKind::Float: {
-      const std::uint32_t bits = container::ReadWord(record, f.offset);
+      const std::uint32_t bits = container::readWord(record, f.offset);
       float value;
       std::memcpy(&value, &bits, sizeof value);
       return formatSingle(value);
     }
     case FieldKind::DraftYear: {
-      const long long year = container::ReadLeInt(record, f.offset, 1) + 1900;
+      const long long year = container::readLeInt(record, f.offset, 1) + 1900;
       return decimal(year < 1947 ? year + 100 : year);
     }
     case FieldKind::Signed16:
-      return decimal(container::ReadLeInt(record, f.offset, 2));
+      return decimal(container::readLeInt(record, f.offset, 2));
     case FieldKind::Photo: {
-      const long long photo = container::ReadLeInt(record, f.offset, 2);
+      const long long photo = container::readLeInt(record, f.offset, 2);
       return decimal(photo < -1 ? -1 : photo);
     }
     case FieldKind::StatRef: {
-      const long long stat = container::ReadLeInt(record, f.offset, 2);
+      const long long stat = container::readLeInt(record, f.offset, 2);
       return decimal(stat > static_cast<long long>(referenced.statCount) ? -1 : stat);
     }
     case FieldKind::Rating: {
-      const double shown = roundHalfAwayFromZero(static_cast<double>(container::ReadLeInt(record, f.offset, 1)) / 3.0 + 25.0, 1);
+      const double shown =
+          roundHalfAwayFromZero(static_cast<double>(container::readLeInt(record, f.offset, 1)) / 3.0 + 25.0, 1);
       return formatSingle(static_cast<float>(shown));
     }
     case FieldKind::Int32:
-      return decimal(container::ReadLeInt(record, f.offset, 4));
+      return decimal(container::readLeInt(record, f.offset, 4));
     case FieldKind::HexColour:
-      return container::HexTextFormat(container::ReadWord(record, f.offset), 8);
+      return container::hexTextFormat(container::readWord(record, f.offset), 8);
     case FieldKind::Text:
     case FieldKind::FreeAgent:
       break;
@@ -207,7 +211,7 @@ std::uint32_t encodePlayerField(const PlayerColumn& column, std::string_view cel
       // Unsigned arithmetic: a pasted absurd index wraps instead of overflowing.
       const auto target = static_cast<std::int64_t>(static_cast<std::uint64_t>(table.start) +
                                                     static_cast<std::uint64_t>(index) * table.recordSize);
-      return static_cast<std::uint32_t>(container::EncodePointer(recordPosition + column.field.offset, target));
+      return static_cast<std::uint32_t>(container::encodePointer(recordPosition + column.field.offset, target));
     }
     case FieldKind::Float: {
       const float value = cellSingle(cell);
@@ -218,7 +222,7 @@ std::uint32_t encodePlayerField(const PlayerColumn& column, std::string_view cel
     case FieldKind::Int32:
       return static_cast<std::uint32_t>(cellInteger(cell));
     case FieldKind::HexColour:
-      return container::HexTextParse(cell);
+      return container::hexTextParse(cell);
     case FieldKind::Text:
     case FieldKind::FreeAgent:
       break;

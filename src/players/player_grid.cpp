@@ -19,15 +19,15 @@ constexpr std::array<long long, 11> kRefusedFreeThrows{3, 15, 17, 29, 53, 56, 60
 
 void setupPlayerColumns(views::Grid& grid) {
   grid.setColumnCount(kPlayerGridColumns);
-  views::SetupRowNumberColumn(grid);
-  for (const PlayerColumn& column : PlayerColumns()) {
+  views::setupRowNumberColumn(grid);
+  for (const PlayerColumn& column : playerColumns()) {
     grid.setCell(0, column.number, std::string(column.title));
     grid.setColumnWidth(column.number, kShownWidth);
   }
 }
 
 void applyPlayerFilter(views::Grid& grid, int group, bool shown) {
-  for (const ColumnGroup& g : PlayerColumnGroups()) {
+  for (const ColumnGroup& g : playerColumnGroups()) {
     if (g.number != group) continue;
     for (int column = g.firstColumn; column < g.firstColumn + g.count; ++column) {
       grid.setColumnWidth(column, shown ? kShownWidth : 0);
@@ -57,8 +57,8 @@ views::CheckOutcome checkPlayerCell(views::Grid& grid, int row, int column, cons
       break;
   }
   views::CheckOutcome outcome = views::checkCellValue(grid, row, column, CellKind::Integer, text, c.maximum, c.minimum);
-  if (column == kFreeThrowColumn &&
-      std::find(kRefusedFreeThrows.begin(), kRefusedFreeThrows.end(), cellInteger(outcome.text)) != kRefusedFreeThrows.end()) {
+  if (column == kFreeThrowColumn && std::find(kRefusedFreeThrows.begin(), kRefusedFreeThrows.end(),
+                                              cellInteger(outcome.text)) != kRefusedFreeThrows.end()) {
     outcome = {grid.textBeforeEdit, views::CheckResult::PutBack};
     grid.setCell(row, column, outcome.text);
   }

@@ -12,8 +12,8 @@ constexpr int kFreeAgentColumn = 59;
 
 container::LoadSnapshot keptParts(container::ByteSpan record) {
   container::LoadSnapshot snapshot;
-  for (const KeptPart& part : PlayerKeptParts()) {
-    const std::uint32_t word = container::ReadWord(record, 4 * part.word);
+  for (const KeptPart& part : playerKeptParts()) {
+    const std::uint32_t word = container::readWord(record, 4 * part.word);
     if (part.whole) {
       snapshot.keptWords.push_back(word);
     } else {
@@ -27,7 +27,8 @@ container::LoadSnapshot keptParts(container::ByteSpan record) {
 
 void loadPlayerTable(container::SaveTables& tables, container::TableId category, views::Grid& grid) {
   container::TableData& data = tables.table(category);
-  const std::size_t count = std::min<std::size_t>(data.records.count(), static_cast<std::size_t>(std::max(grid.rowCount() - 1, 0)));
+  const std::size_t count =
+      std::min<std::size_t>(data.records.count(), static_cast<std::size_t>(std::max(grid.rowCount() - 1, 0)));
   const ReferencedTables referenced = ReferencedTables::of(tables);
   const container::StringPool& pool = tables.pool();
 
@@ -37,10 +38,10 @@ void loadPlayerTable(container::SaveTables& tables, container::TableId category,
     const std::size_t position = data.recordOffset(k);
     const int row = static_cast<int>(k) + 1;
     container::LoadSnapshot snapshot = keptParts(record);
-    for (const PlayerColumn& column : PlayerColumns()) {
+    for (const PlayerColumn& column : playerColumns()) {
       switch (column.kind) {
         case FieldKind::Text: {
-          container::ReadTextResult text = pool.ReadText(position + column.field.offset, record, column.field.offset);
+          container::ReadTextResult text = pool.readText(position + column.field.offset, record, column.field.offset);
           grid.setCell(row, column.number, std::move(text.text));
           snapshot.texts.push_back(std::move(text.slot));
           break;
@@ -57,7 +58,8 @@ void loadPlayerTable(container::SaveTables& tables, container::TableId category,
 
   if (category == container::TableId::Players) {
     for (int index : tables.pointerList().playerIndexes) {
-      if (index >= 0 && static_cast<std::size_t>(index) < count) grid.setCell(index + 1, kFreeAgentColumn, std::string("1"));
+      if (index >= 0 && static_cast<std::size_t>(index) < count)
+        grid.setCell(index + 1, kFreeAgentColumn, std::string("1"));
     }
   }
 }

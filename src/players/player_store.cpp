@@ -44,7 +44,7 @@ void rebuildPointerList(container::SaveTables& tables, const views::Grid& grid) 
     if (!index) continue;
     const std::size_t at = 4 * indexes.size();
     const auto target = static_cast<std::int64_t>(players.recordOffset(*index));
-    container::WriteLeUint(bytes, at, 4, static_cast<std::uint32_t>(container::EncodePointer(list.start + at, target)));
+    container::writeLeUint(bytes, at, 4, static_cast<std::uint32_t>(container::encodePointer(list.start + at, target)));
     indexes.push_back(static_cast<int>(*index));
   }
   bytes[list.size - 8] = static_cast<std::uint8_t>(indexes.size() & 0xFF);
@@ -57,7 +57,7 @@ void rebuildPointerList(container::SaveTables& tables, const views::Grid& grid) 
 Words keptWords(const container::LoadSnapshot& snapshot) {
   Words words{};
   std::size_t whole = 0, partial = 0;
-  for (const KeptPart& part : PlayerKeptParts()) {
+  for (const KeptPart& part : playerKeptParts()) {
     if (part.whole) {
       if (whole < snapshot.keptWords.size()) words[part.word] = snapshot.keptWords[whole];
       ++whole;
@@ -90,7 +90,7 @@ void storePlayerTable(container::SaveTables& tables, container::TableId category
     std::size_t textIndex = 0;
     // Columns in ascending order: the three names reach the string pool
     // as "姓", "名", "昵称", so new texts are appended in that order.
-    for (const PlayerColumn& column : PlayerColumns()) {
+    for (const PlayerColumn& column : playerColumns()) {
       const std::string& cell = grid.cell(row, column.number);
       switch (column.kind) {
         case FieldKind::FreeAgent:
@@ -98,7 +98,8 @@ void storePlayerTable(container::SaveTables& tables, container::TableId category
         case FieldKind::Text: {
           const container::TextSlot& slot = textIndex < snapshot.texts.size() ? snapshot.texts[textIndex] : noText;
           ++textIndex;
-          words[column.word()] += static_cast<std::uint32_t>(pool.WriteText(position + column.field.offset, cell, slot));
+          words[column.word()] +=
+              static_cast<std::uint32_t>(pool.writeText(position + column.field.offset, cell, slot));
           break;
         }
         default:
@@ -106,7 +107,7 @@ void storePlayerTable(container::SaveTables& tables, container::TableId category
       }
     }
     const std::span<std::uint8_t> record = data.records.record(*k);
-    for (std::size_t w = 0; w < kRecordWords; ++w) container::WriteLeUint(record, 4 * w, 4, words[w]);
+    for (std::size_t w = 0; w < kRecordWords; ++w) container::writeLeUint(record, 4 * w, 4, words[w]);
   }
 }
 

@@ -20,7 +20,7 @@ using container::TableId;
 
 template <const league::LeagueTable& (*Table)()>
 void fillRecord(SyntheticSave& save, TableId, std::size_t, std::size_t recordPosition, std::span<std::uint8_t> record) {
-  league::FillLeagueRecord(Table(), save, recordPosition, record);
+  league::fillLeagueRecord(Table(), save, recordPosition, record);
 }
 
 // A hall-of-fame name is looked up in the pool at every save and then
@@ -36,28 +36,36 @@ void putHallOfFameName(SyntheticSave& save, std::span<std::uint8_t> record, std:
     while (name.empty() || name[0] < 'A' || name[0] > 'Z') name = save.fictionalName(kind);
     pointer = save.textPointer(recordPosition + offset, name);
   }
-  container::WriteLeUint(record, offset, 4, static_cast<std::uint32_t>(pointer));
+  container::writeLeUint(record, offset, 4, static_cast<std::uint32_t>(pointer));
 }
 
 void fillHallOfFame(SyntheticSave& save, TableId, std::size_t, std::size_t recordPosition,
                     std::span<std::uint8_t> record) {
-  league::FillLeagueRecord(league::HallOfFameTable(), save, recordPosition, record);
+  league::fillLeagueRecord(league::hallOfFameTable(), save, recordPosition, record);
   putHallOfFameName(save, record, recordPosition, 0, NameKind::First);
   putHallOfFameName(save, record, recordPosition, 4, NameKind::Last);
 }
 
 }  // namespace
 
-container::RecordFiller HonourFiller(TableId table) {
+container::RecordFiller honourFiller(TableId table) {
   switch (table) {
-    case TableId::Lineups: return fillRecord<league::LineupTable>;
-    case TableId::Records: return fillRecord<league::RecordTable>;
-    case TableId::Awards: return fillRecord<league::AwardTable>;
-    case TableId::DraftPlan: return fillRecord<league::DraftPlanTable>;
-    case TableId::TeamRecords: return fillRecord<league::TeamPairTable>;
-    case TableId::HallOfFame: return fillHallOfFame;
-    case TableId::Matchups: return fillRecord<league::MatchupTable>;
-    default: return nullptr;
+    case TableId::Lineups:
+      return fillRecord<league::lineupTable>;
+    case TableId::Records:
+      return fillRecord<league::recordTable>;
+    case TableId::Awards:
+      return fillRecord<league::awardTable>;
+    case TableId::DraftPlan:
+      return fillRecord<league::draftPlanTable>;
+    case TableId::TeamRecords:
+      return fillRecord<league::teamPairTable>;
+    case TableId::HallOfFame:
+      return fillHallOfFame;
+    case TableId::Matchups:
+      return fillRecord<league::matchupTable>;
+    default:
+      return nullptr;
   }
 }
 

@@ -2,12 +2,12 @@
 
 namespace sample {
 
-container::RecordFiller SeasonFiller(container::TableId table);
-container::RecordFiller HonourFiller(container::TableId table);
+container::RecordFiller seasonFiller(container::TableId table);
+container::RecordFiller honourFiller(container::TableId table);
 
-container::RecordFiller LeagueFiller(container::TableId table) {
-  if (container::RecordFiller f = SeasonFiller(table)) return f;
-  return HonourFiller(table);
+container::RecordFiller leagueFiller(container::TableId table) {
+  if (container::RecordFiller f = seasonFiller(table)) return f;
+  return honourFiller(table);
 }
 
 }  // namespace sample

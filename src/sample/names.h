@@ -9,6 +9,6 @@
 namespace sample {
 
 // `pick(n)` returns a uniform number in [0, n).
-std::string MakeFictionalName(container::NameKind kind, const std::function<std::uint32_t(std::uint32_t)>& pick);
+std::string makeFictionalName(container::NameKind kind, const std::function<std::uint32_t(std::uint32_t)>& pick);
 
 }  // namespace sample

@@ -20,9 +20,9 @@ std::uint32_t random32(container::SyntheticSave& save) { return (save.random(655
 void writeField(std::span<std::uint8_t> record, const PlayerColumn& column, std::uint32_t value) {
   const container::FieldSpec& f = column.field;
   const std::uint32_t bitsMask = f.bits >= 32 ? 0xFFFFFFFFU : ((1U << f.bits) - 1U);
-  std::uint32_t stored = container::ReadWord(record, f.offset);
+  std::uint32_t stored = container::readWord(record, f.offset);
   stored = (stored & ~(bitsMask << f.shift)) | ((value & bitsMask) << f.shift);
-  container::WriteLeUint(record, f.offset, f.width, stored);
+  container::writeLeUint(record, f.offset, f.width, stored);
 }
 
 // A value in [low, high] (both within 32 bits).
@@ -53,8 +53,8 @@ std::uint32_t referenceValue(container::SyntheticSave& save, TableId table, std:
   const bool nullShowsNone = position < region.start + 1;
   if (nullShowsNone && (region.count == 0 || save.random(10) == 0)) return 0;
   const std::size_t index = region.count == 0 ? 0 : save.random(static_cast<std::uint32_t>(region.count));
-  const auto target = static_cast<std::int64_t>(region.start + index * container::InfoOf(table).recordSize);
-  return static_cast<std::uint32_t>(container::EncodePointer(position, target));
+  const auto target = static_cast<std::int64_t>(region.start + index * container::infoOf(table).recordSize);
+  return static_cast<std::uint32_t>(container::encodePointer(position, target));
 }
 
 std::uint32_t floatValue(float value) {
@@ -66,8 +66,12 @@ std::uint32_t floatValue(float value) {
 std::uint32_t textValue(container::SyntheticSave& save, const PlayerColumn& column, std::size_t position) {
   std::string name;
   switch (column.field.offset) {
-    case 0: name = save.fictionalName(container::NameKind::Last); break;
-    case 4: name = save.fictionalName(container::NameKind::First); break;
+    case 0:
+      name = save.fictionalName(container::NameKind::Last);
+      break;
+    case 4:
+      name = save.fictionalName(container::NameKind::First);
+      break;
     default:
       // Most players have no nickname.
       if (save.random(4) == 0) name = save.fictionalName(container::NameKind::Other);
@@ -87,9 +91,12 @@ std::uint32_t fieldValue(container::SyntheticSave& save, const PlayerColumn& col
       return save.random(256);
     case FieldKind::Text:
       return textValue(save, column, position);
-    case FieldKind::TeamRef: return referenceValue(save, TableId::Teams, position);
-    case FieldKind::CollegeRef: return referenceValue(save, TableId::Colleges, position);
-    case FieldKind::HeadShapeRef: return referenceValue(save, TableId::HeadShapes, position);
+    case FieldKind::TeamRef:
+      return referenceValue(save, TableId::Teams, position);
+    case FieldKind::CollegeRef:
+      return referenceValue(save, TableId::Colleges, position);
+    case FieldKind::HeadShapeRef:
+      return referenceValue(save, TableId::HeadShapes, position);
     case FieldKind::Float:
       // Quarter and half steps: exact in six significant digits.
       return column.number == 17 ? floatValue(160.0F + 0.25F * static_cast<float>(save.random(321)))
@@ -106,8 +113,8 @@ std::uint32_t fieldValue(container::SyntheticSave& save, const PlayerColumn& col
       return static_cast<std::uint32_t>(static_cast<std::int32_t>(save.random(32769)) - 1);
     case FieldKind::StatRef: {
       // -1 or a statistics record the edit check accepts.
-      const auto statCount = static_cast<std::uint32_t>(
-          std::min<std::int64_t>(static_cast<std::int64_t>(save.region(TableId::PlayerStats).count), column.maximum + 1));
+      const auto statCount = static_cast<std::uint32_t>(std::min<std::int64_t>(
+          static_cast<std::int64_t>(save.region(TableId::PlayerStats).count), column.maximum + 1));
       return static_cast<std::uint32_t>(static_cast<std::int32_t>(save.random(statCount + 1)) - 1);
     }
     case FieldKind::Int32:
@@ -123,7 +130,7 @@ std::uint32_t fieldValue(container::SyntheticSave& save, const PlayerColumn& col
 
 void fillPlayer(container::SyntheticSave& save, TableId /*table*/, std::size_t /*index*/, std::size_t recordPosition,
                 std::span<std::uint8_t> record) {
-  for (const PlayerColumn& column : players::PlayerColumns()) {
+  for (const PlayerColumn& column : players::playerColumns()) {
     if (column.kind == FieldKind::FreeAgent) continue;  // lives in the pointer list the sample writes
     writeField(record, column, fieldValue(save, column, recordPosition));
   }
@@ -131,8 +138,8 @@ void fillPlayer(container::SyntheticSave& save, TableId /*table*/, std::size_t /
 
 }  // namespace
 
-container::RecordFiller PlayerFiller(TableId table) {
-  return container::IsPlayerCategory(table) ? fillPlayer : nullptr;
+container::RecordFiller playerFiller(TableId table) {
+  return container::isPlayerCategory(table) ? fillPlayer : nullptr;
 }
 
 }  // namespace sample

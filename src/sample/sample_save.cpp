@@ -49,16 +49,16 @@ struct ScaleCounts {
 
 // Realistic sizes follow a typical roster.
 constexpr ScaleCounts kCounts[] = {
-    {TableId::Players, 6, 1500},       {TableId::Players0, 3, 100},        {TableId::Players1, 3, 100},
-    {TableId::CustomTemplates, 2, 40}, {TableId::MpTemplates, 2, 50},      {TableId::Legends, 2, 60},
-    {TableId::PointerList, 8, 2000},   {TableId::Arenas, 3, 32},           {TableId::Teams, 4, 108},
-    {TableId::Colleges, 4, 536},       {TableId::Schedule82, 4, 1230},     {TableId::Schedule58, 3, 870},
-    {TableId::Schedule29, 3, 435},     {TableId::Schedule14, 2, 210},      {TableId::SchedulePreseason, 2, 100},
-    {TableId::Staff, 3, 360},          {TableId::Plays, 2, 150},           {TableId::PlayerStats, 6, 6472},
-    {TableId::TeamStats, 3, 108},      {TableId::FirstNames, 5, 3000},     {TableId::LastNames, 5, 3000},
-    {TableId::Jerseys, 3, 420},        {TableId::HeadShapes, 4, 1755},     {TableId::Lineups, 3, 180},
-    {TableId::Records, 4, 320},        {TableId::Awards, 5, 900},          {TableId::DraftPlan, 3, 60},
-    {TableId::TeamRecords, 3, 870},    {TableId::HallOfFame, 3, 240},      {TableId::Matchups, 3, 15},
+    {TableId::Players, 6, 1500},       {TableId::Players0, 3, 100},    {TableId::Players1, 3, 100},
+    {TableId::CustomTemplates, 2, 40}, {TableId::MpTemplates, 2, 50},  {TableId::Legends, 2, 60},
+    {TableId::PointerList, 8, 2000},   {TableId::Arenas, 3, 32},       {TableId::Teams, 4, 108},
+    {TableId::Colleges, 4, 536},       {TableId::Schedule82, 4, 1230}, {TableId::Schedule58, 3, 870},
+    {TableId::Schedule29, 3, 435},     {TableId::Schedule14, 2, 210},  {TableId::SchedulePreseason, 2, 100},
+    {TableId::Staff, 3, 360},          {TableId::Plays, 2, 150},       {TableId::PlayerStats, 6, 6472},
+    {TableId::TeamStats, 3, 108},      {TableId::FirstNames, 5, 3000}, {TableId::LastNames, 5, 3000},
+    {TableId::Jerseys, 3, 420},        {TableId::HeadShapes, 4, 1755}, {TableId::Lineups, 3, 180},
+    {TableId::Records, 4, 320},        {TableId::Awards, 5, 900},      {TableId::DraftPlan, 3, 60},
+    {TableId::TeamRecords, 3, 870},    {TableId::HallOfFame, 3, 240},  {TableId::Matchups, 3, 15},
 };
 
 // Bytes of the tables no header slot of ours names (between "员工" and
@@ -79,7 +79,7 @@ class SampleBuilder final : public container::SyntheticSave {
   std::uint32_t random(std::uint32_t bound) override { return random_.below(bound); }
   std::int32_t textPointer(std::size_t fieldPosition, std::string_view text) override;
   std::string fictionalName(container::NameKind kind) override {
-    return MakeFictionalName(kind, [this](std::uint32_t n) { return random_.below(n); });
+    return makeFictionalName(kind, [this](std::uint32_t n) { return random_.below(n); });
   }
   const TableRegion& region(TableId id) const override { return regions_[static_cast<std::size_t>(id) - 1]; }
   bool isFreeAgent(std::size_t playerIndex) const override {
@@ -96,15 +96,15 @@ class SampleBuilder final : public container::SyntheticSave {
   std::array<TableRegion, 32> regions_{};
   std::map<std::uint32_t, std::size_t> starts_;  // by header slot
   std::vector<int> freeAgents_;
-  Bytes spill_;   // strings placed in the spill area
-  Bytes main_;    // strings placed in the main text area
+  Bytes spill_;                                             // strings placed in the spill area
+  Bytes main_;                                              // strings placed in the main text area
   std::map<std::string, std::size_t, std::less<>> placed_;  // text -> image offset
   std::size_t spillStart_ = 0, mainStart_ = 0;
 };
 
 std::size_t SampleBuilder::placeText(std::string_view text) {
   if (auto it = placed_.find(text); it != placed_.end()) return it->second;
-  const Bytes encoded = container::EncodeText(text);
+  const Bytes encoded = container::encodeText(text);
   std::size_t at;
   // Some texts live in the spill area, as in a save edited before; at most
   // half of it, so the rest stays free for new texts.
@@ -121,11 +121,11 @@ std::size_t SampleBuilder::placeText(std::string_view text) {
 
 std::int32_t SampleBuilder::textPointer(std::size_t fieldPosition, std::string_view text) {
   if (text.empty() && random_.below(4) == 0) return 0;  // a null text
-  return container::EncodePointer(fieldPosition, static_cast<std::int64_t>(placeText(text)));
+  return container::encodePointer(fieldPosition, static_cast<std::int64_t>(placeText(text)));
 }
 
 void SampleBuilder::layOut(std::size_t position) {
-  const auto tables = container::AllTables();
+  const auto tables = container::allTables();
   for (const container::TableInfo& info : tables) {
     TableRegion& r = regions_[static_cast<std::size_t>(info.id) - 1];
     r.id = info.id;
@@ -139,7 +139,7 @@ void SampleBuilder::layOut(std::size_t position) {
     } else if (info.id == TableId::MainTextArea) {
       r.size = 0;  // known once every text is placed
     } else {
-      r.count = SampleCount(info.id, options_.scale);
+      r.count = sampleCount(info.id, options_.scale);
       r.size = info.id == TableId::PointerList ? r.count * 4 + 8 : r.count * info.recordSize;
     }
     position += r.size;
@@ -160,14 +160,15 @@ void SampleBuilder::writePointerList(Bytes& image) {
             image.begin() + static_cast<std::ptrdiff_t>(list.start + list.size), 0);
   for (std::size_t e = 0; e < freeAgents_.size(); ++e) {
     const std::size_t at = list.start + 4 * e;
-    const auto target = static_cast<std::int64_t>(players.start + container::kPlayerRecordSize * static_cast<std::size_t>(freeAgents_[e]));
-    container::WriteLeUint(image, at, 4, static_cast<std::uint32_t>(container::EncodePointer(at, target)));
+    const auto target = static_cast<std::int64_t>(players.start + container::kPlayerRecordSize *
+                                                                      static_cast<std::size_t>(freeAgents_[e]));
+    container::writeLeUint(image, at, 4, static_cast<std::uint32_t>(container::encodePointer(at, target)));
   }
-  container::WriteLeUint(image, list.start + list.size - 8, 2, freeAgents_.size());
+  container::writeLeUint(image, list.start + list.size - 8, 2, freeAgents_.size());
 }
 
 Bytes SampleBuilder::build() {
-  const std::uint32_t base = *container::BaseOffset(options_.kind);
+  const std::uint32_t base = *container::baseOffset(options_.kind);
   layOut(base + container::kHeaderLength);
 
   const TableRegion& players = region(TableId::Players);
@@ -184,11 +185,11 @@ Bytes SampleBuilder::build() {
   // Main text area: an empty string first, so cleared texts have a target.
   main_.assign(4, 0);
 
-  for (const container::TableInfo& info : container::AllTables()) {
+  for (const container::TableInfo& info : container::allTables()) {
     if (info.recordSize == 0 || info.id == TableId::PointerList) continue;
     const TableRegion& r = region(info.id);
-    container::RecordFiller filler = PlayerFiller(info.id);
-    if (!filler) filler = LeagueFiller(info.id);
+    container::RecordFiller filler = playerFiller(info.id);
+    if (!filler) filler = leagueFiller(info.id);
     if (!filler) continue;
     for (std::size_t k = 0; k < r.count; ++k) {
       const std::size_t at = r.start + k * r.recordSize;
@@ -211,11 +212,12 @@ Bytes SampleBuilder::build() {
   // Header: every slot's self-relative pointer.
   for (const auto& [slot, start] : starts_) {
     const std::size_t at = base + slot;
-    container::WriteLeUint(image, at, 4, static_cast<std::uint32_t>(container::EncodePointer(at, static_cast<std::int64_t>(start))));
+    container::writeLeUint(image, at, 4,
+                           static_cast<std::uint32_t>(container::encodePointer(at, static_cast<std::int64_t>(start))));
   }
   if (options_.checksum) {
-    container::StoreLeadingChecksum(image);
-  } else if (container::HasLeadingChecksum(image)) {
+    container::storeLeadingChecksum(image);
+  } else if (container::hasLeadingChecksum(image)) {
     image[0] ^= 0xFF;  // a random prefix that happens to be a checksum is not one we promised
   }
   return image;
@@ -223,36 +225,36 @@ Bytes SampleBuilder::build() {
 
 }  // namespace
 
-std::optional<Scale> ScaleFromName(std::string_view name) {
+std::optional<Scale> scaleFromName(std::string_view name) {
   if (name == "small") return Scale::Small;
   if (name == "realistic") return Scale::Realistic;
   if (name == "full") return Scale::Full;
   return std::nullopt;
 }
 
-std::size_t SampleCount(TableId table, Scale scale) {
-  if (scale == Scale::Full) return container::InfoOf(table).capacity;
+std::size_t sampleCount(TableId table, Scale scale) {
+  if (scale == Scale::Full) return container::infoOf(table).capacity;
   for (const ScaleCounts& c : kCounts) {
     if (c.id == table) return scale == Scale::Small ? c.small : c.realistic;
   }
   return 0;
 }
 
-Bytes WriteSample(const SampleOptions& options) {
-  if (!container::HasTables(options.kind)) {
+Bytes writeSample(const SampleOptions& options) {
+  if (!container::hasTables(options.kind)) {
     // Kinds the editor holds without decoding: seeded bytes it must keep.
     Bytes image(kUndecodedSampleBytes);
     Random(options.seed).fill(image);
-    if (options.checksum) container::StoreLeadingChecksum(image);
+    if (options.checksum) container::storeLeadingChecksum(image);
     return image;
   }
   SampleBuilder builder(options);
   return builder.build();
 }
 
-container::Status WriteSampleFile(const std::string& path, const SampleOptions& options) {
+container::Status writeSampleFile(const std::string& path, const SampleOptions& options) {
   if (options.kind == container::SaveKind::None) return container::Status::failure("A sample needs a kind.");
-  return container::WriteFileAtomically(path, WriteSample(options));
+  return container::writeFileAtomically(path, writeSample(options));
 }
 
 }  // namespace sample

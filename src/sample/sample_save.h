@@ -16,7 +16,7 @@ namespace sample {
 
 enum class Scale { Small, Realistic, Full };
 
-std::optional<Scale> ScaleFromName(std::string_view name);
+std::optional<Scale> scaleFromName(std::string_view name);
 
 struct SampleOptions {
   container::SaveKind kind = container::SaveKind::Roster;
@@ -27,15 +27,15 @@ struct SampleOptions {
 
 // Records laid out for a table at a scale (entry positions for the pointer
 // list).
-std::size_t SampleCount(container::TableId table, Scale scale);
+std::size_t sampleCount(container::TableId table, Scale scale);
 
 // The bytes of a sample save. The same options give the same bytes. Kinds
 // without tables get 4096 seeded bytes.
-container::Bytes WriteSample(const SampleOptions& options);
-container::Status WriteSampleFile(const std::string& path, const SampleOptions& options);
+container::Bytes writeSample(const SampleOptions& options);
+container::Status writeSampleFile(const std::string& path, const SampleOptions& options);
 
 // The filler a table registers for its records, or nullptr.
-container::RecordFiller PlayerFiller(container::TableId table);
-container::RecordFiller LeagueFiller(container::TableId table);
+container::RecordFiller playerFiller(container::TableId table);
+container::RecordFiller leagueFiller(container::TableId table);
 
 }  // namespace sample

@@ -16,23 +16,28 @@ void fillRecord(container::SyntheticSave& save, TableId table, std::size_t /*ind
   const container::NameKind names = table == TableId::FirstNames  ? container::NameKind::First
                                     : table == TableId::LastNames ? container::NameKind::Last
                                                                   : container::NameKind::Other;
-  league::FillLeagueRecord(Table(), save, recordPosition, record, names);
+  league::fillLeagueRecord(Table(), save, recordPosition, record, names);
 }
 
 }  // namespace
 
-container::RecordFiller SeasonFiller(TableId table) {
+container::RecordFiller seasonFiller(TableId table) {
   switch (table) {
-    case TableId::Colleges: return fillRecord<league::CollegeTable>;
+    case TableId::Colleges:
+      return fillRecord<league::collegeTable>;
     case TableId::Schedule82:
     case TableId::Schedule58:
     case TableId::Schedule29:
     case TableId::Schedule14:
-    case TableId::SchedulePreseason: return fillRecord<league::ScheduleTable>;
-    case TableId::PlayerStats: return fillRecord<league::PlayerStatTable>;
+    case TableId::SchedulePreseason:
+      return fillRecord<league::scheduleTable>;
+    case TableId::PlayerStats:
+      return fillRecord<league::playerStatTable>;
     case TableId::FirstNames:
-    case TableId::LastNames: return fillRecord<league::NameTable>;
-    default: return nullptr;
+    case TableId::LastNames:
+      return fillRecord<league::nameTable>;
+    default:
+      return nullptr;
   }
 }
 

@@ -16,11 +16,11 @@ QString joined(const QString& folder, const QStringList& parts, bool trailingSep
 }
 }  // namespace
 
-std::string ReadDirectorySetting(const std::string& name) {
+std::string readDirectorySetting(const std::string& name) {
   return readSetting(QString::fromStdString(name)).toStdString();
 }
 
-void WriteDirectorySetting(const std::string& name, const std::string& value) {
+void writeDirectorySetting(const std::string& name, const std::string& value) {
   writeSetting(QString::fromStdString(name), QString::fromStdString(value));
 }
 
@@ -32,9 +32,7 @@ bool endsWithSeparator(const QString& path) {
   return path.endsWith(QLatin1Char('/')) || path.endsWith(QDir::separator());
 }
 
-QString withTrailingSeparator(const QString& path) {
-  return endsWithSeparator(path) ? path : path + QDir::separator();
-}
+QString withTrailingSeparator(const QString& path) { return endsWithSeparator(path) ? path : path + QDir::separator(); }
 
 QString withoutTrailingSeparator(const QString& path) {
   if (!endsWithSeparator(path)) return path;

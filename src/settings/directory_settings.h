@@ -11,8 +11,8 @@ namespace settings {
 
 // The value of "Program", "Saves", "CaChe", "shoes", "Online Data",
 // "Backup", "Test", ...; empty when missing.
-std::string ReadDirectorySetting(const std::string& name);
-void WriteDirectorySetting(const std::string& name, const std::string& value);
+std::string readDirectorySetting(const std::string& name);
+void writeDirectorySetting(const std::string& name, const std::string& value);
 
 QString readSetting(const QString& name);
 void writeSetting(const QString& name, const QString& value);

@@ -8,11 +8,11 @@
 namespace settings {
 
 enum class FolderOutcome {
-  Done,          // opened, emptied or created
-  EmptyValue,    // the value is not set: the caller shows its message
-  Declined,      // the user said no to emptying the folder
-  NotAFolder,    // the value names a file, which is never emptied
-  TrashFailed,   // the folder could not be moved to the recycle bin
+  Done,         // opened, emptied or created
+  EmptyValue,   // the value is not set: the caller shows its message
+  Declined,     // the user said no to emptying the folder
+  NotAFolder,   // the value names a file, which is never emptied
+  TrashFailed,  // the folder could not be moved to the recycle bin
 };
 
 // The stored value with one trailing separator removed.

@@ -12,13 +12,20 @@ QString linkSetting(const QString& key) { return readSetting(QStringLiteral("Lin
 
 QString linkKey(WebPage page) {
   switch (page) {
-    case WebPage::VersionNews: return "VersionNews";
-    case WebPage::Blog: return "Blog";
-    case WebPage::LightBlog: return "LightBlog";
-    case WebPage::Microblog: return "Microblog";
-    case WebPage::SponsorForum: return "SponsorForum";
-    case WebPage::SponsorSite: return "SponsorSite";
-    case WebPage::Donation: return "Donation";
+    case WebPage::VersionNews:
+      return "VersionNews";
+    case WebPage::Blog:
+      return "Blog";
+    case WebPage::LightBlog:
+      return "LightBlog";
+    case WebPage::Microblog:
+      return "Microblog";
+    case WebPage::SponsorForum:
+      return "SponsorForum";
+    case WebPage::SponsorSite:
+      return "SponsorSite";
+    case WebPage::Donation:
+      return "Donation";
   }
   return {};
 }

@@ -8,7 +8,9 @@
 namespace shell {
 
 namespace {
-QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString toQString(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 }  // namespace
 
 FileCommands::FileCommands(workbook::Workbook& book, QWidget* parent)
@@ -23,7 +25,7 @@ bool FileCommands::openWithDialog() {
 bool FileCommands::openPath(const QString& path) {
   const container::Status status = book_.open(QDir::toNativeSeparators(path).toStdString());
   if (!status) {
-    ShowInformation(parent_, ToQString(status.message()));
+    showFileMessage(parent_, toQString(status.message()));
     return false;
   }
   return true;
@@ -43,22 +45,22 @@ bool FileCommands::saveAs() {
 bool FileCommands::finishSave(const std::function<workbook::SaveResult(const workbook::SaveOptions&)>& write) {
   workbook::SaveOptions options;
   // Read at every save: the folder may have been changed in "目录设置".
-  options.backupFolder = settings::ReadDirectorySetting("Backup");
+  options.backupFolder = settings::readDirectorySetting("Backup");
   workbook::SaveResult result = write(options);
   if (result.failedAt == workbook::SaveStage::Backup) {
-    if (!AskSaveWithoutBackup(parent_, ToQString(result.status.message()))) return false;
+    if (!askSaveWithoutBackup(parent_, toQString(result.status.message()))) return false;
     options.backup = false;
     result = write(options);
   }
   if (!result.ok()) {
-    ShowInformation(parent_, ToQString(result.status.message()));
+    showFileMessage(parent_, toQString(result.status.message()));
     return false;
   }
   return true;
 }
 
-QString FileCommands::targetPath() const { return ToQString(book_.image().fullPath); }
+QString FileCommands::targetPath() const { return toQString(book_.image().fullPath); }
 
-QString FileCommands::fileName() const { return ToQString(book_.image().fileName); }
+QString FileCommands::fileName() const { return toQString(book_.image().fileName); }
 
 }  // namespace shell

@@ -9,28 +9,30 @@ namespace shell {
 namespace {
 
 constexpr container::SaveKind kKindsWithTables[] = {
-    container::SaveKind::Roster,  container::SaveKind::Association,   container::SaveKind::MyPlayer,
-    container::SaveKind::Legend,  container::SaveKind::RegularSeason, container::SaveKind::Playoffs,
+    container::SaveKind::Roster, container::SaveKind::Association,   container::SaveKind::MyPlayer,
+    container::SaveKind::Legend, container::SaveKind::RegularSeason, container::SaveKind::Playoffs,
 };
 
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The patterns of a label are repeated blank-separated after it, the form
 // Qt reads; the label itself stays as the program shows it.
-QString FilterEntry(const QString& label, const QStringList& patterns) {
+QString filterEntry(const QString& label, const QStringList& patterns) {
   return label + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 }  // namespace
 
-QStringList SaveFileFilters() {
+QStringList saveFileFilters() {
   QStringList patterns;
-  for (container::SaveKind kind : kKindsWithTables) patterns << QStringLiteral("*") + ToQString(container::KindExtension(kind));
+  for (container::SaveKind kind : kKindsWithTables)
+    patterns << QStringLiteral("*") + toQString(container::kindExtension(kind));
   QStringList filters;
-  filters << FilterEntry(QStringLiteral("所有可支持存档(") + patterns.join(QLatin1Char(';')) + QLatin1Char(')'), patterns);
+  filters << filterEntry(QStringLiteral("所有可支持存档(") + patterns.join(QLatin1Char(';')) + QLatin1Char(')'),
+                         patterns);
   for (container::SaveKind kind : kKindsWithTables) {
-    filters << FilterEntry(ToQString(container::KindFilterLabel(kind)),
-                           {QStringLiteral("*") + ToQString(container::KindExtension(kind))});
+    filters << filterEntry(toQString(container::kindFilterLabel(kind)),
+                           {QStringLiteral("*") + toQString(container::kindExtension(kind))});
   }
   return filters;
 }
@@ -39,7 +41,7 @@ std::optional<QString> FileDialogs::chooseOpenPath(QWidget* parent) {
   QFileDialog dialog(parent);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  const QStringList filters = SaveFileFilters();
+  const QStringList filters = saveFileFilters();
   dialog.setNameFilters(filters);
   if (filterIndex_ >= 0 && filterIndex_ < filters.size()) dialog.selectNameFilter(filters.at(filterIndex_));
   if (!initialFolder_.isEmpty()) dialog.setDirectory(initialFolder_);
@@ -49,16 +51,17 @@ std::optional<QString> FileDialogs::chooseOpenPath(QWidget* parent) {
   return lastPath_;
 }
 
-std::optional<QString> FileDialogs::chooseSaveAsPath(QWidget* parent, container::SaveKind kind, const QString& currentPath) {
+std::optional<QString> FileDialogs::chooseSaveAsPath(QWidget* parent, container::SaveKind kind,
+                                                     const QString& currentPath) {
   QFileDialog dialog(parent);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  const QStringList filters = SaveFileFilters();
+  const QStringList filters = saveFileFilters();
   dialog.setNameFilters(filters);
   const int kindNumber = static_cast<int>(kind);
   if (kindNumber >= 1 && kindNumber <= 9) {
-    const std::string_view extension = container::KindExtension(kind);
-    if (extension.size() > 1) dialog.setDefaultSuffix(ToQString(extension.substr(1)));
+    const std::string_view extension = container::kindExtension(kind);
+    if (extension.size() > 1) dialog.setDefaultSuffix(toQString(extension.substr(1)));
     // Kinds 7 to 9 point past the list and keep the first entry.
     setFilterIndex(kindNumber);
     if (kindNumber < filters.size()) dialog.selectNameFilter(filters.at(kindNumber));

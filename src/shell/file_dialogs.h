@@ -14,7 +14,7 @@ namespace shell {
 
 // The dialog's filter list, label and patterns per entry; entry k (0-based)
 // after the first is kind k.
-QStringList SaveFileFilters();
+QStringList saveFileFilters();
 
 class FileDialogs {
  public:
@@ -22,7 +22,8 @@ class FileDialogs {
   // Open mode: the path chosen, or nothing when cancelled.
   virtual std::optional<QString> chooseOpenPath(QWidget* parent);
   // Save mode, preset for the open kind: the path chosen, or nothing.
-  virtual std::optional<QString> chooseSaveAsPath(QWidget* parent, container::SaveKind kind, const QString& currentPath);
+  virtual std::optional<QString> chooseSaveAsPath(QWidget* parent, container::SaveKind kind,
+                                                  const QString& currentPath);
 
   void setInitialFolder(const QString& folder) { initialFolder_ = folder; }
   const QString& lastPath() const { return lastPath_; }

@@ -11,11 +11,11 @@ namespace shell {
 
 FilterBox::FilterBox(int page, std::vector<FilterGroup> groups, QWidget* parent)
     : QGroupBox(parent), groups_(std::move(groups)) {
-  setObjectName(FilterBoxNameOf(page));
+  setObjectName(filterBoxNameOf(page));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(6, 2, 6, 2);
   auto* label = new QLabel(QStringLiteral("列筛选"), this);
-  label->setObjectName(TabTextOf(page) + QStringLiteral("_列筛选"));
+  label->setObjectName(tabTextOf(page) + QStringLiteral("_列筛选"));
   layout->addWidget(label);
   for (const FilterGroup& group : groups_) {
     auto* box = new QCheckBox(group.text, this);

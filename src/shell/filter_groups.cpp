@@ -13,7 +13,7 @@ namespace {
 
 using container::TableId;
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The boxes of the tables that are shown without a decoder: their grids keep
 // fixed untitled columns, so the boxes are there for the frame only.
@@ -30,11 +30,11 @@ constexpr std::array<LocatedBoxes, 5> kLocatedBoxes{{
     {TableId::HeadShapes, {"头部", "面部", "嘴", "耳", "鼻", "眼", "未知"}},
 }};
 
-std::vector<FilterGroup> LocatedGroups(TableId table) {
+std::vector<FilterGroup> locatedGroups(TableId table) {
   std::vector<FilterGroup> groups;
   for (const LocatedBoxes& boxes : kLocatedBoxes) {
     if (boxes.table != table) continue;
-    const QString prefix = FromUtf8(container::InfoOf(table).tab) + QLatin1Char('_');
+    const QString prefix = fromUtf8(container::infoOf(table).tab) + QLatin1Char('_');
     for (const char* text : boxes.texts) {
       if (text == nullptr) break;
       groups.push_back({prefix + QString::fromUtf8(text), QString::fromUtf8(text), 0, 0});
@@ -43,30 +43,31 @@ std::vector<FilterGroup> LocatedGroups(TableId table) {
   return groups;
 }
 
-std::vector<FilterGroup> PlayerGroups(int category) {
+std::vector<FilterGroup> playerGroups(int category) {
   std::vector<FilterGroup> groups;
-  for (const players::ColumnGroup& group : players::PlayerColumnGroups()) {
-    groups.push_back({QString::fromStdString(players::playerFilterBoxName(category, group.number)), FromUtf8(group.name),
-                      group.firstColumn, group.count});
+  for (const players::ColumnGroup& group : players::playerColumnGroups()) {
+    groups.push_back({QString::fromStdString(players::playerFilterBoxName(category, group.number)),
+                      fromUtf8(group.name), group.firstColumn, group.count});
   }
   return groups;
 }
 
-std::vector<FilterGroup> HallOfFameGroups() {
+std::vector<FilterGroup> hallOfFameGroups() {
   std::vector<FilterGroup> groups;
-  for (const league::HallOfFameGroup& group : league::HallOfFameGroups()) {
-    groups.push_back({FromUtf8(group.boxName), FromUtf8(group.text), group.firstColumn, group.lastColumn - group.firstColumn + 1});
+  for (const league::HallOfFameGroup& group : league::hallOfFameGroups()) {
+    groups.push_back(
+        {fromUtf8(group.boxName), fromUtf8(group.text), group.firstColumn, group.lastColumn - group.firstColumn + 1});
   }
   return groups;
 }
 
 }  // namespace
 
-std::vector<FilterGroup> FilterGroupsOf(int page) {
-  const TableId table = container::TableOfPage(page);
-  if (container::IsPlayerCategory(table)) return PlayerGroups(container::PlayerCategoryOf(table));
-  if (table == TableId::HallOfFame) return HallOfFameGroups();
-  return LocatedGroups(table);
+std::vector<FilterGroup> filterGroupsOf(int page) {
+  const TableId table = container::tableOfPage(page);
+  if (container::isPlayerCategory(table)) return playerGroups(container::playerCategoryOf(table));
+  if (table == TableId::HallOfFame) return hallOfFameGroups();
+  return locatedGroups(table);
 }
 
 }  // namespace shell

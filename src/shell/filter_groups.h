@@ -13,7 +13,7 @@ struct FilterGroup {
 };
 
 // The groups of a page in box order; empty for a page without a filter box.
-std::vector<FilterGroup> FilterGroupsOf(int page);
+std::vector<FilterGroup> filterGroupsOf(int page);
 
 // Column width of a shown column of a filtered group.
 inline constexpr int kShownGroupColumnWidth = 80;

@@ -9,29 +9,29 @@ namespace shell {
 
 namespace {
 
-std::string ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
+std::string clipboardText() { return QApplication::clipboard()->text().toStdString(); }
 
-void PutOnClipboard(const std::optional<std::string>& text) {
+void putOnClipboard(const std::optional<std::string>& text) {
   if (text) QApplication::clipboard()->setText(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
 }
 
 }  // namespace
 
-void PasteClipboard(workbook::Workbook& book, int page) { book.pasteClipboard(page, ClipboardText()); }
+void PasteClipboard(workbook::Workbook& book, int page) { book.pasteClipboard(page, clipboardText()); }
 
-void CopySelection(const workbook::Workbook& book, int page) { PutOnClipboard(book.copySelection(page)); }
+void copySelection(const workbook::Workbook& book, int page) { putOnClipboard(book.copySelection(page)); }
 
-void DeleteSelection(workbook::Workbook& book, int page) { book.deleteCells(page); }
+void deleteSelection(workbook::Workbook& book, int page) { book.deleteCells(page); }
 
-void GridPaste(workbook::Workbook& book, int page) { book.pasteGridText(page, ClipboardText()); }
+void gridPaste(workbook::Workbook& book, int page) { book.pasteGridText(page, clipboardText()); }
 
-void CopyRows(workbook::Workbook& book, int page) { PutOnClipboard(book.copyRows(page)); }
+void copyRows(workbook::Workbook& book, int page) { putOnClipboard(book.copyRows(page)); }
 
-void PasteRows(workbook::Workbook& book, int page) { book.pasteRows(page, ClipboardText()); }
+void pasteRows(workbook::Workbook& book, int page) { book.pasteRows(page, clipboardText()); }
 
-void SortByColumn(workbook::Workbook& book, int page, int column) { book.sortByColumn(page, column); }
+void sortByColumn(workbook::Workbook& book, int page, int column) { book.sortByColumn(page, column); }
 
-bool FindRow(workbook::Workbook& book, int page, const SearchRequest& request) {
+bool findRow(workbook::Workbook& book, int page, const SearchRequest& request) {
   views::SearchRequest search;
   search.first = {request.chooser1, request.text1};
   search.second = {request.chooser2, request.text2};

@@ -10,16 +10,16 @@ namespace shell {
 // Ctrl+V: the clipboard block, cell by cell through the table checks.
 void PasteClipboard(workbook::Workbook& book, int page);
 // Ctrl+C, Ctrl+Insert: the block selection in the grid's copy format.
-void CopySelection(const workbook::Workbook& book, int page);
+void copySelection(const workbook::Workbook& book, int page);
 // Del: empties the selected cells through the table checks.
-void DeleteSelection(workbook::Workbook& book, int page);
+void deleteSelection(workbook::Workbook& book, int page);
 // Shift+Insert, Ctrl+Shift+V: the grid's own paste, through the table checks.
-void GridPaste(workbook::Workbook& book, int page);
+void gridPaste(workbook::Workbook& book, int page);
 // "复制行" and "粘贴行".
-void CopyRows(workbook::Workbook& book, int page);
-void PasteRows(workbook::Workbook& book, int page);
+void copyRows(workbook::Workbook& book, int page);
+void pasteRows(workbook::Workbook& book, int page);
 // A header click: sorts by the column and flips its direction.
-void SortByColumn(workbook::Workbook& book, int page, int column);
+void sortByColumn(workbook::Workbook& book, int page, int column);
 
 struct SearchRequest {
   std::string text1;
@@ -30,6 +30,6 @@ struct SearchRequest {
   bool caseSensitive = true;
 };
 // "向上" / "向下": moves the grid's cursor to the next matching row.
-bool FindRow(workbook::Workbook& book, int page, const SearchRequest& request);
+bool findRow(workbook::Workbook& book, int page, const SearchRequest& request);
 
 }  // namespace shell

@@ -6,13 +6,18 @@ namespace shell {
 
 namespace {
 
-QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString toQString(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-Qt::Alignment ToQtAlignment(views::Align align) {
+Qt::Alignment toQtAlignment(views::Align align) {
   switch (align) {
-    case views::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case views::Align::Centre: return Qt::AlignCenter;
-    case views::Align::Left: break;
+    case views::Align::Right:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case views::Align::Centre:
+      return Qt::AlignCenter;
+    case views::Align::Left:
+      break;
   }
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
@@ -35,9 +40,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   const int column = index.column() + 1;
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole: return ToQString(grid().cell(row, column));
-    case Qt::TextAlignmentRole: return QVariant::fromValue(ToQtAlignment(grid().alignment(column)));
-    default: return {};
+    case Qt::EditRole:
+      return toQString(grid().cell(row, column));
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(toQtAlignment(grid().alignment(column)));
+    default:
+      return {};
   }
 }
 
@@ -45,8 +53,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
   const bool horizontal = orientation == Qt::Horizontal;
   const int row = horizontal ? 0 : section + 1;
   const int column = horizontal ? section + 1 : 0;
-  if (role == Qt::DisplayRole) return ToQString(grid().cell(row, column));
-  if (role == Qt::TextAlignmentRole && !horizontal) return QVariant::fromValue(ToQtAlignment(grid().alignment(0)));
+  if (role == Qt::DisplayRole) return toQString(grid().cell(row, column));
+  if (role == Qt::TextAlignmentRole && !horizontal) return QVariant::fromValue(toQtAlignment(grid().alignment(0)));
   return {};
 }
 
@@ -76,13 +84,16 @@ void GridModel::refresh(const workbook::CellChange& change) {
     endResetModel();
     return;
   }
-  if (change.firstRow == 0 && change.lastColumn >= 1) emit headerDataChanged(Qt::Horizontal, change.firstColumn > 0 ? change.firstColumn - 1 : 0, change.lastColumn - 1);
-  if (change.firstColumn == 0 && change.lastRow >= 1) emit headerDataChanged(Qt::Vertical, change.firstRow > 0 ? change.firstRow - 1 : 0, change.lastRow - 1);
+  if (change.firstRow == 0 && change.lastColumn >= 1)
+    emit headerDataChanged(Qt::Horizontal, change.firstColumn > 0 ? change.firstColumn - 1 : 0, change.lastColumn - 1);
+  if (change.firstColumn == 0 && change.lastRow >= 1)
+    emit headerDataChanged(Qt::Vertical, change.firstRow > 0 ? change.firstRow - 1 : 0, change.lastRow - 1);
   const int firstRow = std::max(change.firstRow - 1, 0);
   const int firstColumn = std::max(change.firstColumn - 1, 0);
   const int lastRow = std::min(change.lastRow - 1, shownRows_ - 1);
   const int lastColumn = std::min(change.lastColumn - 1, shownColumns_ - 1);
-  if (lastRow >= firstRow && lastColumn >= firstColumn) emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
+  if (lastRow >= firstRow && lastColumn >= firstColumn)
+    emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
 }
 
 }  // namespace shell

@@ -36,7 +36,8 @@ GridView::GridView(workbook::Workbook& book, int page, QWidget* parent)
   verticalHeader()->viewport()->installEventFilter(this);
 
   if (editablePage()) {
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { sortByGridColumn(section + 1); });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { sortByGridColumn(section + 1); });
     connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int) { sortByGridColumn(0); });
     // The corner cell over the row numbers sorts by them, as a click on
     // any row number does.
@@ -99,7 +100,7 @@ void GridView::showGridCursor() {
 
 void GridView::sortByGridColumn(int column) {
   if (!editablePage()) return;
-  SortByColumn(book_, page_, column);
+  shell::sortByColumn(book_, page_, column);
 }
 
 void GridView::keepScrollPosition() { book_.grid(page_).savedScrollPos = verticalScrollBar()->value(); }
@@ -181,14 +182,15 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool GridView::runKeyCommand(QKeyEvent* event) {
-  const Qt::KeyboardModifiers modifiers = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  const Qt::KeyboardModifiers modifiers =
+      event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
   const int key = event->key();
   const bool ctrl = modifiers == Qt::ControlModifier;
   const bool shift = modifiers == Qt::ShiftModifier;
   const bool ctrlShift = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
 
   if ((ctrl && key == Qt::Key_C) || (ctrl && key == Qt::Key_Insert)) {
-    CopySelection(book_, page_);
+    copySelection(book_, page_);
     return true;
   }
   if (!editablePage()) return false;
@@ -200,11 +202,11 @@ bool GridView::runKeyCommand(QKeyEvent* event) {
   // The grid's own changing keys go through the table checks too, so that
   // no unchecked value reaches a save and the close asks about them.
   if (modifiers == Qt::NoModifier && key == Qt::Key_Delete) {
-    DeleteSelection(book_, page_);
+    deleteSelection(book_, page_);
     return true;
   }
   if ((shift && key == Qt::Key_Insert) || (ctrlShift && key == Qt::Key_V)) {
-    GridPaste(book_, page_);
+    gridPaste(book_, page_);
     return true;
   }
   if (ctrlShift && key == Qt::Key_X) return true;  // no cut either

@@ -29,11 +29,13 @@ namespace {
 
 constexpr int kTrimPeriodMilliseconds = 1000;
 
-QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString toQString(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-bool IsSaveFile(const QString& path) {
+bool isSaveFile(const QString& path) {
   const QString suffix = QLatin1Char('.') + QFileInfo(path).suffix();
-  return container::ClassifyKind(suffix.toStdString()).has_value();
+  return container::classifyKind(suffix.toStdString()).has_value();
 }
 
 }  // namespace
@@ -59,15 +61,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
 
   trimTimer_ = new QTimer(this);
   trimTimer_->setObjectName(QStringLiteral("优化时钟"));
-  connect(trimTimer_, &QTimer::timeout, this, &TrimWorkingSet);
+  connect(trimTimer_, &QTimer::timeout, this, &trimWorkingSet);
   trimTimer_->start(kTrimPeriodMilliseconds);
 
-  testMode_ = settings::ReadDirectorySetting("Test") == "1";
+  testMode_ = settings::readDirectorySetting("Test") == "1";
   menus_->test->menuAction()->setVisible(testMode_);
   loadTimeButton_ = tablePage(1)->addFilterButton(QStringLiteral("设置2"), QStringLiteral("设置"));
   if (loadTimeButton_) loadTimeButton_->setVisible(testMode_);
 
-  files_.dialogs().setInitialFolder(ToQString(settings::ReadDirectorySetting("Saves")));
+  files_.dialogs().setInitialFolder(toQString(settings::readDirectorySetting("Saves")));
   book_.setChangeListener([this](const workbook::CellChange& change) { onWorkbookChanged(change); });
   connectMenus();
   tables_->setVisible(false);
@@ -94,7 +96,7 @@ QWidget* MainWindow::buildTablesPage() {
   for (int p = 1; p <= container::kPageCount; ++p) {
     auto* tablePage = new TablePage(book_, p, tables_);
     tablePages_.at(static_cast<std::size_t>(p - 1)) = tablePage;
-    tables_->addTab(tablePage, TabTextOf(p));
+    tables_->addTab(tablePage, tabTextOf(p));
     GridView* view = tablePage->grid();
     connect(view, &GridView::rowMenuRequested, this, &MainWindow::showRowMenu);
     connect(view, &GridView::cursorMoved, this, [this](int row, int column) { search_->showCursor(row, column); });
@@ -130,9 +132,9 @@ void MainWindow::onTablePageChanged() {
   const int page = tables_->currentIndex() + 1;
   QStringList titles;
   // The pages of undecoded tables have no titles to search by.
-  if (container::InfoOf(container::TableOfPage(page)).decoded) {
+  if (container::infoOf(container::tableOfPage(page)).decoded) {
     const views::Grid& grid = book_.grid(page);
-    for (int column = 1; column < grid.columnCount(); ++column) titles << ToQString(grid.cell(0, column));
+    for (int column = 1; column < grid.columnCount(); ++column) titles << toQString(grid.cell(0, column));
   }
   search_->fillChoosers(titles);
 }
@@ -161,7 +163,7 @@ void MainWindow::showOpenFile() {
   const bool open = book_.fileOpen();
   tables_->setVisible(open);
   menus_->enableFileCommands(open);
-  setWindowTitle(open ? WindowTitleWithFile(files_.fileName()) : kWindowTitle);
+  setWindowTitle(open ? windowTitleWithFile(files_.fileName()) : kWindowTitle);
   if (open && testMode_ && loadTimeButton_) loadTimeButton_->setText(QString::number(book_.lastLoadMilliseconds()));
 }
 
@@ -172,7 +174,7 @@ void MainWindow::saveSave() {
 
 void MainWindow::saveSaveAs() {
   if (!book_.fileOpen()) return;
-  if (files_.saveAs()) setWindowTitle(WindowTitleWithFile(files_.fileName()));
+  if (files_.saveAs()) setWindowTitle(windowTitleWithFile(files_.fileName()));
 }
 
 void MainWindow::closeSave() {
@@ -188,7 +190,7 @@ void MainWindow::exitProgram() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!exiting_ && book_.modified()) {
-    switch (AskSaveBeforeClose(this, files_.targetPath())) {
+    switch (askSaveBeforeClose(this, files_.targetPath())) {
       case QMessageBox::Cancel:
         event->ignore();
         return;
@@ -200,7 +202,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
           return;
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
   trimTimer_->stop();
@@ -210,7 +213,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   const QMimeData* dropped = event->mimeData();
   if (dropped->hasUrls() && !dropped->urls().isEmpty() && dropped->urls().first().isLocalFile() &&
-      IsSaveFile(dropped->urls().first().toLocalFile())) {
+      isSaveFile(dropped->urls().first().toLocalFile())) {
     event->acceptProposedAction();
   }
 }
@@ -226,18 +229,18 @@ void MainWindow::showRowMenu(const QPoint& globalPosition) { menus_->rowMenu->po
 
 void MainWindow::copyRows() {
   GridView* view = currentTableView();
-  CopyRows(book_, view->page());
+  shell::copyRows(book_, view->page());
 }
 
 void MainWindow::pasteRows() {
   GridView* view = currentTableView();
-  PasteRows(book_, view->page());
+  shell::pasteRows(book_, view->page());
   view->showGridCursor();
 }
 
 void MainWindow::search(bool downward) {
   GridView* view = currentTableView();
-  if (FindRow(book_, view->page(), search_->request(downward))) view->showGridCursor();
+  if (findRow(book_, view->page(), search_->request(downward))) view->showGridCursor();
 }
 
 }  // namespace shell

@@ -6,7 +6,7 @@
 
 namespace shell {
 
-void TrimWorkingSet() {
+void trimWorkingSet() {
 #ifdef _WIN32
   SetProcessWorkingSetSize(GetCurrentProcess(), static_cast<SIZE_T>(-1), static_cast<SIZE_T>(-1));
 #endif

@@ -4,24 +4,24 @@
 
 namespace shell {
 
-void ShowInformation(QWidget* parent, const QString& text) {
+void showFileMessage(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Information, kMessageCaption, text, QMessageBox::Ok, parent);
   box.exec();
 }
 
-QString ClosePromptText(const QString& path) {
+QString closePromptText(const QString& path) {
   return QStringLiteral("关闭前是否保存至") + QLatin1Char('"') + path + QLatin1Char('"');
 }
 
-QMessageBox::StandardButton AskSaveBeforeClose(QWidget* parent, const QString& path) {
-  QMessageBox box(QMessageBox::Question, kWindowTitle, ClosePromptText(path),
+QMessageBox::StandardButton askSaveBeforeClose(QWidget* parent, const QString& path) {
+  QMessageBox box(QMessageBox::Question, kWindowTitle, closePromptText(path),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-bool AskSaveWithoutBackup(QWidget* parent, const QString& reason) {
+bool askSaveWithoutBackup(QWidget* parent, const QString& reason) {
   QMessageBox box(QMessageBox::Warning, kMessageCaption,
                   QStringLiteral("备份存档失败：") + reason + QStringLiteral("\n\n是否不备份直接保存？"),
                   QMessageBox::Yes | QMessageBox::No, parent);

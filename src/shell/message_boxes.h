@@ -8,13 +8,13 @@
 namespace shell {
 
 // An error the core returned, with an OK button.
-void ShowInformation(QWidget* parent, const QString& text);
+void showFileMessage(QWidget* parent, const QString& text);
 
 // "关闭前是否保存至" + the quoted path; Yes, No or Cancel.
-QString ClosePromptText(const QString& path);
-QMessageBox::StandardButton AskSaveBeforeClose(QWidget* parent, const QString& path);
+QString closePromptText(const QString& path);
+QMessageBox::StandardButton askSaveBeforeClose(QWidget* parent, const QString& path);
 
 // The backup copy failed: save without one? Yes or No.
-bool AskSaveWithoutBackup(QWidget* parent, const QString& reason);
+bool askSaveWithoutBackup(QWidget* parent, const QString& reason);
 
 }  // namespace shell

@@ -7,14 +7,14 @@
 namespace shell {
 
 struct PageEntry {
-  int page;               // 1-based, the grid's tag
-  const char* gridName;   // object name of the page's grid
+  int page;              // 1-based, the grid's tag
+  const char* gridName;  // object name of the page's grid
   bool hasColumnFilter;
 };
 
-const PageEntry& PageAt(int page);
-QString TabTextOf(int page);
+const PageEntry& pageAt(int page);
+QString tabTextOf(int page);
 // Name of the page's column-filter box, e.g. "球员0_列筛选分组框".
-QString FilterBoxNameOf(int page);
+QString filterBoxNameOf(int page);
 
 }  // namespace shell

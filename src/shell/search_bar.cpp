@@ -15,14 +15,14 @@ namespace shell {
 
 namespace {
 
-QLineEdit* MakeSearchText(const QString& name, QWidget* parent) {
+QLineEdit* makeSearchText(const QString& name, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
   edit->setFixedWidth(128);
   return edit;
 }
 
-QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent) {
+QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setFixedWidth(48);
@@ -35,12 +35,12 @@ SearchBar::SearchBar(QWidget* parent) : QGroupBox(parent) {
   setObjectName(QStringLiteral("工具栏分组框"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(5, 4, 5, 4);
-  text1_ = MakeSearchText(QStringLiteral("查找内容1"), this);
+  text1_ = makeSearchText(QStringLiteral("查找内容1"), this);
   chooser1_ = makeChooser(QStringLiteral("查找类别1"));
-  text2_ = MakeSearchText(QStringLiteral("查找内容2"), this);
+  text2_ = makeSearchText(QStringLiteral("查找内容2"), this);
   chooser2_ = makeChooser(QStringLiteral("查找类别2"));
-  up_ = MakeButton(QStringLiteral("向上查找"), QStringLiteral("向上"), this);
-  down_ = MakeButton(QStringLiteral("向下查找"), QStringLiteral("向下"), this);
+  up_ = makeButton(QStringLiteral("向上查找"), QStringLiteral("向上"), this);
+  down_ = makeButton(QStringLiteral("向下查找"), QStringLiteral("向下"), this);
   case_ = new QCheckBox(QStringLiteral("区分大小写"), this);
   case_->setObjectName(QStringLiteral("区分大小写"));
   case_->setChecked(true);
@@ -72,7 +72,8 @@ QComboBox* SearchBar::makeChooser(const QString& name) {
     std::vector<std::string> items;
     items.reserve(static_cast<std::size_t>(chooser->count()));
     for (int item = 0; item < chooser->count(); ++item) items.push_back(chooser->itemText(item).toStdString());
-    if (const std::optional<int> item = views::chooserItemFor(items, typed.toStdString(), true)) chooser->setCurrentIndex(*item);
+    if (const std::optional<int> item = views::chooserItemFor(items, typed.toStdString(), true))
+      chooser->setCurrentIndex(*item);
   });
   return chooser;
 }
@@ -100,8 +101,6 @@ SearchRequest SearchBar::request(bool downward) const {
   return r;
 }
 
-void SearchBar::showCursor(int row, int column) {
-  status_->setText(QStringLiteral("(%1,%2)").arg(row).arg(column));
-}
+void SearchBar::showCursor(int row, int column) { status_->setText(QStringLiteral("(%1,%2)").arg(row).arg(column)); }
 
 }  // namespace shell

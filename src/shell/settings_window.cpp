@@ -93,8 +93,8 @@ void SettingsWindow::saveValues() {
   // The game picture may have stored the executable itself; either form
   // counts as long as the game is there.
   const QString program = settings::readSetting("Program");
-  const QString executable = settings::withTrailingSeparator(settings::gameFolder(program)) +
-                             QString::fromLatin1(settings::kGameExecutable);
+  const QString executable =
+      settings::withTrailingSeparator(settings::gameFolder(program)) + QString::fromLatin1(settings::kGameExecutable);
   if (program.isEmpty() || !QFileInfo(executable).isFile())
     showInformation(this, QStringLiteral("请确保游戏运行目录中含有nba2k12.exe文件"));
 }

@@ -39,7 +39,8 @@ void GamePicture::mousePressEvent(QMouseEvent* event) {
     case settings::LaunchOutcome::Started:
       break;
     case settings::LaunchOutcome::NotFound:
-      showInformation(this, QStringLiteral("没有找到游戏。请把游戏目录中的nba2k12.exe拖放到这张图片上，然后单击图片启动游戏。"));
+      showInformation(
+          this, QStringLiteral("没有找到游戏。请把游戏目录中的nba2k12.exe拖放到这张图片上，然后单击图片启动游戏。"));
       break;
     case settings::LaunchOutcome::StartFailed:
       showInformation(this, QStringLiteral("无法启动游戏，请确认nba2k12.exe可以运行。"));

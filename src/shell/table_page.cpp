@@ -15,12 +15,12 @@ TablePage::TablePage(workbook::Workbook& book, int page, QWidget* parent) : QWid
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
-  if (PageAt(page).hasColumnFilter) {
-    filter_ = new FilterBox(page, FilterGroupsOf(page), this);
+  if (pageAt(page).hasColumnFilter) {
+    filter_ = new FilterBox(page, filterGroupsOf(page), this);
     layout->addWidget(filter_);
   }
   view_ = new GridView(book, page, this);
-  view_->setObjectName(QString::fromUtf8(PageAt(page).gridName));
+  view_->setObjectName(QString::fromUtf8(pageAt(page).gridName));
   layout->addWidget(view_, 1);
   if (filter_) {
     // Every box runs once so that the columns shown match the boxes.

@@ -48,8 +48,9 @@ void runFolderItem(const FolderItem& item, QWidget* parent) {
     // Moving the folder away is undoable from the recycle bin, but the user
     // must know which folder goes before it goes.
     outcome = settings::clearFolder(valueName, [parent](const QString& folder) {
-      return askConfirmation(parent, QStringLiteral("文件夹“%1”及其中的全部内容将被移到回收站，然后重新建立为空文件夹。\n是否继续？")
-                                         .arg(folder));
+      return askConfirmation(
+          parent,
+          QStringLiteral("文件夹“%1”及其中的全部内容将被移到回收站，然后重新建立为空文件夹。\n是否继续？").arg(folder));
     });
   }
   const QString folder = settings::storedFolder(valueName);

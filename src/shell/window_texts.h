@@ -6,7 +6,7 @@ namespace shell {
 
 inline const QString kWindowTitle = QStringLiteral("NBA 2K12Corvane       By Tamrell");
 // Seven blanks before "By" in the title, 27 before the file name's label.
-inline QString WindowTitleWithFile(const QString& fileName) {
+inline QString windowTitleWithFile(const QString& fileName) {
   return kWindowTitle + QString(27, QLatin1Char(' ')) + QStringLiteral("当前存档：") + fileName;
 }
 

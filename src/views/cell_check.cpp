@@ -117,9 +117,12 @@ std::uint32_t leadingHex(std::string_view text) {
   for (std::size_t at = 0; at < text.size() && at < 8; ++at) {
     const char c = text[at];
     int digit = -1;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
     if (digit < 0) break;
     value = value * 16U + static_cast<std::uint32_t>(digit);
   }
@@ -175,19 +178,24 @@ Decision checkBoundedReal(const std::string& text, long long maximum, long long 
 
 Decision decide(CellKind kind, const std::string& text, long long maximum, long long minimum) {
   switch (kind) {
-    case CellKind::Integer: return checkInteger(text, maximum, minimum);
-    case CellKind::Text: return checkText(text, maximum);
-    case CellKind::Colour: return checkColour(text);
-    case CellKind::PositiveReal: return checkPositiveReal(text);
-    case CellKind::BoundedReal: return checkBoundedReal(text, maximum, minimum);
+    case CellKind::Integer:
+      return checkInteger(text, maximum, minimum);
+    case CellKind::Text:
+      return checkText(text, maximum);
+    case CellKind::Colour:
+      return checkColour(text);
+    case CellKind::PositiveReal:
+      return checkPositiveReal(text);
+    case CellKind::BoundedReal:
+      return checkBoundedReal(text, maximum, minimum);
   }
   return keep(text);
 }
 
 }  // namespace
 
-CheckOutcome checkCellValue(Grid& grid, int row, int column, CellKind kind, const std::string& text,
-                            long long maximum, long long minimum) {
+CheckOutcome checkCellValue(Grid& grid, int row, int column, CellKind kind, const std::string& text, long long maximum,
+                            long long minimum) {
   Decision decision = decide(kind, text, maximum, minimum);
   CheckOutcome outcome;
   if (decision.putBack) {
@@ -205,7 +213,7 @@ CheckOutcome keepCellText(Grid& grid, int row, int column, const std::string& te
   return {text, CheckResult::Accepted};
 }
 
-std::vector<long long> ParseColumnLimits(const std::string& limitsText) {
+std::vector<long long> parseColumnLimits(const std::string& limitsText) {
   std::vector<long long> limits;
   if (limitsText.empty()) return limits;
   std::string_view rest(limitsText);

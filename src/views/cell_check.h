@@ -20,14 +20,14 @@ struct CheckOutcome {
 
 // Checks `text` for (row, column) of the grid and stores the final text;
 // put back means grid.textBeforeEdit.
-CheckOutcome checkCellValue(Grid& grid, int row, int column, CellKind kind, const std::string& text,
-                            long long maximum, long long minimum);
+CheckOutcome checkCellValue(Grid& grid, int row, int column, CellKind kind, const std::string& text, long long maximum,
+                            long long minimum);
 
 // A column without a rule keeps the typed text.
 CheckOutcome keepCellText(Grid& grid, int row, int column, const std::string& text);
 
 // Limits kept as "value TAB title" lines joined by CR LF; line i is the
 // bound of grid column i + 1.
-std::vector<long long> ParseColumnLimits(const std::string& limitsText);
+std::vector<long long> parseColumnLimits(const std::string& limitsText);
 
 }  // namespace views

@@ -83,7 +83,8 @@ std::vector<PastedCell> placeGridPaste(const Grid& grid, int startRow, int start
   std::vector<PastedCell> placed;
   if (!grid.contains(startRow, startColumn)) return placed;
   const std::vector<int> rows = shownFrom(startRow, grid.rowCount(), [&](int r) { return grid.rowHeight(r) > 0; });
-  const std::vector<int> columns = shownFrom(startColumn, grid.columnCount(), [&](int c) { return !grid.columnHidden(c); });
+  const std::vector<int> columns =
+      shownFrom(startColumn, grid.columnCount(), [&](int c) { return !grid.columnHidden(c); });
 
   const std::vector<std::string_view> lines = splitAtAny(text, "\n");
   // An empty line in the middle still takes a row: it arrives as one space,

@@ -104,11 +104,11 @@ void Grid::putRow(int row, std::vector<std::string> rowCells) {
   for (int c = 0; c < n; ++c) cells_[index(row, c)] = std::move(rowCells[static_cast<std::size_t>(c)]);
 }
 
-void NumberRows(Grid& grid) {
+void numberRows(Grid& grid) {
   for (int r = 1; r < grid.rowCount(); ++r) grid.setCell(r, 0, static_cast<long long>(r - 1));
 }
 
-void SetupRowNumberColumn(Grid& grid) {
+void setupRowNumberColumn(Grid& grid) {
   if (grid.columnCount() < 1) grid.setColumnCount(1);
   grid.setCell(0, 0, std::string("序号"));
   grid.setColumnWidth(0, 35);

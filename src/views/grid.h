@@ -91,9 +91,9 @@ class Grid {
 };
 
 // Writes the 0-based record index r - 1 into column 0 of every data row r.
-void NumberRows(Grid& grid);
+void numberRows(Grid& grid);
 
 // The "序号" column every grid starts with: title, width 35, right-aligned.
-void SetupRowNumberColumn(Grid& grid);
+void setupRowNumberColumn(Grid& grid);
 
 }  // namespace views

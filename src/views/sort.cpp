@@ -136,7 +136,9 @@ bool sortByColumn(Grid& grid, int column, const SortKey& key, bool ascending) {
   // Row k + 1 receives row source(k) + 1. The rows move along the cycles of
   // that permutation, one row held aside per cycle, so every row is read
   // before its place is written without holding a second copy of the page.
-  const auto source = [&](int k) { return static_cast<int>(order[static_cast<std::size_t>(ascending ? k : n - 1 - k)] - values.data()); };
+  const auto source = [&](int k) {
+    return static_cast<int>(order[static_cast<std::size_t>(ascending ? k : n - 1 - k)] - values.data());
+  };
   std::vector<char> placed(static_cast<std::size_t>(n), 0);
   for (int start = 0; start < n; ++start) {
     if (placed[static_cast<std::size_t>(start)] || source(start) == start) continue;

@@ -32,7 +32,8 @@ SortKey sortKeyFor(int viewNumber, int column, int columnCount) {
   for (const TextSortColumns& rule : kTextSortColumns) {
     if (viewNumber < rule.firstView || viewNumber > rule.lastView) continue;
     const bool leading = column >= rule.firstColumn && column <= rule.lastColumn;
-    const bool trailing = rule.trailingColumns > 0 && column >= columnCount - rule.trailingColumns && column < columnCount;
+    const bool trailing =
+        rule.trailingColumns > 0 && column >= columnCount - rule.trailingColumns && column < columnCount;
     if (column > 0 && (leading || trailing)) return {SortKeyKind::Text, rule.caseSensitive};
   }
   return {SortKeyKind::Numeric, true};

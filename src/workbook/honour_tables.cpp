@@ -15,10 +15,10 @@ using container::TableId;
 // hall of fame and playoff matchups.
 std::vector<TableHandler> honourTableHandlers() {
   return {
-      {TableId::Lineups, league::setupLineupColumns, league::loadLineups, league::storeLineups,
-       league::checkLineupCell, league::describeLineupByte},
-      {TableId::Records, league::setupRecordColumns, league::loadRecords, league::storeRecords,
-       league::checkRecordCell, league::describeRecordByte},
+      {TableId::Lineups, league::setupLineupColumns, league::loadLineups, league::storeLineups, league::checkLineupCell,
+       league::describeLineupByte},
+      {TableId::Records, league::setupRecordColumns, league::loadRecords, league::storeRecords, league::checkRecordCell,
+       league::describeRecordByte},
       {TableId::Awards, league::setupAwardColumns, league::loadAwards, league::storeAwards, league::checkAwardCell,
        league::describeAwardByte},
       {TableId::DraftPlan, league::setupDraftPlanColumns, league::loadDraftPlan, league::storeDraftPlan,

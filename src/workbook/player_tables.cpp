@@ -6,7 +6,7 @@ namespace workbook {
 
 std::vector<TableHandler> playerTableHandlers() {
   std::vector<TableHandler> handlers;
-  for (const players::PlayerCategoryInfo& category : players::PlayerCategories()) {
+  for (const players::PlayerCategoryInfo& category : players::playerCategories()) {
     TableHandler h;
     h.table = category.table;
     h.setupColumns = players::setupPlayerColumns;

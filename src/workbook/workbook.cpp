@@ -12,25 +12,25 @@ using container::SaveKind;
 using container::Status;
 using container::TableId;
 
-std::vector<TableId> LoadOrder() {
-  return {TableId::Players,    TableId::Players0,   TableId::Players1,   TableId::CustomTemplates,
-          TableId::MpTemplates, TableId::Legends,   TableId::Colleges,   TableId::Schedule82,
-          TableId::Schedule58, TableId::Schedule29, TableId::Schedule14, TableId::SchedulePreseason,
-          TableId::PlayerStats, TableId::LastNames, TableId::FirstNames, TableId::Lineups,
-          TableId::Records,    TableId::Awards,     TableId::DraftPlan,  TableId::TeamRecords,
-          TableId::HallOfFame, TableId::Matchups};
+std::vector<TableId> loadOrder() {
+  return {TableId::Players,     TableId::Players0,   TableId::Players1,   TableId::CustomTemplates,
+          TableId::MpTemplates, TableId::Legends,    TableId::Colleges,   TableId::Schedule82,
+          TableId::Schedule58,  TableId::Schedule29, TableId::Schedule14, TableId::SchedulePreseason,
+          TableId::PlayerStats, TableId::LastNames,  TableId::FirstNames, TableId::Lineups,
+          TableId::Records,     TableId::Awards,     TableId::DraftPlan,  TableId::TeamRecords,
+          TableId::HallOfFame,  TableId::Matchups};
 }
 
 Workbook::Workbook() {
   handlerStore_ = playerTableHandlers();
   for (TableHandler& h : leagueTableHandlers()) handlerStore_.push_back(h);
   for (const TableHandler& h : handlerStore_) {
-    handlers_[static_cast<std::size_t>(container::PageOf(h.table) - 1)] = &h;
+    handlers_[static_cast<std::size_t>(container::pageOf(h.table) - 1)] = &h;
   }
   for (int page = 1; page <= container::kPageCount; ++page) {
     views::Grid& g = grid(page);
     g.setTag(page);
-    views::SetupRowNumberColumn(g);
+    views::setupRowNumberColumn(g);
     const TableHandler* h = handler(page);
     if (h && h->setupColumns) h->setupColumns(g);
     g.setEditable(editable(page));
@@ -44,32 +44,33 @@ const TableHandler* Workbook::handler(int page) const {
 
 bool Workbook::editable(int page) const {
   const TableHandler* h = handler(page);
-  return h && h->check && container::InfoOf(container::TableOfPage(page)).decoded;
+  return h && h->check && container::infoOf(container::tableOfPage(page)).decoded;
 }
 
 Status Workbook::open(const std::string& path) {
   container::SaveImage next;
   next.fullPath = path;
-  next.fileName = container::FileNameOf(path);
-  next.extension = container::ExtensionOf(path);
-  const auto kind = container::ClassifyKind(next.extension);
+  next.fileName = container::fileNameOf(path);
+  next.extension = container::extensionOf(path);
+  const auto kind = container::classifyKind(next.extension);
   if (!kind) {
-    return Status::failure("\"" + next.fileName + "\" is not a save this editor knows: the extension \"" + next.extension +
-                           "\" is none of .ROS, .FXG, .CMG, .SMG, .RFG, .PMG, .SRO, .LRF or .iff (upper and lower case count).");
+    return Status::failure(
+        "\"" + next.fileName + "\" is not a save this editor knows: the extension \"" + next.extension +
+        "\" is none of .ROS, .FXG, .CMG, .SMG, .RFG, .PMG, .SRO, .LRF or .iff (upper and lower case count).");
   }
   next.kind = *kind;
-  if (Status s = container::ReadSaveFile(path, next.bytes); !s) return s;
+  if (Status s = container::readSaveFile(path, next.bytes); !s) return s;
 
   container::SaveTables located;
-  if (container::HasTables(next.kind)) {
-    if (Status s = container::LocateTables(next.bytes, next.kind, located); !s) {
+  if (container::hasTables(next.kind)) {
+    if (Status s = container::locateTables(next.bytes, next.kind, located); !s) {
       return Status::failure("Cannot open \"" + next.fileName + "\": " + s.message());
     }
   }
 
   image_ = std::move(next);
   tables_ = std::move(located);
-  leadingChecksum_ = container::HasLeadingChecksum(image_.bytes);
+  leadingChecksum_ = container::hasLeadingChecksum(image_.bytes);
   loadGrids();
   fileOpen_ = true;
   modified_ = false;
@@ -81,17 +82,18 @@ void Workbook::loadGrids() {
   const bool withTables = hasTables();
   for (int page = 1; page <= container::kPageCount; ++page) {
     views::Grid& g = grid(page);
-    const std::size_t count = withTables ? tables_.table(container::TableOfPage(page)).region.count : 0;
+    const std::size_t count = withTables ? tables_.table(container::tableOfPage(page)).region.count : 0;
     g.setRowCount(static_cast<int>(count) + 1);
-    views::NumberRows(g);
+    views::numberRows(g);
   }
   if (withTables) {
-    for (TableId id : LoadOrder()) {
-      const TableHandler* h = handler(container::PageOf(id));
-      if (h && h->load) h->load(tables_, id, grid(container::PageOf(id)));
+    for (TableId id : loadOrder()) {
+      const TableHandler* h = handler(container::pageOf(id));
+      if (h && h->load) h->load(tables_, id, grid(container::pageOf(id)));
     }
   }
-  for (int page = 1; page <= container::kPageCount; ++page) notifyChanged({page, 0, 0, grid(page).rowCount() - 1, grid(page).columnCount() - 1});
+  for (int page = 1; page <= container::kPageCount; ++page)
+    notifyChanged({page, 0, 0, grid(page).rowCount() - 1, grid(page).columnCount() - 1});
   lastLoadMilliseconds_ =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
 }
@@ -99,9 +101,9 @@ void Workbook::loadGrids() {
 Status Workbook::rebuild(container::Bytes& image) {
   // Saves of kinds without tables write their image back unchanged.
   if (!hasTables()) return {};
-  return container::RebuildImage(image, tables_, [this](TableId id, container::SaveTables& tables) {
-    const TableHandler* h = handler(container::PageOf(id));
-    if (h && h->store) h->store(tables, id, grid(container::PageOf(id)));
+  return container::rebuildImage(image, tables_, [this](TableId id, container::SaveTables& tables) {
+    const TableHandler* h = handler(container::pageOf(id));
+    if (h && h->store) h->store(tables, id, grid(container::pageOf(id)));
   });
 }
 
@@ -110,7 +112,7 @@ Status Workbook::rebuildInMemory(container::Bytes& out) {
   const container::StringPool poolBefore = tables_.pool();
   out = image_.bytes;
   Status s = rebuild(out);
-  if (s && leadingChecksum_) container::StoreLeadingChecksum(out);
+  if (s && leadingChecksum_) container::storeLeadingChecksum(out);
   tables_.pool() = poolBefore;
   return s;
 }
@@ -121,7 +123,7 @@ SaveResult Workbook::saveAs(const std::string& path, const SaveOptions& options)
   SaveResult result = saveTo(path, options);
   if (result.ok()) {
     image_.fullPath = path;
-    image_.fileName = container::FileNameOf(path);
+    image_.fileName = container::fileNameOf(path);
   }
   return result;
 }
@@ -146,7 +148,9 @@ SaveResult Workbook::saveTo(const std::string& path, const SaveOptions& options)
   }
   if (options.backup) {
     const auto now = options.now.value_or(std::chrono::system_clock::now());
-    if (Status s = container::WriteBackup(options.backupFolder, image_.extension, image_.bytes, now, &result.backupPath); !s) {
+    if (Status s =
+            container::writeBackup(options.backupFolder, image_.extension, image_.bytes, now, &result.backupPath);
+        !s) {
       tables_.pool() = poolBefore;
       result.status = s;
       result.failedAt = SaveStage::Backup;
@@ -154,8 +158,8 @@ SaveResult Workbook::saveTo(const std::string& path, const SaveOptions& options)
     }
   }
   // A checksum that was valid when the file was opened must stay valid.
-  if (leadingChecksum_) container::StoreLeadingChecksum(rebuilt);
-  if (Status s = container::WriteFileAtomically(path, rebuilt); !s) {
+  if (leadingChecksum_) container::storeLeadingChecksum(rebuilt);
+  if (Status s = container::writeFileAtomically(path, rebuilt); !s) {
     tables_.pool() = poolBefore;
     result.status = s;
     result.failedAt = SaveStage::Write;

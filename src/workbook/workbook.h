@@ -65,7 +65,7 @@ class Workbook {
 
   const container::SaveImage& image() const { return image_; }
   const container::SaveTables& tables() const { return tables_; }
-  bool hasTables() const { return container::HasTables(image_.kind); }
+  bool hasTables() const { return container::hasTables(image_.kind); }
 
   // page 1..29
   views::Grid& grid(int page) { return grids_.at(static_cast<std::size_t>(page - 1)); }
@@ -132,6 +132,6 @@ class Workbook {
 };
 
 // The order in which the loaders run at Open.
-std::vector<container::TableId> LoadOrder();
+std::vector<container::TableId> loadOrder();
 
 }  // namespace workbook

@@ -24,11 +24,11 @@ struct CliRun {
   std::string out, err;
 };
 
-CliRun Cli(const std::vector<std::string>& args) {
+CliRun runCliCommand(const std::vector<std::string>& args) {
   std::ostringstream out, err;
   cli::Environment env{out, err};
   CliRun run;
-  run.code = cli::RunCli(args, env);
+  run.code = cli::runCli(args, env);
   run.out = out.str();
   run.err = err.str();
   return run;
@@ -37,9 +37,10 @@ CliRun Cli(const std::vector<std::string>& args) {
 class FoundationCli : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("corvane-foundation-cli-" +
-                                           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                                           "-" + std::to_string(::getpid()));
+    folder_ =
+        fs::temp_directory_path() /
+        ("corvane-foundation-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -57,16 +58,16 @@ class FoundationCli : public ::testing::Test {
   fs::path folder_;
 };
 
-Bytes ReadAll(const std::string& path) {
+Bytes readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-void WriteAll(const std::string& path, const Bytes& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+void writeAll(const std::string& path, const Bytes& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::vector<std::size_t> JsonCounts(const std::string& json) {
+std::vector<std::size_t> jsonCounts(const std::string& json) {
   std::vector<std::size_t> counts;
   const std::regex count("\"count\": ([0-9]+)");
   for (auto it = std::sregex_iterator(json.begin(), json.end(), count); it != std::sregex_iterator(); ++it) {
@@ -81,19 +82,20 @@ TEST_F(FoundationCli, EverySampleVerifiesIdenticalAndInfoCountsMatchTheLayout) {
   for (const char* kind : {"ROS", "FXG", "CMG", "SMG", "RFG", "PMG"}) {
     for (const auto& [scaleName, scale] : scales) {
       const std::string path = file(std::string("s.") + kind);
-      const CliRun written = Cli({"sample", "--kind", kind, "--output", path, "--scale", scaleName, "--seed", "11"});
+      const CliRun written =
+          runCliCommand({"sample", "--kind", kind, "--output", path, "--scale", scaleName, "--seed", "11"});
       ASSERT_EQ(written.code, 0) << written.err;
-      const CliRun verified = Cli({"verify", path});
+      const CliRun verified = runCliCommand({"verify", path});
       EXPECT_EQ(verified.code, 0) << kind << " " << scaleName << "\n" << verified.out.substr(0, 2000);
       EXPECT_EQ(verified.out, "identical\n") << kind << " " << scaleName;
 
-      const CliRun info = Cli({"info", path, "--json"});
+      const CliRun info = runCliCommand({"info", path, "--json"});
       ASSERT_EQ(info.code, 0) << info.err;
       std::vector<std::size_t> expected;
       for (int page = 1; page <= container::kPageCount; ++page) {
-        expected.push_back(sample::SampleCount(container::TableOfPage(page), scale));
+        expected.push_back(sample::sampleCount(container::tableOfPage(page), scale));
       }
-      EXPECT_EQ(JsonCounts(info.out), expected) << kind << " " << scaleName;
+      EXPECT_EQ(jsonCounts(info.out), expected) << kind << " " << scaleName;
       EXPECT_NE(info.out.find("\"checksum\": \"none\""), std::string::npos);
       fs::remove(path);
     }
@@ -103,36 +105,40 @@ TEST_F(FoundationCli, EverySampleVerifiesIdenticalAndInfoCountsMatchTheLayout) {
 TEST_F(FoundationCli, SampleWithChecksumIsReportedValidAndStaysIdentical) {
   for (const char* kind : {"ROS", "FXG", "CMG", "SMG", "RFG", "PMG"}) {
     const std::string path = file(std::string("c.") + kind);
-    ASSERT_EQ(Cli({"sample", "--kind", kind, "--output", path, "--scale", "small", "--checksum"}).code, 0);
-    const CliRun info = Cli({"info", path, "--json"});
+    ASSERT_EQ(runCliCommand({"sample", "--kind", kind, "--output", path, "--scale", "small", "--checksum"}).code, 0);
+    const CliRun info = runCliCommand({"info", path, "--json"});
     EXPECT_NE(info.out.find("\"checksum\": \"valid\""), std::string::npos) << kind;
-    EXPECT_NE(Cli({"info", path}).out.find("checksum: valid"), std::string::npos) << kind;
-    const CliRun verified = Cli({"verify", path});
+    EXPECT_NE(runCliCommand({"info", path}).out.find("checksum: valid"), std::string::npos) << kind;
+    const CliRun verified = runCliCommand({"verify", path});
     EXPECT_EQ(verified.code, 0) << kind;
     EXPECT_EQ(verified.out, "identical\nchecksum: valid after rebuild\n") << kind;
   }
 }
 
 TEST_F(FoundationCli, SameSeedSameBytesThroughTheCommand) {
-  ASSERT_EQ(Cli({"sample", "--kind", "PMG", "--output", file("a.PMG"), "--seed", "5", "--scale", "small"}).code, 0);
-  ASSERT_EQ(Cli({"sample", "--kind", "PMG", "--output", file("b.PMG"), "--seed", "5", "--scale", "small"}).code, 0);
-  ASSERT_EQ(Cli({"sample", "--kind", "PMG", "--output", file("c.PMG"), "--seed", "6", "--scale", "small"}).code, 0);
-  EXPECT_EQ(ReadAll(file("a.PMG")), ReadAll(file("b.PMG")));
-  EXPECT_NE(ReadAll(file("a.PMG")), ReadAll(file("c.PMG")));
+  ASSERT_EQ(
+      runCliCommand({"sample", "--kind", "PMG", "--output", file("a.PMG"), "--seed", "5", "--scale", "small"}).code, 0);
+  ASSERT_EQ(
+      runCliCommand({"sample", "--kind", "PMG", "--output", file("b.PMG"), "--seed", "5", "--scale", "small"}).code, 0);
+  ASSERT_EQ(
+      runCliCommand({"sample", "--kind", "PMG", "--output", file("c.PMG"), "--seed", "6", "--scale", "small"}).code, 0);
+  EXPECT_EQ(readAll(file("a.PMG")), readAll(file("b.PMG")));
+  EXPECT_NE(readAll(file("a.PMG")), readAll(file("c.PMG")));
 }
 
 TEST_F(FoundationCli, BadInputExitsTwoWithOneLineAndWritesNothing) {
   sample::SampleOptions options;
   options.scale = sample::Scale::Small;
-  Bytes damaged = sample::WriteSample(options);
+  Bytes damaged = sample::writeSample(options);
   // "对战" reaching 101 records into the spill area.
   const std::size_t base = 12;
-  const auto matchups = static_cast<std::size_t>(container::ResolvePointer(damaged, base + 0x1D8));
-  container::WriteLeUint(damaged, base + 0x1E4, 4,
-                         static_cast<std::uint32_t>(container::EncodePointer(base + 0x1E4, static_cast<std::int64_t>(matchups + 101 * 12))));
-  WriteAll(file("damaged.ROS"), damaged);
-  WriteAll(file("short.FXG"), Bytes(1000, 0));
-  WriteAll(file("lower.ros"), sample::WriteSample(options));
+  const auto matchups = static_cast<std::size_t>(container::resolvePointer(damaged, base + 0x1D8));
+  container::writeLeUint(damaged, base + 0x1E4, 4,
+                         static_cast<std::uint32_t>(
+                             container::encodePointer(base + 0x1E4, static_cast<std::int64_t>(matchups + 101 * 12))));
+  writeAll(file("damaged.ROS"), damaged);
+  writeAll(file("short.FXG"), Bytes(1000, 0));
+  writeAll(file("lower.ros"), sample::writeSample(options));
 
   struct Case {
     std::vector<std::string> args;
@@ -157,7 +163,7 @@ TEST_F(FoundationCli, BadInputExitsTwoWithOneLineAndWritesNothing) {
   };
   for (const Case& c : cases) {
     const auto before = listing();
-    const CliRun run = Cli(c.args);
+    const CliRun run = runCliCommand(c.args);
     EXPECT_EQ(run.code, 2) << c.args.front() << " " << c.messagePart;
     EXPECT_NE(run.err.find(c.messagePart), std::string::npos) << run.err;
     if (c.args.front() != "frobnicate") {
@@ -166,7 +172,7 @@ TEST_F(FoundationCli, BadInputExitsTwoWithOneLineAndWritesNothing) {
     EXPECT_TRUE(run.out.empty()) << run.out;
     EXPECT_EQ(listing(), before) << c.messagePart;
   }
-  EXPECT_EQ(ReadAll(file("damaged.ROS")), damaged);
+  EXPECT_EQ(readAll(file("damaged.ROS")), damaged);
 }
 
 }  // namespace

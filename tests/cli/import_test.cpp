@@ -15,14 +15,15 @@ namespace fs = std::filesystem;
 class ImportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("corvane-import-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::temp_directory_path() /
+              ("corvane-import-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     save_ = (folder_ / "ROSTER.ROS").string();
     sample::SampleOptions options;
     options.scale = sample::Scale::Small;
-    ASSERT_TRUE(sample::WriteSampleFile(save_, options).ok());
+    ASSERT_TRUE(sample::writeSampleFile(save_, options).ok());
     original_ = read(save_);
   }
   void TearDown() override { fs::remove_all(folder_); }
@@ -43,7 +44,7 @@ class ImportTest : public ::testing::Test {
     err_.str("");
     cli::Environment env{out_, err_};
     env.backupSetting = [this] { return (folder_ / "backup").string(); };
-    return cli::RunCli(args, env);
+    return cli::runCli(args, env);
   }
 
   fs::path folder_;
@@ -95,7 +96,8 @@ TEST_F(ImportTest, BackupThatCannotBeWrittenRefusesTheSave) {
   // A file where the backup folder should be.
   std::ofstream(folder_ / "blocked") << "x";
   const std::string csv = writeCsv("序号\r\n0\r\n");
-  EXPECT_EQ(run({"import", save_, "--table", "matchups", "--input", csv, "--backup-dir", (folder_ / "blocked").string()}), 2);
+  EXPECT_EQ(
+      run({"import", save_, "--table", "matchups", "--input", csv, "--backup-dir", (folder_ / "blocked").string()}), 2);
   EXPECT_NE(err_.str().find("--no-backup"), std::string::npos);
   EXPECT_EQ(read(save_), original_);
   EXPECT_EQ(run({"import", save_, "--table", "matchups", "--input", csv, "--no-backup"}), 0) << err_.str();

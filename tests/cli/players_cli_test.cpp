@@ -24,7 +24,7 @@ class PlayersCli : public ::testing::Test {
     save_ = (folder_ / "ROSTER.ROS").string();
     sample::SampleOptions options;
     options.scale = sample::Scale::Realistic;
-    ASSERT_TRUE(sample::WriteSampleFile(save_, options).ok());
+    ASSERT_TRUE(sample::writeSampleFile(save_, options).ok());
   }
   void TearDown() override { fs::remove_all(folder_); }
 
@@ -32,12 +32,12 @@ class PlayersCli : public ::testing::Test {
     out_.str("");
     err_.str("");
     cli::Environment env{out_, err_};
-    return cli::RunCli(args, env);
+    return cli::runCli(args, env);
   }
   std::vector<cli::CsvRow> exportPlayers(const std::string& file) {
     EXPECT_EQ(run({"export", file, "--table", "球员"}), 0) << err_.str();
     std::vector<cli::CsvRow> rows;
-    EXPECT_FALSE(cli::ParseCsv(out_.str(), rows).has_value());
+    EXPECT_FALSE(cli::parseCsv(out_.str(), rows).has_value());
     return rows;
   }
 
@@ -68,8 +68,12 @@ TEST_F(PlayersCli, ImportAppliesTheAcceptedEditsAndReportsTheRefusedOnes) {
   ASSERT_EQ(header.size(), 389U);
   EXPECT_EQ(header[0], "序号");
 
-  auto differentRating = [&](std::size_t record) { return rows[record + 1][fieldOf(header, "技.内线投篮")] == "60" ? "61" : "60"; };
-  auto flippedAgent = [&](std::size_t record) { return rows[record + 1][fieldOf(header, "自由球员")] == "1" ? "0" : "1"; };
+  auto differentRating = [&](std::size_t record) {
+    return rows[record + 1][fieldOf(header, "技.内线投篮")] == "60" ? "61" : "60";
+  };
+  auto flippedAgent = [&](std::size_t record) {
+    return rows[record + 1][fieldOf(header, "自由球员")] == "1" ? "0" : "1";
+  };
   auto otherTeam = [&](std::size_t record) { return rows[record + 1][fieldOf(header, "球队ID1")] == "5" ? "6" : "5"; };
   const std::vector<SpreadsheetEdit> edits = {
       {0, "技.内线投篮", differentRating(0), differentRating(0)},
@@ -90,7 +94,7 @@ TEST_F(PlayersCli, ImportAppliesTheAcceptedEditsAndReportsTheRefusedOnes) {
     if (!e.shownAfter.empty()) expected[e.record + 1][field] = e.shownAfter;
   }
   std::string csv = "\xEF\xBB\xBF";
-  for (const cli::CsvRow& row : rows) csv += cli::CsvLine(row);
+  for (const cli::CsvRow& row : rows) csv += cli::csvLine(row);
   const std::string input = (folder_ / "edited.csv").string();
   std::ofstream(input, std::ios::binary) << csv;
 
@@ -106,7 +110,8 @@ TEST_F(PlayersCli, ImportAppliesTheAcceptedEditsAndReportsTheRefusedOnes) {
 
   const std::vector<cli::CsvRow> after = exportPlayers(output);
   ASSERT_EQ(after.size(), expected.size());
-  for (std::size_t r = 0; r < after.size(); ++r) EXPECT_EQ(after[r], expected[r]) << "record " << static_cast<long>(r) - 1;
+  for (std::size_t r = 0; r < after.size(); ++r)
+    EXPECT_EQ(after[r], expected[r]) << "record " << static_cast<long>(r) - 1;
 
   ASSERT_EQ(run({"verify", output}), 0) << out_.str();
 }

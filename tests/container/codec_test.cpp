@@ -9,45 +9,45 @@
 namespace container {
 namespace {
 
-Bytes At100(std::initializer_list<std::uint8_t> value) {
+Bytes at100(std::initializer_list<std::uint8_t> value) {
   Bytes image(100, 0xAA);
   for (std::uint8_t b : value) image.push_back(b);
   return image;
 }
 
-TEST(ResolvePointer, IsSelfRelativeMinusOne) {
-  EXPECT_EQ(ResolvePointer(At100({0x01, 0x00, 0x00, 0x00}), 100), 100);
-  EXPECT_EQ(ResolvePointer(At100({0x05, 0x00, 0x00, 0x00}), 100), 104);
-  EXPECT_EQ(ResolvePointer(At100({0xFF, 0xFF, 0xFF, 0xFF}), 100), 98);
-  EXPECT_EQ(ResolvePointer(At100({0x00, 0x00, 0x00, 0x80}), 100), 100LL + INT32_MIN - 1);
+TEST(resolvePointer, IsSelfRelativeMinusOne) {
+  EXPECT_EQ(resolvePointer(at100({0x01, 0x00, 0x00, 0x00}), 100), 100);
+  EXPECT_EQ(resolvePointer(at100({0x05, 0x00, 0x00, 0x00}), 100), 104);
+  EXPECT_EQ(resolvePointer(at100({0xFF, 0xFF, 0xFF, 0xFF}), 100), 98);
+  EXPECT_EQ(resolvePointer(at100({0x00, 0x00, 0x00, 0x80}), 100), 100LL + INT32_MIN - 1);
 }
 
-TEST(ResolvePointer, NearTheEndTakesTheBytesThatExistAsLowOrder) {
+TEST(resolvePointer, NearTheEndTakesTheBytesThatExistAsLowOrder) {
   // Two bytes left: 0x0201 as v, the missing high bytes read as zero.
-  EXPECT_EQ(ResolvePointer(At100({0x01, 0x02}), 100), 100 + 0x0201 - 1);
-  EXPECT_EQ(ResolvePointer(Bytes(100, 0xAA), 100), 99);
+  EXPECT_EQ(resolvePointer(at100({0x01, 0x02}), 100), 100 + 0x0201 - 1);
+  EXPECT_EQ(resolvePointer(Bytes(100, 0xAA), 100), 99);
 }
 
-TEST(EncodePointer, InvertsResolvePointerForEveryKindOfValue) {
+TEST(encodePointer, InvertsResolvePointerForEveryKindOfValue) {
   for (std::int32_t v : {0, 1, 5, -1, -4096, INT32_MAX, INT32_MIN, 0x12345678}) {
     Bytes image(8, 0);
-    WriteLeUint(image, 4, 4, static_cast<std::uint32_t>(v));
-    EXPECT_EQ(EncodePointer(4, ResolvePointer(image, 4)), v) << v;
+    writeLeUint(image, 4, 4, static_cast<std::uint32_t>(v));
+    EXPECT_EQ(encodePointer(4, resolvePointer(image, 4)), v) << v;
   }
 }
 
-TEST(ReadLeInt, SignDependsOnWidth) {
+TEST(readLeInt, SignDependsOnWidth) {
   const Bytes ff{0xFF, 0xFF, 0xFF, 0xFF};
-  EXPECT_EQ(ReadLeInt(ff, 0, 1), 255);
-  EXPECT_EQ(ReadLeInt(ff, 0, 2), -1);
-  EXPECT_EQ(ReadLeInt(ff, 0, 4), -1);
-  EXPECT_EQ(UnsignedShort(ReadLeInt(ff, 0, 2)), 65535);
-  EXPECT_EQ(ReadLeInt(Bytes{0x34, 0x12, 0x00, 0x80}, 0, 4), static_cast<std::int32_t>(0x80001234u));
+  EXPECT_EQ(readLeInt(ff, 0, 1), 255);
+  EXPECT_EQ(readLeInt(ff, 0, 2), -1);
+  EXPECT_EQ(readLeInt(ff, 0, 4), -1);
+  EXPECT_EQ(unsignedShort(readLeInt(ff, 0, 2)), 65535);
+  EXPECT_EQ(readLeInt(Bytes{0x34, 0x12, 0x00, 0x80}, 0, 4), static_cast<std::int32_t>(0x80001234u));
   // Past the end: zeros, never a read outside the buffer.
-  EXPECT_EQ(ReadLeInt(Bytes{0x34}, 0, 4), 0x34);
+  EXPECT_EQ(readLeInt(Bytes{0x34}, 0, 4), 0x34);
 }
 
-TEST(ExtractBits, TakesTheUnsignedFieldThenClamps) {
+TEST(extractBits, TakesTheUnsignedFieldThenClamps) {
   struct Case {
     std::uint32_t word;
     int shift, width;
@@ -64,56 +64,56 @@ TEST(ExtractBits, TakesTheUnsignedFieldThenClamps) {
       {0x12345678u, 32, 4, 0, 0},  // a field past the word holds nothing
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ExtractBits(c.word, c.shift, c.width, c.clamp), c.expected) << std::hex << c.word << " " << c.shift;
+    EXPECT_EQ(extractBits(c.word, c.shift, c.width, c.clamp), c.expected) << std::hex << c.word << " " << c.shift;
   }
 }
 
-TEST(ComposeWord, SumsKeptBitsAndShiftedValuesModulo2To32) {
+TEST(composeWord, SumsKeptBitsAndShiftedValuesModulo2To32) {
   const std::vector<std::pair<std::int64_t, int>> fields{{0x3, 0}, {0x5, 4}, {0xAB, 24}};
-  EXPECT_EQ(ComposeWord(0x00F00000u, fields), 0xABF00053u);
+  EXPECT_EQ(composeWord(0x00F00000u, fields), 0xABF00053u);
   // A byte piece at position k weighs 256^k, the same as a shift of 8k.
   const std::vector<std::pair<std::int64_t, int>> bytes{{0x11, 0}, {0x22, 8}, {0x33, 16}, {0x44, 24}};
-  EXPECT_EQ(ComposeWord(0, bytes), 0x44332211u);
+  EXPECT_EQ(composeWord(0, bytes), 0x44332211u);
   // Overflow wraps instead of carrying past bit 31.
   const std::vector<std::pair<std::int64_t, int>> big{{0x1FF, 24}};
-  EXPECT_EQ(ComposeWord(0x01000000u, big), 0u);
+  EXPECT_EQ(composeWord(0x01000000u, big), 0u);
 }
 
 TEST(Text, EncodeAndDecodeUtf16le) {
-  EXPECT_EQ(EncodeText(""), (Bytes{0x00, 0x00}));
-  EXPECT_EQ(EncodeText("A名"), (Bytes{0x41, 0x00, 0x0D, 0x54, 0x00, 0x00}));
-  EXPECT_EQ(DecodeText(Bytes{0x41, 0x00, 0x00, 0x00, 0x42, 0x00}), "A");
-  EXPECT_EQ(DecodeText(Bytes{0x41, 0x00, 0x42}), "A");  // an odd last byte is no unit
-  EXPECT_EQ(DecodeText(Bytes{0x00, 0x4E, 0x00, 0x00}), "一");  // a zero low byte is not a NUL unit
-  EXPECT_EQ(DecodeText(Bytes{}), "");
+  EXPECT_EQ(encodeText(""), (Bytes{0x00, 0x00}));
+  EXPECT_EQ(encodeText("A名"), (Bytes{0x41, 0x00, 0x0D, 0x54, 0x00, 0x00}));
+  EXPECT_EQ(decodeText(Bytes{0x41, 0x00, 0x00, 0x00, 0x42, 0x00}), "A");
+  EXPECT_EQ(decodeText(Bytes{0x41, 0x00, 0x42}), "A");         // an odd last byte is no unit
+  EXPECT_EQ(decodeText(Bytes{0x00, 0x4E, 0x00, 0x00}), "一");  // a zero low byte is not a NUL unit
+  EXPECT_EQ(decodeText(Bytes{}), "");
 }
 
 TEST(PackedDate, DecodeThenEncodeGivesBackEveryValue) {
   for (std::int64_t v = 0; v < 512 * 40; v += 7) {
-    const Date d = PackedDateDecode(v, 1990, 1, 1);
-    EXPECT_EQ(PackedDateEncode(d, 1990, 1, 1), v);
+    const Date d = packedDateDecode(v, 1990, 1, 1);
+    EXPECT_EQ(packedDateEncode(d, 1990, 1, 1), v);
   }
-  const Date d = PackedDateDecode(512 * 22 + 32 * 2 + 4, 1990, 1, 1);
+  const Date d = packedDateDecode(512 * 22 + 32 * 2 + 4, 1990, 1, 1);
   EXPECT_EQ(d.year, 2012);
   EXPECT_EQ(d.month, 3);
   EXPECT_EQ(d.day, 5);
 }
 
 TEST(MinutesSeconds, SplitsAndJoins) {
-  const MinutesAndSeconds ms = MinutesSecondsDecode(125);
+  const MinutesAndSeconds ms = minutesSecondsDecode(125);
   EXPECT_EQ(ms.minutes, 2);
   EXPECT_EQ(ms.seconds, 5);
-  EXPECT_EQ(MinutesSecondsEncode(2, 5), 125);
+  EXPECT_EQ(minutesSecondsEncode(2, 5), 125);
 }
 
 TEST(HexText, ParsesHexadecimalOrGivesZero) {
-  EXPECT_EQ(HexTextParse("1a"), 0x1Au);
-  EXPECT_EQ(HexTextParse("FFFFFFFF"), 0xFFFFFFFFu);
-  EXPECT_EQ(HexTextParse(""), 0u);
-  EXPECT_EQ(HexTextParse("12G4"), 0u);
-  EXPECT_EQ(HexTextParse("0x10"), 0u);
-  EXPECT_EQ(HexTextFormat(0xAB, 8), "000000AB");
-  EXPECT_EQ(HexTextFormat(0xABCDEF12u), "ABCDEF12");
+  EXPECT_EQ(hexTextParse("1a"), 0x1Au);
+  EXPECT_EQ(hexTextParse("FFFFFFFF"), 0xFFFFFFFFu);
+  EXPECT_EQ(hexTextParse(""), 0u);
+  EXPECT_EQ(hexTextParse("12G4"), 0u);
+  EXPECT_EQ(hexTextParse("0x10"), 0u);
+  EXPECT_EQ(hexTextFormat(0xAB, 8), "000000AB");
+  EXPECT_EQ(hexTextFormat(0xABCDEF12u), "ABCDEF12");
 }
 
 }  // namespace

@@ -7,19 +7,20 @@
 namespace container {
 namespace {
 
-fixture::Layout SmallLayout() {
+fixture::Layout smallLayout() {
   fixture::Layout layout;
-  layout.sizes = {{TableId::Players, 3 * 464}, {TableId::PointerList, 4 * 4 + 8}, {TableId::Colleges, 5 * 20},
-                  {TableId::SchedulePreseason, 2 * 16}, {TableId::Staff, 136}, {TableId::Matchups, 37}};
+  layout.sizes = {{TableId::Players, 3 * 464}, {TableId::PointerList, 4 * 4 + 8},
+                  {TableId::Colleges, 5 * 20}, {TableId::SchedulePreseason, 2 * 16},
+                  {TableId::Staff, 136},       {TableId::Matchups, 37}};
   layout.spill = Bytes(128, 0);
   layout.mainText = Bytes{0x41, 0x00, 0x00, 0x00, 0x00, 0x00};
   return layout;
 }
 
-TEST(LocateTables, SizesAreTheDistanceToTheNextTableAndCountsTruncate) {
-  const fixture::Built built = fixture::Build(SmallLayout());
+TEST(locateTables, SizesAreTheDistanceToTheNextTableAndCountsTruncate) {
+  const fixture::Built built = fixture::buildLayout(smallLayout());
   SaveTables tables;
-  ASSERT_TRUE(LocateTables(built.image, SaveKind::Roster, tables));
+  ASSERT_TRUE(locateTables(built.image, SaveKind::Roster, tables));
 
   const TableRegion& matchups = tables.region(TableId::Matchups);
   EXPECT_EQ(matchups.size, 37u);
@@ -40,13 +41,13 @@ TEST(LocateTables, SizesAreTheDistanceToTheNextTableAndCountsTruncate) {
   EXPECT_EQ(tables.region(TableId::Colleges).start, built.start(TableId::Colleges));
   EXPECT_EQ(tables.pool().spillStart(), built.start(TableId::SpillArea));
   EXPECT_EQ(tables.pool().mainStart(), built.start(TableId::MainTextArea));
-  EXPECT_EQ(tables.pool().EmptyStringPos(), 4u);  // 41 00 | 00 00 00 00
+  EXPECT_EQ(tables.pool().emptyStringPos(), 4u);  // 41 00 | 00 00 00 00
 }
 
-TEST(LocateTables, ATableOfPartRecordsKeepsItsLastBytesAtSave) {
-  fixture::Built built = fixture::Build(SmallLayout());
+TEST(locateTables, ATableOfPartRecordsKeepsItsLastBytesAtSave) {
+  fixture::Built built = fixture::buildLayout(smallLayout());
   SaveTables tables;
-  ASSERT_TRUE(LocateTables(built.image, SaveKind::Roster, tables));
+  ASSERT_TRUE(locateTables(built.image, SaveKind::Roster, tables));
   // A writer that rewrites every matchup record whole.
   const auto zeroMatchups = [](TableId id, SaveTables& t) {
     if (id != TableId::Matchups) return;
@@ -56,7 +57,7 @@ TEST(LocateTables, ATableOfPartRecordsKeepsItsLastBytesAtSave) {
     }
   };
   Bytes image = built.image;
-  ASSERT_TRUE(RebuildImage(image, tables, zeroMatchups));
+  ASSERT_TRUE(rebuildImage(image, tables, zeroMatchups));
   const std::size_t start = built.start(TableId::Matchups);
   for (std::size_t i = 0; i < 36; ++i) EXPECT_EQ(image[start + i], 0) << i;
   EXPECT_EQ(image[start + 36], built.image[start + 36]);
@@ -66,25 +67,25 @@ TEST(LocateTables, ATableOfPartRecordsKeepsItsLastBytesAtSave) {
   EXPECT_EQ(image, expected);
 }
 
-TEST(LocateTables, PointerListOfEightBytesHasNoEntries) {
-  fixture::Layout layout = SmallLayout();
+TEST(locateTables, PointerListOfEightBytesHasNoEntries) {
+  fixture::Layout layout = smallLayout();
   layout.sizes[TableId::PointerList] = 8;
-  const fixture::Built built = fixture::Build(layout);
+  const fixture::Built built = fixture::buildLayout(layout);
   SaveTables tables;
-  ASSERT_TRUE(LocateTables(built.image, SaveKind::Roster, tables));
+  ASSERT_TRUE(locateTables(built.image, SaveKind::Roster, tables));
   EXPECT_EQ(tables.pointerList().positions, 0u);
   EXPECT_EQ(tables.pointerList().storedLiveCount, 0u);
   EXPECT_TRUE(tables.pointerList().playerIndexes.empty());
   EXPECT_EQ(tables.pointerList().bytes.size(), 8u);
 }
 
-TEST(LocateTables, PointerListKeepsOnlyEntriesAimedAtACategoryOneRecord) {
-  const fixture::Built built = fixture::Build(SmallLayout());
+TEST(locateTables, PointerListKeepsOnlyEntriesAimedAtACategoryOneRecord) {
+  const fixture::Built built = fixture::buildLayout(smallLayout());
   Bytes image = built.image;
   const std::size_t list = built.start(TableId::PointerList);
   const std::size_t players = built.start(TableId::Players);
   const auto aim = [&](std::size_t entry, std::int64_t target) {
-    WriteLeUint(image, list + 4 * entry, 4, static_cast<std::uint32_t>(EncodePointer(list + 4 * entry, target)));
+    writeLeUint(image, list + 4 * entry, 4, static_cast<std::uint32_t>(encodePointer(list + 4 * entry, target)));
   };
   aim(0, static_cast<std::int64_t>(players + 2 * 464));  // player 2
   aim(1, static_cast<std::int64_t>(players + 100));      // inside a record: ignored
@@ -92,32 +93,32 @@ TEST(LocateTables, PointerListKeepsOnlyEntriesAimedAtACategoryOneRecord) {
   aim(3, static_cast<std::int64_t>(players));            // player 0
   // A live count beyond the four positions: only the positions are read,
   // never the trailing count bytes or the next table.
-  WriteLeUint(image, list + 16, 4, 9);
+  writeLeUint(image, list + 16, 4, 9);
   SaveTables tables;
-  ASSERT_TRUE(LocateTables(image, SaveKind::Roster, tables));
+  ASSERT_TRUE(locateTables(image, SaveKind::Roster, tables));
   EXPECT_EQ(tables.pointerList().positions, 4u);
   EXPECT_EQ(tables.pointerList().storedLiveCount, 9u);
   EXPECT_EQ(tables.pointerList().playerIndexes, (std::vector<int>{2, 0}));
 
   aim(0, static_cast<std::int64_t>(players) - 464);  // before category 1: ignored
-  WriteLeUint(image, list + 16, 4, 1);               // only the first entry is live
-  ASSERT_TRUE(LocateTables(image, SaveKind::Roster, tables));
+  writeLeUint(image, list + 16, 4, 1);               // only the first entry is live
+  ASSERT_TRUE(locateTables(image, SaveKind::Roster, tables));
   EXPECT_TRUE(tables.pointerList().playerIndexes.empty());
 }
 
-TEST(LocateTables, EveryKindFindsTheSameLayoutAtItsOwnBase) {
-  for (SaveKind kind : {SaveKind::Association, SaveKind::MyPlayer, SaveKind::Legend, SaveKind::RegularSeason,
-                        SaveKind::Playoffs}) {
-    fixture::Layout layout = SmallLayout();
+TEST(locateTables, EveryKindFindsTheSameLayoutAtItsOwnBase) {
+  for (SaveKind kind :
+       {SaveKind::Association, SaveKind::MyPlayer, SaveKind::Legend, SaveKind::RegularSeason, SaveKind::Playoffs}) {
+    fixture::Layout layout = smallLayout();
     layout.kind = kind;
-    const fixture::Built built = fixture::Build(layout);
+    const fixture::Built built = fixture::buildLayout(layout);
     SaveTables tables;
-    ASSERT_TRUE(LocateTables(built.image, kind, tables)) << static_cast<int>(kind);
+    ASSERT_TRUE(locateTables(built.image, kind, tables)) << static_cast<int>(kind);
     EXPECT_EQ(tables.region(TableId::Matchups).count, 3u);
     EXPECT_EQ(tables.region(TableId::Colleges).start, built.start(TableId::Colleges));
     // Read with the roster's base, the same bytes are no save.
     SaveTables wrong;
-    EXPECT_FALSE(LocateTables(built.image, SaveKind::Roster, wrong));
+    EXPECT_FALSE(locateTables(built.image, SaveKind::Roster, wrong));
   }
 }
 
@@ -128,41 +129,50 @@ struct BadCase {
   void (*shape)(fixture::Layout& layout) = nullptr;
 };
 
-void PointAt(fixture::Built& b, TableId id, std::int64_t target) {
-  fixture::SetSlot(b.image, b.base, InfoOf(id).slot, target);
+void pointAt(fixture::Built& b, TableId id, std::int64_t target) {
+  fixture::setSlot(b.image, b.base, infoOf(id).slot, target);
 }
 
-TEST(LocateTables, RefusesDamagedFilesNamingTheTableAndTheReason) {
+TEST(locateTables, RefusesDamagedFilesNamingTheTableAndTheReason) {
   const std::vector<BadCase> cases{
-      {"shorter than the header", [](fixture::Built& b) { b.image.resize(b.base + 0x1EC + 3); },
+      {"shorter than the header",
+       [](fixture::Built& b) { b.image.resize(b.base + 0x1EC + 3); },
        {"shorter than the table header"}},
       {"start past the end",
-       [](fixture::Built& b) { PointAt(b, TableId::Colleges, static_cast<std::int64_t>(b.image.size()) + 1); },
+       [](fixture::Built& b) { pointAt(b, TableId::Colleges, static_cast<std::int64_t>(b.image.size()) + 1); },
        {"大学", "outside the file"}},
-      {"start before the file", [](fixture::Built& b) { PointAt(b, TableId::Matchups, -5); }, {"对战", "outside the file"}},
+      {"start before the file",
+       [](fixture::Built& b) { pointAt(b, TableId::Matchups, -5); },
+       {"对战", "outside the file"}},
       {"negative size",
        [](fixture::Built& b) {
-         PointAt(b, TableId::Colleges, static_cast<std::int64_t>(b.start(TableId::Schedule82)) + 16);
+         pointAt(b, TableId::Colleges, static_cast<std::int64_t>(b.start(TableId::Schedule82)) + 16);
        },
        {"大学", "negative size"}},
-      {"count above capacity", [](fixture::Built&) {}, {"对战", "101 records", "100"},
+      {"count above capacity",
+       [](fixture::Built&) {},
+       {"对战", "101 records", "100"},
        [](fixture::Layout& l) { l.sizes[TableId::Matchups] = 101 * 12 + 5; }},
       {"unnamed table overlapping the next",
-       [](fixture::Built& b) { fixture::SetSlot(b.image, b.base, 0x148, static_cast<std::int64_t>(b.start(TableId::Records)) + 4); },
+       [](fixture::Built& b) {
+         fixture::setSlot(b.image, b.base, 0x148, static_cast<std::int64_t>(b.start(TableId::Records)) + 4);
+       },
        {"0x148", "纪录", "negative size"}},
       {"pointer list without its trailing bytes",
-       [](fixture::Built& b) { PointAt(b, TableId::Arenas, static_cast<std::int64_t>(b.start(TableId::PointerList)) + 4); },
+       [](fixture::Built& b) {
+         pointAt(b, TableId::Arenas, static_cast<std::int64_t>(b.start(TableId::PointerList)) + 4);
+       },
        {"pointer list", "8 trailing bytes"}},
   };
   for (const BadCase& c : cases) {
-    fixture::Layout layout = SmallLayout();
+    fixture::Layout layout = smallLayout();
     if (c.shape) c.shape(layout);
-    fixture::Built built = fixture::Build(layout);
+    fixture::Built built = fixture::buildLayout(layout);
     c.damage(built);
     SaveTables tables;
-    const fixture::Built good = fixture::Build(SmallLayout());
-    ASSERT_TRUE(LocateTables(good.image, SaveKind::Roster, tables));
-    const Status status = LocateTables(built.image, SaveKind::Roster, tables);
+    const fixture::Built good = fixture::buildLayout(smallLayout());
+    ASSERT_TRUE(locateTables(good.image, SaveKind::Roster, tables));
+    const Status status = locateTables(built.image, SaveKind::Roster, tables);
     ASSERT_FALSE(status) << c.what;
     for (const std::string& part : c.messageParts) {
       EXPECT_NE(status.message().find(part), std::string::npos) << c.what << ": " << status.message();
@@ -172,14 +182,14 @@ TEST(LocateTables, RefusesDamagedFilesNamingTheTableAndTheReason) {
   }
 }
 
-TEST(LocateTables, SecondFileReplacesEveryRegion) {
-  fixture::Layout other = SmallLayout();
+TEST(locateTables, SecondFileReplacesEveryRegion) {
+  fixture::Layout other = smallLayout();
   other.sizes = {{TableId::Matchups, 24}, {TableId::Awards, 72}};
-  const fixture::Built first = fixture::Build(SmallLayout());
-  const fixture::Built second = fixture::Build(other);
+  const fixture::Built first = fixture::buildLayout(smallLayout());
+  const fixture::Built second = fixture::buildLayout(other);
   SaveTables tables;
-  ASSERT_TRUE(LocateTables(first.image, SaveKind::Roster, tables));
-  ASSERT_TRUE(LocateTables(second.image, SaveKind::Roster, tables));
+  ASSERT_TRUE(locateTables(first.image, SaveKind::Roster, tables));
+  ASSERT_TRUE(locateTables(second.image, SaveKind::Roster, tables));
   EXPECT_EQ(tables.region(TableId::Players).count, 0u);
   EXPECT_EQ(tables.table(TableId::Players).records.count(), 0u);
   EXPECT_EQ(tables.region(TableId::Matchups).count, 2u);

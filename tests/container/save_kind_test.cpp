@@ -5,13 +5,23 @@
 namespace container {
 namespace {
 
-TEST(ClassifyKind, ComparesExtensionsExactlyAndCaseSensitively) {
+TEST(classifyKind, ComparesExtensionsExactlyAndCaseSensitively) {
   const std::vector<std::pair<std::string, std::optional<SaveKind>>> cases{
-      {"ROSTER.ROS", SaveKind::Roster},     {"roster.ros", std::nullopt},   {"A.Ros", std::nullopt},
-      {"x.FXG", SaveKind::Association},     {"x.CMG", SaveKind::MyPlayer},  {"x.SMG", SaveKind::Legend},
-      {"x.RFG", SaveKind::RegularSeason},   {"x.PMG", SaveKind::Playoffs},  {"x.SRO", SaveKind::Sro},
-      {"x.LRF", SaveKind::Lrf},             {"A.iff", SaveKind::Iff},       {"A.IFF", std::nullopt},
-      {"no_extension", std::nullopt},       {"x.ROS ", std::nullopt},       {"x.", std::nullopt},
+      {"ROSTER.ROS", SaveKind::Roster},
+      {"roster.ros", std::nullopt},
+      {"A.Ros", std::nullopt},
+      {"x.FXG", SaveKind::Association},
+      {"x.CMG", SaveKind::MyPlayer},
+      {"x.SMG", SaveKind::Legend},
+      {"x.RFG", SaveKind::RegularSeason},
+      {"x.PMG", SaveKind::Playoffs},
+      {"x.SRO", SaveKind::Sro},
+      {"x.LRF", SaveKind::Lrf},
+      {"A.iff", SaveKind::Iff},
+      {"A.IFF", std::nullopt},
+      {"no_extension", std::nullopt},
+      {"x.ROS ", std::nullopt},
+      {"x.", std::nullopt},
       // Only the last dot of the whole path counts, also in folder names.
       {"C:\\saves.v2\\Roster.ROS", SaveKind::Roster},
       {"/home/a.ROS/roster", std::nullopt},
@@ -19,26 +29,26 @@ TEST(ClassifyKind, ComparesExtensionsExactlyAndCaseSensitively) {
       {"archive.ROS.bak", std::nullopt},
   };
   for (const auto& [path, kind] : cases) {
-    EXPECT_EQ(ClassifyKind(ExtensionOf(path)), kind) << path;
+    EXPECT_EQ(classifyKind(extensionOf(path)), kind) << path;
   }
 }
 
-TEST(ClassifyKind, NamesAndBaseOffsets) {
-  EXPECT_EQ(FileNameOf("C:\\saves.v2\\Roster.ROS"), "Roster.ROS");
-  EXPECT_EQ(FileNameOf("/a/b/Roster.ROS"), "Roster.ROS");
-  EXPECT_EQ(BaseOffset(SaveKind::Roster), 0x0Cu);
-  EXPECT_EQ(BaseOffset(SaveKind::Association), 0x1BE288u);
-  EXPECT_EQ(BaseOffset(SaveKind::RegularSeason), BaseOffset(SaveKind::Association));
-  EXPECT_EQ(BaseOffset(SaveKind::MyPlayer), 0x41C3D0u);
-  EXPECT_EQ(BaseOffset(SaveKind::Legend), 0x1CD390u);
-  EXPECT_EQ(BaseOffset(SaveKind::Playoffs), 0x61828u);
+TEST(classifyKind, NamesAndBaseOffsets) {
+  EXPECT_EQ(fileNameOf("C:\\saves.v2\\Roster.ROS"), "Roster.ROS");
+  EXPECT_EQ(fileNameOf("/a/b/Roster.ROS"), "Roster.ROS");
+  EXPECT_EQ(baseOffset(SaveKind::Roster), 0x0Cu);
+  EXPECT_EQ(baseOffset(SaveKind::Association), 0x1BE288u);
+  EXPECT_EQ(baseOffset(SaveKind::RegularSeason), baseOffset(SaveKind::Association));
+  EXPECT_EQ(baseOffset(SaveKind::MyPlayer), 0x41C3D0u);
+  EXPECT_EQ(baseOffset(SaveKind::Legend), 0x1CD390u);
+  EXPECT_EQ(baseOffset(SaveKind::Playoffs), 0x61828u);
   for (SaveKind kind : {SaveKind::None, SaveKind::Sro, SaveKind::Lrf, SaveKind::Iff}) {
-    EXPECT_FALSE(BaseOffset(kind)) << static_cast<int>(kind);
-    EXPECT_FALSE(HasTables(kind));
+    EXPECT_FALSE(baseOffset(kind)) << static_cast<int>(kind);
+    EXPECT_FALSE(hasTables(kind));
   }
-  EXPECT_EQ(KindFilterLabel(SaveKind::Playoffs), "季后赛(*.PMG)");
-  EXPECT_EQ(KindFromShortName("PMG"), SaveKind::Playoffs);
-  EXPECT_EQ(KindFromShortName("pmg"), std::nullopt);
+  EXPECT_EQ(kindFilterLabel(SaveKind::Playoffs), "季后赛(*.PMG)");
+  EXPECT_EQ(kindFromShortName("PMG"), SaveKind::Playoffs);
+  EXPECT_EQ(kindFromShortName("pmg"), std::nullopt);
 }
 
 }  // namespace

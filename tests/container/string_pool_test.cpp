@@ -7,13 +7,13 @@
 namespace container {
 namespace {
 
-Bytes Cat(std::initializer_list<Bytes> parts) {
+Bytes concat(std::initializer_list<Bytes> parts) {
   Bytes out;
   for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
   return out;
 }
-Bytes Text(std::string_view text) { return EncodeText(text); }
-Bytes Zeros(std::size_t n) { return Bytes(n, 0); }
+Bytes poolText(std::string_view text) { return encodeText(text); }
+Bytes zeroBytes(std::size_t n) { return Bytes(n, 0); }
 
 // An image of 64 record bytes, the spill area, the main text area and a
 // few trailing bytes. Pointer fields live in the record bytes.
@@ -32,8 +32,8 @@ struct PoolImage {
   }
   StringPool pool() const { return StringPool(image, kSpillStart, mainStart, mainEnd); }
   // The value a field at P stores to point at image offset target.
-  static std::int32_t To(std::size_t position, std::size_t target) {
-    return EncodePointer(position, static_cast<std::int64_t>(target));
+  static std::int32_t pointerTo(std::size_t position, std::size_t target) {
+    return encodePointer(position, static_cast<std::int64_t>(target));
   }
 };
 
@@ -41,117 +41,117 @@ constexpr std::size_t kField = 8;    // a text field inside the record bytes
 constexpr std::size_t kField2 = 24;  // another one
 
 TEST(StringPool, ReadTextFollowsThePointerAndKeepsIt) {
-  const PoolImage p(Cat({Text("Ka"), Zeros(64)}), Cat({Text("Lin"), Text(""), Text("Kai")}));
+  const PoolImage p(concat({poolText("Ka"), zeroBytes(64)}), concat({poolText("Lin"), poolText(""), poolText("Kai")}));
   const StringPool pool = p.pool();
-  EXPECT_EQ(pool.EmptyStringPos(), 8u);  // the NUL of "Lin" and the empty text: four zeros at offset 6
+  EXPECT_EQ(pool.emptyStringPos(), 8u);  // the NUL of "Lin" and the empty text: four zeros at offset 6
 
-  const ReadTextResult lin = pool.ReadText(kField, PoolImage::To(kField, p.mainStart));
+  const ReadTextResult lin = pool.readText(kField, PoolImage::pointerTo(kField, p.mainStart));
   EXPECT_EQ(lin.text, "Lin");
-  EXPECT_EQ(lin.slot.keptPointer, PoolImage::To(kField, p.mainStart));
-  EXPECT_EQ(lin.slot.loadEncoding, Text("Lin"));
-  EXPECT_EQ(pool.ReadText(kField, PoolImage::To(kField, PoolImage::kSpillStart)).text, "Ka");
+  EXPECT_EQ(lin.slot.keptPointer, PoolImage::pointerTo(kField, p.mainStart));
+  EXPECT_EQ(lin.slot.loadEncoding, poolText("Lin"));
+  EXPECT_EQ(pool.readText(kField, PoolImage::pointerTo(kField, PoolImage::kSpillStart)).text, "Ka");
 
   // A null pointer: no text, written back as 0.
-  const ReadTextResult null = pool.ReadText(kField, 0);
+  const ReadTextResult null = pool.readText(kField, 0);
   EXPECT_EQ(null.text, "");
   EXPECT_EQ(null.slot.keptPointer, 0);
-  EXPECT_EQ(null.slot.loadEncoding, Text(""));
+  EXPECT_EQ(null.slot.loadEncoding, poolText(""));
   // Any other pointer before the pool: no text, pointed at the empty string.
-  const ReadTextResult before = pool.ReadText(kField, PoolImage::To(kField, 40));
+  const ReadTextResult before = pool.readText(kField, PoolImage::pointerTo(kField, 40));
   EXPECT_EQ(before.text, "");
-  EXPECT_EQ(before.slot.keptPointer, PoolImage::To(kField, p.mainStart + 8));
+  EXPECT_EQ(before.slot.keptPointer, PoolImage::pointerTo(kField, p.mainStart + 8));
 }
 
 TEST(StringPool, APointerPastTheEndOfTheFileReadsEmptyAndKeepsItsValue) {
-  PoolImage p(Cat({Text("Ka"), Zeros(64)}), Cat({Text("Lin"), Text("")}));
+  PoolImage p(concat({poolText("Ka"), zeroBytes(64)}), concat({poolText("Lin"), poolText("")}));
   StringPool pool = p.pool();
   for (std::size_t target : {p.image.size(), p.image.size() + 1, p.image.size() + 100000}) {
-    const std::int32_t v = PoolImage::To(kField, target);
-    const ReadTextResult r = pool.ReadText(kField, v);
+    const std::int32_t v = PoolImage::pointerTo(kField, target);
+    const ReadTextResult r = pool.readText(kField, v);
     EXPECT_EQ(r.text, "");
     EXPECT_EQ(r.slot.keptPointer, v);
-    pool.BeginSave();
-    EXPECT_EQ(pool.WriteText(kField, "", r.slot), v);
+    pool.beginSave();
+    EXPECT_EQ(pool.writeText(kField, "", r.slot), v);
     Bytes spill;
-    ASSERT_TRUE(pool.EndSave(spill));
+    ASSERT_TRUE(pool.endSave(spill));
   }
   // A text running into the end of the file is read up to it.
-  const std::int32_t last = PoolImage::To(kField, p.image.size() - 2);
-  EXPECT_EQ(pool.ReadText(kField, last).text, "\xE4\x90\xB3");  // the unit 33 44
+  const std::int32_t last = PoolImage::pointerTo(kField, p.image.size() - 2);
+  EXPECT_EQ(pool.readText(kField, last).text, "\xE4\x90\xB3");  // the unit 33 44
 }
 
 TEST(StringPool, ATextWithoutNulWithinHundredBytesShowsFiftyCharacters) {
   Bytes longText;
   for (int i = 0; i < 60; ++i) longText.insert(longText.end(), {static_cast<std::uint8_t>('a' + i % 26), 0x00});
-  const PoolImage p(Cat({Zeros(64)}), Cat({longText, Text("")}));
-  const ReadTextResult r = p.pool().ReadText(kField, PoolImage::To(kField, p.mainStart));
+  const PoolImage p(concat({zeroBytes(64)}), concat({longText, poolText("")}));
+  const ReadTextResult r = p.pool().readText(kField, PoolImage::pointerTo(kField, p.mainStart));
   EXPECT_EQ(r.text.size(), 50u);
   EXPECT_EQ(r.text.substr(0, 3), "abc");
 }
 
 TEST(StringPool, WriteTextReusesSharesAndAppendsOnce) {
-  const PoolImage p(Cat({Text("Ka"), Zeros(100)}), Cat({Text("Lin"), Text("Kai")}));
+  const PoolImage p(concat({poolText("Ka"), zeroBytes(100)}), concat({poolText("Lin"), poolText("Kai")}));
   StringPool pool = p.pool();
-  const TextSlot lin = pool.ReadText(kField, PoolImage::To(kField, p.mainStart)).slot;
-  const TextSlot lin2 = pool.ReadText(kField2, PoolImage::To(kField2, p.mainStart)).slot;
-  pool.BeginSave();
+  const TextSlot lin = pool.readText(kField, PoolImage::pointerTo(kField, p.mainStart)).slot;
+  const TextSlot lin2 = pool.readText(kField2, PoolImage::pointerTo(kField2, p.mainStart)).slot;
+  pool.beginSave();
   // Unchanged: the kept pointer, whatever it is.
-  EXPECT_EQ(pool.WriteText(kField, "Lin", lin), lin.keptPointer);
+  EXPECT_EQ(pool.writeText(kField, "Lin", lin), lin.keptPointer);
   // A text another field already uses: shared, nothing appended.
-  EXPECT_EQ(pool.WriteText(kField, "Kai", lin), PoolImage::To(kField, p.mainStart + 8));
-  EXPECT_EQ(pool.WriteText(kField, "Ka", lin), PoolImage::To(kField, PoolImage::kSpillStart));
+  EXPECT_EQ(pool.writeText(kField, "Kai", lin), PoolImage::pointerTo(kField, p.mainStart + 8));
+  EXPECT_EQ(pool.writeText(kField, "Ka", lin), PoolImage::pointerTo(kField, PoolImage::kSpillStart));
   EXPECT_EQ(pool.appendedBytes(), 0u);
   // Clearing points at the first two zero bytes of the main text area:
   // here the high byte of "n" and the low byte of its NUL unit.
-  EXPECT_EQ(pool.WriteText(kField, "", lin), PoolImage::To(kField, p.mainStart + 5));
+  EXPECT_EQ(pool.writeText(kField, "", lin), PoolImage::pointerTo(kField, p.mainStart + 5));
   // A new text: appended once, found again by the next field.
-  const std::int32_t first = pool.WriteText(kField, "新名字", lin);
-  const std::int32_t second = pool.WriteText(kField2, "新名字", lin2);
-  EXPECT_EQ(first, PoolImage::To(kField, PoolImage::kSpillStart + 6));
-  EXPECT_EQ(PointerTarget(kField2, second), PointerTarget(kField, first));
-  EXPECT_EQ(pool.appendedBytes(), Text("新名字").size());
+  const std::int32_t first = pool.writeText(kField, "新名字", lin);
+  const std::int32_t second = pool.writeText(kField2, "新名字", lin2);
+  EXPECT_EQ(first, PoolImage::pointerTo(kField, PoolImage::kSpillStart + 6));
+  EXPECT_EQ(pointerTarget(kField2, second), pointerTarget(kField, first));
+  EXPECT_EQ(pool.appendedBytes(), poolText("新名字").size());
 
   Bytes spill;
-  ASSERT_TRUE(pool.EndSave(spill));
-  EXPECT_EQ(spill, Cat({Text("Ka"), Text("新名字"), Zeros(100 - 8)}));
+  ASSERT_TRUE(pool.endSave(spill));
+  EXPECT_EQ(spill, concat({poolText("Ka"), poolText("新名字"), zeroBytes(100 - 8)}));
 
   // The next save trims after the appended text and finds it again.
-  pool.BeginSave();
-  EXPECT_EQ(pool.WriteText(kField, "新名字", lin), first);
+  pool.beginSave();
+  EXPECT_EQ(pool.writeText(kField, "新名字", lin), first);
   EXPECT_EQ(pool.appendedBytes(), 0u);
-  ASSERT_TRUE(pool.EndSave(spill));
+  ASSERT_TRUE(pool.endSave(spill));
 }
 
 TEST(StringPool, ASaveThatChangesNoTextLeavesTheSpillAreaIdentical) {
   const std::vector<Bytes> spills{
-      Cat({Text("Ka"), Text("Lo"), Zeros(64)}),
-      Cat({Text("Ka"), Zeros(65)}),                 // odd: the run starts in the high byte of "a"
-      Zeros(80),                                      // all free
-      Cat({Text("Ka"), Text("Lo")}),                  // no free space at all
-      Cat({Text("Ka"), Zeros(64), Text("Lo"), Zeros(70)}),  // strings after a long gap
+      concat({poolText("Ka"), poolText("Lo"), zeroBytes(64)}),
+      concat({poolText("Ka"), zeroBytes(65)}),   // odd: the run starts in the high byte of "a"
+      zeroBytes(80),                             // all free
+      concat({poolText("Ka"), poolText("Lo")}),  // no free space at all
+      concat({poolText("Ka"), zeroBytes(64), poolText("Lo"), zeroBytes(70)}),  // strings after a long gap
   };
   for (const Bytes& spill : spills) {
-    const PoolImage p(spill, Cat({Text("Lin"), Text("")}));
+    const PoolImage p(spill, concat({poolText("Lin"), poolText("")}));
     StringPool pool = p.pool();
-    pool.BeginSave();
+    pool.beginSave();
     Bytes out;
-    ASSERT_TRUE(pool.EndSave(out));
+    ASSERT_TRUE(pool.endSave(out));
     EXPECT_EQ(out, spill);
   }
 }
 
 TEST(StringPool, StringsAfterAGapOfZerosSurviveASaveThatAppends) {
-  const Bytes spill = Cat({Text("Ka"), Zeros(64), Text("Lo"), Zeros(70)});
-  const PoolImage p(spill, Cat({Text("Lin"), Text("")}));
+  const Bytes spill = concat({poolText("Ka"), zeroBytes(64), poolText("Lo"), zeroBytes(70)});
+  const PoolImage p(spill, concat({poolText("Lin"), poolText("")}));
   StringPool pool = p.pool();
   const std::size_t lo = PoolImage::kSpillStart + 6 + 64;
-  const TextSlot slot = pool.ReadText(kField, PoolImage::To(kField, lo)).slot;
-  pool.BeginSave();
-  EXPECT_EQ(pool.WriteText(kField, "Lo", slot), PoolImage::To(kField, lo));
-  EXPECT_EQ(pool.WriteText(kField2, "Amy", slot), PoolImage::To(kField2, lo + 6));
+  const TextSlot slot = pool.readText(kField, PoolImage::pointerTo(kField, lo)).slot;
+  pool.beginSave();
+  EXPECT_EQ(pool.writeText(kField, "Lo", slot), PoolImage::pointerTo(kField, lo));
+  EXPECT_EQ(pool.writeText(kField2, "Amy", slot), PoolImage::pointerTo(kField2, lo + 6));
   Bytes out;
-  ASSERT_TRUE(pool.EndSave(out));
-  EXPECT_EQ(out, Cat({Text("Ka"), Zeros(64), Text("Lo"), Text("Amy"), Zeros(62)}));
+  ASSERT_TRUE(pool.endSave(out));
+  EXPECT_EQ(out, concat({poolText("Ka"), zeroBytes(64), poolText("Lo"), poolText("Amy"), zeroBytes(62)}));
 }
 
 // The free space begins inside the last string's NUL unit or its last
@@ -159,52 +159,54 @@ TEST(StringPool, StringsAfterAGapOfZerosSurviveASaveThatAppends) {
 // next text appended after it.
 TEST(StringPool, BeginSaveKeepsTheNulOfTheLastString) {
   for (const char* last : {"Zed", "林一", "Ka\xC4\x80"}) {  // Latin; "一" is 00 4E; "Ā" is 00 01
-    const Bytes before = Cat({Text("Lo"), Text(last)});
-    const PoolImage p(Cat({before, Zeros(70)}), Cat({Text("Lin"), Text("")}));
+    const Bytes before = concat({poolText("Lo"), poolText(last)});
+    const PoolImage p(concat({before, zeroBytes(70)}), concat({poolText("Lin"), poolText("")}));
     StringPool pool = p.pool();
-    const std::int32_t lastPointer = PoolImage::To(kField, PoolImage::kSpillStart + 6);
-    const TextSlot slot = pool.ReadText(kField, lastPointer).slot;
-    ASSERT_EQ(pool.ReadText(kField, lastPointer).text, last);
-    pool.BeginSave();
+    const std::int32_t lastPointer = PoolImage::pointerTo(kField, PoolImage::kSpillStart + 6);
+    const TextSlot slot = pool.readText(kField, lastPointer).slot;
+    ASSERT_EQ(pool.readText(kField, lastPointer).text, last);
+    pool.beginSave();
     EXPECT_EQ(pool.spillBytes(), before) << last;
-    EXPECT_EQ(pool.WriteText(kField2, "Amy", slot), PoolImage::To(kField2, PoolImage::kSpillStart + before.size())) << last;
+    EXPECT_EQ(pool.writeText(kField2, "Amy", slot),
+              PoolImage::pointerTo(kField2, PoolImage::kSpillStart + before.size()))
+        << last;
     Bytes spill;
-    ASSERT_TRUE(pool.EndSave(spill));
+    ASSERT_TRUE(pool.endSave(spill));
     Bytes image = p.image;
     std::copy(spill.begin(), spill.end(), image.begin() + PoolImage::kSpillStart);
     const StringPool after(image, PoolImage::kSpillStart, p.mainStart, p.mainEnd);
-    EXPECT_EQ(after.ReadText(kField, lastPointer).text, last);
+    EXPECT_EQ(after.readText(kField, lastPointer).text, last);
   }
 }
 
 TEST(StringPool, NewTextsThatDoNotFitAreRefusedAndThePoolIsKept) {
-  const Bytes spill = Cat({Text("Ka"), Zeros(64)});
-  const PoolImage p(spill, Cat({Text("Lin"), Text("")}));
+  const Bytes spill = concat({poolText("Ka"), zeroBytes(64)});
+  const PoolImage p(spill, concat({poolText("Lin"), poolText("")}));
   StringPool pool = p.pool();
-  const TextSlot slot = pool.ReadText(kField, PoolImage::To(kField, p.mainStart)).slot;
-  pool.BeginSave();
-  pool.WriteText(kField, "Abcdefghijklmnopqrstuvwxyz", slot);  // 54 bytes: fits in 64
-  pool.WriteText(kField2, "Zyxwvu", slot);                      // 14 more: does not
+  const TextSlot slot = pool.readText(kField, PoolImage::pointerTo(kField, p.mainStart)).slot;
+  pool.beginSave();
+  pool.writeText(kField, "Abcdefghijklmnopqrstuvwxyz", slot);  // 54 bytes: fits in 64
+  pool.writeText(kField2, "Zyxwvu", slot);                     // 14 more: does not
   Bytes out{1, 2, 3};
-  const Status status = pool.EndSave(out);
+  const Status status = pool.endSave(out);
   ASSERT_FALSE(status);
   EXPECT_NE(status.message().find("68 bytes"), std::string::npos) << status.message();
   EXPECT_NE(status.message().find("64 bytes free"), std::string::npos) << status.message();
   EXPECT_EQ(out, (Bytes{1, 2, 3}));
   EXPECT_EQ(pool.spillBytes(), spill);
   // The pool still works for the next try.
-  pool.BeginSave();
-  pool.WriteText(kField, "Abc", slot);
-  ASSERT_TRUE(pool.EndSave(out));
-  EXPECT_EQ(out, Cat({Text("Ka"), Text("Abc"), Zeros(56)}));
+  pool.beginSave();
+  pool.writeText(kField, "Abc", slot);
+  ASSERT_TRUE(pool.endSave(out));
+  EXPECT_EQ(out, concat({poolText("Ka"), poolText("Abc"), zeroBytes(56)}));
 }
 
 TEST(StringPool, NoEmptyStringPositionWithoutFourZerosAtAnEvenOffset) {
   // "A" NUL is 41 00 00 00: four zeros, but only from the odd offset 1.
-  const PoolImage p(Zeros(64), Cat({Bytes{0x41, 0x00, 0x00, 0x00, 0x00}}));
+  const PoolImage p(zeroBytes(64), concat({Bytes{0x41, 0x00, 0x00, 0x00, 0x00}}));
   const StringPool pool = p.pool();
-  EXPECT_FALSE(pool.EmptyStringPos());
-  EXPECT_EQ(pool.ReadText(kField, PoolImage::To(kField, 40)).slot.keptPointer, 0);
+  EXPECT_FALSE(pool.emptyStringPos());
+  EXPECT_EQ(pool.readText(kField, PoolImage::pointerTo(kField, 40)).slot.keptPointer, 0);
 }
 
 }  // namespace

@@ -40,12 +40,18 @@ void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 Word unchanged(const SampleBook&, std::size_t, Word before) { return before; }
 Word zero(const SampleBook&, std::size_t, Word) { return 0; }
 template <Word kValue>
-Word value(const SampleBook&, std::size_t, Word) { return kValue; }
+Word value(const SampleBook&, std::size_t, Word) {
+  return kValue;
+}
 template <std::size_t kIndex>
-Word team(const SampleBook& s, std::size_t position, Word) { return s.teamPointer(position, kIndex); }
+Word team(const SampleBook& s, std::size_t position, Word) {
+  return s.teamPointer(position, kIndex);
+}
 template <std::size_t kIndex>
-Word player(const SampleBook& s, std::size_t position, Word) { return s.playerPointer(position, kIndex); }
-Word real(float v) { return RealBits(v); }
+Word player(const SampleBook& s, std::size_t position, Word) {
+  return s.playerPointer(position, kIndex);
+}
+Word real(float v) { return realBits(v); }
 
 const std::vector<EditCase>& cases() {
   static const std::vector<EditCase> kCases = {
@@ -59,23 +65,39 @@ const std::vector<EditCase>& cases() {
       // A player beyond category 1 is refused although a pointer could reach him.
       {"LineupPlayerBeyondCategoryOne", TableId::Lineups, {{13, "6", nullptr}}, 48, ~0u, unchanged},
       // Records: date fields, types and the six-digit value.
-      {"RecordTypesFillTheirBits", TableId::Records, {{3, "7", "7"}, {4, "31", "31"}}, 12, 0xFFE00000u,
+      {"RecordTypesFillTheirBits",
+       TableId::Records,
+       {{3, "7", "7"}, {4, "31", "31"}},
+       12,
+       0xFFE00000u,
        value<0x1FE00000u>},
       {"RecordTypeTooLarge", TableId::Records, {{3, "8", nullptr}}, 12, ~0u, unchanged},
       {"RecordStatTypeTooLarge", TableId::Records, {{4, "32", nullptr}}, 12, ~0u, unchanged},
-      {"RecordLatestDate", TableId::Records, {{6, "4095", "4095"}, {7, "15", "15"}, {8, "31", "31"}}, 12, 0x1FFFFFu,
+      {"RecordLatestDate",
+       TableId::Records,
+       {{6, "4095", "4095"}, {7, "15", "15"}, {8, "31", "31"}},
+       12,
+       0x1FFFFFu,
        value<0x1FFFFFu>},
       {"RecordDateZero", TableId::Records, {{6, "0", "0"}, {7, "0", "0"}, {8, "0", "0"}}, 12, 0x1FFFFFu, zero},
       {"RecordYearTooLarge", TableId::Records, {{6, "4096", nullptr}}, 12, ~0u, unchanged},
       {"RecordMonthTooLarge", TableId::Records, {{7, "16", nullptr}}, 12, ~0u, unchanged},
       {"RecordDayTooLarge", TableId::Records, {{8, "32", nullptr}}, 12, ~0u, unchanged},
-      {"RecordValueSixDigits", TableId::Records, {{5, "1234567", "1.23457e+06"}}, 8, ~0u,
+      {"RecordValueSixDigits",
+       TableId::Records,
+       {{5, "1234567", "1.23457e+06"}},
+       8,
+       ~0u,
        [](const SampleBook&, std::size_t, Word) { return real(1234570.0f); }},
       {"RecordValueZero", TableId::Records, {{5, "0", "0"}}, 8, ~0u, zero},
       {"RecordValueZeroPointZero", TableId::Records, {{5, "0.0", nullptr}}, 8, ~0u, unchanged},
       {"RecordValueNegative", TableId::Records, {{5, "-2", nullptr}}, 8, ~0u, unchanged},
       // Awards: the last word and the identifiers.
-      {"AwardLastWordFull", TableId::Awards, {{7, "32767", "32767"}, {8, "31", "31"}, {13, "3", "3"}}, 32, ~0u,
+      {"AwardLastWordFull",
+       TableId::Awards,
+       {{7, "32767", "32767"}, {8, "31", "31"}, {13, "3", "3"}},
+       32,
+       ~0u,
        value<0x7FFFF803u>},
       {"AwardYearTooLarge", TableId::Awards, {{7, "32768", nullptr}}, 32, ~0u, unchanged},
       {"AwardPlayerNone", TableId::Awards, {{11, "-1", "-1"}}, 24, 0xFFFF0000u, value<0xFFFF0000u>},
@@ -83,7 +105,11 @@ const std::vector<EditCase>& cases() {
       {"AwardPlayerTooLarge", TableId::Awards, {{11, "32768", nullptr}}, 24, ~0u, unchanged},
       {"AwardLogos", TableId::Awards, {{9, "255", "255"}, {10, "1", "1"}}, 24, 0xFFFFu, value<0xFF01u>},
       {"AwardLogoTooLarge", TableId::Awards, {{9, "256", nullptr}}, 24, ~0u, unchanged},
-      {"AwardValueWithFraction", TableId::Awards, {{12, "12.5", "12.5"}}, 28, ~0u,
+      {"AwardValueWithFraction",
+       TableId::Awards,
+       {{12, "12.5", "12.5"}},
+       28,
+       ~0u,
        [](const SampleBook&, std::size_t, Word) { return real(12.5f); }},
       {"AwardSecondValueTooLarge", TableId::Awards, {{13, "4", nullptr}}, 32, ~0u, unchanged},
       // Draft plan: both references may be none.
@@ -103,7 +129,11 @@ const std::vector<EditCase>& cases() {
       {"HallOfFameLastYear", TableId::HallOfFame, {{5, "2077", "2077"}}, 20, 0x7Fu, value<0x7Fu>},
       {"HallOfFameYearBeforeFirst", TableId::HallOfFame, {{5, "1949", nullptr}}, 20, ~0u, unchanged},
       {"HallOfFameYearAfterLast", TableId::HallOfFame, {{5, "2078", nullptr}}, 20, ~0u, unchanged},
-      {"HallOfFamePosition", TableId::HallOfFame, {{3, "7", "7"}, {23, "0", "0"}, {25, "1", "1"}}, 24, 0x3FFFu,
+      {"HallOfFamePosition",
+       TableId::HallOfFame,
+       {{3, "7", "7"}, {23, "0", "0"}, {25, "1", "1"}},
+       24,
+       0x3FFFu,
        [](const SampleBook&, std::size_t, Word before) { return (before & 0x3E0u) | 0x3800u | 0x400u; }},
       {"HallOfFamePortrait", TableId::HallOfFame, {{4, "65535", "65535"}}, 28, 0x1FFFE000u, value<0x1FFFE000u>},
       {"HallOfFameWholeWordZero", TableId::HallOfFame, {{33, "0", "0"}}, 32, ~0u, zero},
@@ -120,12 +150,12 @@ class HonourEdit : public testing::TestWithParam<EditCase> {};
 
 TEST_P(HonourEdit, CheckThenSave) {
   const EditCase& c = GetParam();
-  SampleBook sample(SampleBytes());
+  SampleBook sample(sampleBytes());
   ASSERT_EQ(sample.region(TableId::Teams).count, kTeams);
   ASSERT_EQ(sample.region(TableId::Players).count, kPlayers);
-  const int page = container::PageOf(c.table);
+  const int page = container::pageOf(c.table);
   const std::size_t position = sample.recordAt(c.table, kRecord) + c.offset;
-  const Word before = WordAt(sample.bytes(), position);
+  const Word before = wordAt(sample.bytes(), position);
 
   for (const Edit& e : c.edits) {
     const std::string old = sample.cell(c.table, kRow, e.column);
@@ -138,8 +168,8 @@ TEST_P(HonourEdit, CheckThenSave) {
   EXPECT_TRUE(sample.book().modified());
 
   const Bytes rebuilt = sample.rebuilt();
-  EXPECT_EQ(WordAt(rebuilt, position) & c.mask, c.saved(sample, position, before) & c.mask)
-      << std::hex << "saved " << WordAt(rebuilt, position) << " before " << before;
+  EXPECT_EQ(wordAt(rebuilt, position) & c.mask, c.saved(sample, position, before) & c.mask)
+      << std::hex << "saved " << wordAt(rebuilt, position) << " before " << before;
 }
 
 std::string caseName(const testing::TestParamInfo<EditCase>& param) { return param.param.name; }

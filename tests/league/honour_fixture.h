@@ -9,8 +9,8 @@
 
 #include "container/codec.h"
 #include "container/table_directory.h"
-#include "sample/sample_save.h"
 #include "league_fixture.h"
+#include "sample/sample_save.h"
 #include "workbook/workbook.h"
 
 namespace honour_test {
@@ -18,24 +18,24 @@ namespace honour_test {
 using container::Bytes;
 using container::TableId;
 
-inline constexpr TableId kHonourTables[] = {TableId::Lineups,     TableId::Records,     TableId::Awards,
-                                            TableId::DraftPlan,   TableId::TeamRecords, TableId::HallOfFame,
+inline constexpr TableId kHonourTables[] = {TableId::Lineups,   TableId::Records,     TableId::Awards,
+                                            TableId::DraftPlan, TableId::TeamRecords, TableId::HallOfFame,
                                             TableId::Matchups};
 using league_test::kTeamRecordSize;
 
-inline Bytes SampleBytes(sample::Scale scale = sample::Scale::Small,
+inline Bytes sampleBytes(sample::Scale scale = sample::Scale::Small,
                          container::SaveKind kind = container::SaveKind::Roster, std::uint64_t seed = 7) {
-  return league_test::SampleBytes(scale, kind, seed);
+  return league_test::sampleBytes(scale, kind, seed);
 }
 
-inline std::uint32_t WordAt(const Bytes& bytes, std::size_t position) { return container::ReadWord(bytes, position); }
-inline float RealAt(const Bytes& bytes, std::size_t position) {
-  const std::uint32_t bits = WordAt(bytes, position);
+inline std::uint32_t wordAt(const Bytes& bytes, std::size_t position) { return container::readWord(bytes, position); }
+inline float realAt(const Bytes& bytes, std::size_t position) {
+  const std::uint32_t bits = wordAt(bytes, position);
   float value = 0;
   std::memcpy(&value, &bits, sizeof value);
   return value;
 }
-inline std::uint32_t RealBits(float value) {
+inline std::uint32_t realBits(float value) {
   std::uint32_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
   return bits;

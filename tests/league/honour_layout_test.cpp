@@ -13,7 +13,7 @@ namespace honour_test {
 namespace {
 
 using league::FieldKind;
-using league::HallOfFameTable;
+using league::hallOfFameTable;
 
 constexpr std::size_t kWords = 10;
 
@@ -25,7 +25,7 @@ std::uint64_t maskOf(const league::LeagueColumn& c) {
 
 TEST(HonourHallOfFameLayout, EveryBitOfWords8To36BelongsToExactlyOneColumn) {
   std::array<std::uint64_t, kWords> seen{};
-  for (const league::LeagueColumn& c : HallOfFameTable().columns) {
+  for (const league::LeagueColumn& c : hallOfFameTable().columns) {
     if (c.kind != FieldKind::Integer) continue;
     const std::uint64_t mask = maskOf(c);
     ASSERT_LE(mask, 0xFFFFFFFFull) << c.title << " runs past its word";
@@ -39,12 +39,12 @@ TEST(HonourHallOfFameLayout, EveryBitOfWords8To36BelongsToExactlyOneColumn) {
 // The limit texts agree with the field widths: a field's whole range can be
 // entered, nothing beyond it ("未知8" and "未知9" take only 0).
 TEST(HonourHallOfFameLayout, BoundsSpanEachFieldExactly) {
-  const auto columns = HallOfFameTable().columns;
+  const auto columns = hallOfFameTable().columns;
   ASSERT_EQ(columns.size(), 34u);
   views::Grid grid;
   for (int column = 3; column <= 34; ++column) {
     const league::LeagueColumn& c = columns[static_cast<std::size_t>(column - 1)];
-    const league::ColumnBounds bounds = league::BoundsOf(HallOfFameTable(), column, grid);
+    const league::ColumnBounds bounds = league::boundsOf(hallOfFameTable(), column, grid);
     if (c.field.bits == 32) {
       EXPECT_EQ(bounds.minimum, 0) << c.title;
       EXPECT_EQ(bounds.maximum, 0) << c.title;
@@ -56,9 +56,9 @@ TEST(HonourHallOfFameLayout, BoundsSpanEachFieldExactly) {
 }
 
 TEST(HonourHallOfFameGroups, EachGroupHidesAndShowsOnlyItsColumns) {
-  SampleBook sample(SampleBytes());
+  SampleBook sample(sampleBytes());
   views::Grid& grid = sample.grid(TableId::HallOfFame);
-  const auto groups = league::HallOfFameGroups();
+  const auto groups = league::hallOfFameGroups();
   ASSERT_EQ(groups.size(), 5u);
   EXPECT_EQ(groups[4].text, "其他");
   EXPECT_EQ(groups[4].firstColumn, 26);
@@ -92,10 +92,10 @@ struct ByteName {
 
 TEST(HonourDescribeByte, NamesTheColumnOfARecordByte) {
   const ByteName cases[] = {
-      {league::describeLineupByte, 0, "球队"},       {league::describeLineupByte, 52, ""},
-      {league::describeRecordByte, 14, "纪录类型/年"},  {league::describeRecordByte, 15, "数据类型"},
-      {league::describeAwardByte, 26, "球员ID"},     {league::describeTeamPairByte, 10, ""},
-      {league::describeHallOfFameByte, 36, "未知9"}, {league::describeHallOfFameByte, 4, "姓"},
+      {league::describeLineupByte, 0, "球队"},         {league::describeLineupByte, 52, ""},
+      {league::describeRecordByte, 14, "纪录类型/年"}, {league::describeRecordByte, 15, "数据类型"},
+      {league::describeAwardByte, 26, "球员ID"},       {league::describeTeamPairByte, 10, ""},
+      {league::describeHallOfFameByte, 36, "未知9"},   {league::describeHallOfFameByte, 4, "姓"},
   };
   for (const ByteName& c : cases) EXPECT_EQ(c.describe(c.offset), c.name) << "offset " << c.offset;
 }

@@ -29,11 +29,12 @@ Word constant(Word value) { return value; }
 // `shown` nullptr: the cell shows what it showed before the crafting.
 const Crafted kCases[] = {
     // Award values are shown as whole numbers and written back from them.
-    {"AwardValueLosesItsFraction", TableId::Awards, 28, [](const SampleBook&, std::size_t, Word) { return RealBits(12.75f); },
-     [](const SampleBook&, std::size_t, Word) { return RealBits(12.0f); }, 12, "12"},
+    {"AwardValueLosesItsFraction", TableId::Awards, 28,
+     [](const SampleBook&, std::size_t, Word) { return realBits(12.75f); },
+     [](const SampleBook&, std::size_t, Word) { return realBits(12.0f); }, 12, "12"},
     {"NegativeAwardValueTruncatesTowardZero", TableId::Awards, 28,
-     [](const SampleBook&, std::size_t, Word) { return RealBits(-3.5f); },
-     [](const SampleBook&, std::size_t, Word) { return RealBits(-3.0f); }, 12, "-3"},
+     [](const SampleBook&, std::size_t, Word) { return realBits(-3.5f); },
+     [](const SampleBook&, std::size_t, Word) { return realBits(-3.0f); }, 12, "-3"},
     {"AwardPlayerIdAboveInt16IsNone", TableId::Awards, 24,
      [](const SampleBook&, std::size_t, Word w) { return (w & 0xFFFFu) | 0x80000000u; },
      [](const SampleBook&, std::size_t, Word w) { return (w & 0xFFFFu) | 0xFFFF0000u; }, 11, "-1"},
@@ -41,11 +42,11 @@ const Crafted kCases[] = {
      [](const SampleBook&, std::size_t, Word w) { return w | 0x800007FCu; }, same, 7, nullptr},
     // Record values keep six significant digits.
     {"RecordValueRoundedToSixDigits", TableId::Records, 8,
-     [](const SampleBook&, std::size_t, Word) { return RealBits(1234567.0f); },
-     [](const SampleBook&, std::size_t, Word) { return RealBits(1234570.0f); }, 5, "1.23457e+06"},
+     [](const SampleBook&, std::size_t, Word) { return realBits(1234567.0f); },
+     [](const SampleBook&, std::size_t, Word) { return realBits(1234570.0f); }, 5, "1.23457e+06"},
     {"SmallRecordValueRoundedToSixDigits", TableId::Records, 8,
-     [](const SampleBook&, std::size_t, Word) { return RealBits(0.1234567f); },
-     [](const SampleBook&, std::size_t, Word) { return RealBits(0.123457f); }, 5, "0.123457"},
+     [](const SampleBook&, std::size_t, Word) { return realBits(0.1234567f); },
+     [](const SampleBook&, std::size_t, Word) { return realBits(0.123457f); }, 5, "0.123457"},
     {"RecordUnshownBitsWrittenAsZero", TableId::Records, 12,
      [](const SampleBook&, std::size_t, Word w) { return w | 0xE0000000u; }, same, 4, nullptr},
     // The date has no base offsets: all zero shows year, month and day 0.
@@ -62,12 +63,14 @@ const Crafted kCases[] = {
      [](const SampleBook&, std::size_t, Word) { return constant(0xFFFFFFFFu); }, zero, 2, nullptr},
     // A hall-of-fame name aimed before the text areas is no text: written as 0.
     {"HallOfFameNameBeforeThePoolWrittenAsZero", TableId::HallOfFame, 0,
-     [](const SampleBook&, std::size_t position, Word) { return static_cast<Word>(container::EncodePointer(position, 16)); },
+     [](const SampleBook&, std::size_t position, Word) {
+       return static_cast<Word>(container::encodePointer(position, 16));
+     },
      zero, 2, ""},
     {"HallOfFameWholeWordShownWhole", TableId::HallOfFame, 32,
      [](const SampleBook&, std::size_t, Word) { return constant(0xFFFFFFFFu); }, nullptr, 33, "4294967295"},
-    {"HallOfFameYearZeroIs1950", TableId::HallOfFame, 20, [](const SampleBook&, std::size_t, Word w) { return w & ~0x7Fu; },
-     nullptr, 5, "1950"},
+    {"HallOfFameYearZeroIs1950", TableId::HallOfFame, 20,
+     [](const SampleBook&, std::size_t, Word w) { return w & ~0x7Fu; }, nullptr, 5, "1950"},
     // A reference into the middle of a record is written to the record's start.
     {"TeamReferenceAimedInsideARecord", TableId::Matchups, 0,
      [](const SampleBook& s, std::size_t position, Word) { return s.teamPointer(position, 1) + 10; },
@@ -90,9 +93,9 @@ class HonourNormalisation : public testing::TestWithParam<Crafted> {};
 
 TEST_P(HonourNormalisation, ShownAndSavedAlone) {
   const Crafted& c = GetParam();
-  SampleBook sample(SampleBytes());
+  SampleBook sample(sampleBytes());
   const std::size_t position = sample.recordAt(c.table, 1) + c.offset;
-  const Word stored = WordAt(sample.bytes(), position);
+  const Word stored = wordAt(sample.bytes(), position);
   const std::string shownBefore = sample.cell(c.table, 2, c.column);
   const Word crafted = c.craft(sample, position, stored);
   sample.putWord(position, crafted);
@@ -100,10 +103,10 @@ TEST_P(HonourNormalisation, ShownAndSavedAlone) {
   EXPECT_EQ(sample.cell(c.table, 2, c.column), c.shown ? std::string(c.shown) : shownBefore);
 
   Bytes expected = sample.bytes();
-  container::WriteLeUint(expected, position, 4, c.saved ? c.saved(sample, position, stored) : crafted);
+  container::writeLeUint(expected, position, 4, c.saved ? c.saved(sample, position, stored) : crafted);
   const Bytes rebuilt = sample.rebuilt();
   ASSERT_EQ(rebuilt.size(), expected.size());
-  EXPECT_EQ(WordAt(rebuilt, position), WordAt(expected, position));
+  EXPECT_EQ(wordAt(rebuilt, position), wordAt(expected, position));
   for (std::size_t at = 0; at < rebuilt.size(); ++at) {
     ASSERT_EQ(rebuilt[at], expected[at]) << "byte " << at << " (crafted word at " << position << ")";
   }

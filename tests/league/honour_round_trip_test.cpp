@@ -16,8 +16,8 @@ struct KindCase {
   const char* extension;
 };
 
-constexpr KindCase kKinds[] = {{SaveKind::Roster, ".ROS"},      {SaveKind::Association, ".FXG"},
-                               {SaveKind::MyPlayer, ".CMG"},    {SaveKind::Legend, ".SMG"},
+constexpr KindCase kKinds[] = {{SaveKind::Roster, ".ROS"},        {SaveKind::Association, ".FXG"},
+                               {SaveKind::MyPlayer, ".CMG"},      {SaveKind::Legend, ".SMG"},
                                {SaveKind::RegularSeason, ".RFG"}, {SaveKind::Playoffs, ".PMG"}};
 
 // The bytes of the seven tables and of the spill area are unchanged.
@@ -27,7 +27,7 @@ void expectTablesUnchanged(SampleBook& sample, const Bytes& rebuilt) {
   for (TableId id : kHonourTables) {
     const container::TableRegion& r = sample.region(id);
     for (std::size_t at = r.start; at < r.start + r.size; ++at) {
-      ASSERT_EQ(rebuilt[at], original[at]) << container::InfoOf(id).slug << " byte " << (at - r.start);
+      ASSERT_EQ(rebuilt[at], original[at]) << container::infoOf(id).slug << " byte " << (at - r.start);
     }
   }
   const container::TableRegion& spill = sample.region(TableId::SpillArea);
@@ -40,7 +40,7 @@ class HonourRoundTrip : public testing::TestWithParam<std::tuple<KindCase, Scale
 
 TEST_P(HonourRoundTrip, SaveWithoutEditKeepsEveryByte) {
   const auto [kind, scale] = GetParam();
-  SampleBook sample(SampleBytes(scale, kind.kind), kind.kind);
+  SampleBook sample(sampleBytes(scale, kind.kind), kind.kind);
   for (TableId id : kHonourTables) {
     ASSERT_EQ(static_cast<std::size_t>(sample.grid(id).rowCount()), sample.region(id).count + 1);
   }
@@ -61,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(AllKindsAndScales, HonourRoundTrip,
 // Rows are written back through their record index, so sorting the grids
 // on screen changes nothing in the file.
 TEST(HonourRoundTripSorted, SortedRowsGoBackToTheirRecords) {
-  SampleBook sample(SampleBytes(Scale::Realistic));
+  SampleBook sample(sampleBytes(Scale::Realistic));
   for (TableId id : kHonourTables) {
-    const int page = container::PageOf(id);
+    const int page = container::pageOf(id);
     const int lastColumn = sample.grid(id).columnCount() - 1;
     ASSERT_TRUE(sample.book().sortByColumn(page, lastColumn));
     ASSERT_TRUE(sample.book().sortByColumn(page, 1));
@@ -72,7 +72,7 @@ TEST(HonourRoundTripSorted, SortedRowsGoBackToTheirRecords) {
     for (int row = 1; row < sample.grid(id).rowCount() && !moved; ++row) {
       moved = sample.cell(id, row, 0) != std::to_string(row - 1);
     }
-    EXPECT_TRUE(moved) << container::InfoOf(id).slug;
+    EXPECT_TRUE(moved) << container::infoOf(id).slug;
   }
   expectTablesUnchanged(sample, sample.rebuilt());
 }

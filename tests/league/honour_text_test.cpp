@@ -9,10 +9,10 @@ namespace honour_test {
 namespace {
 
 // Where a text field of the rebuilt image points.
-std::int64_t targetOf(const Bytes& image, std::size_t position) { return container::ResolvePointer(image, position); }
+std::int64_t targetOf(const Bytes& image, std::size_t position) { return container::resolvePointer(image, position); }
 
 std::size_t occurrences(const Bytes& image, const container::TableRegion& area, const std::string& text) {
-  const Bytes encoded = container::EncodeText(text);
+  const Bytes encoded = container::encodeText(text);
   std::size_t count = 0;
   auto from = image.begin() + static_cast<std::ptrdiff_t>(area.start);
   const auto end = from + static_cast<std::ptrdiff_t>(area.size);
@@ -30,25 +30,26 @@ bool sameBytes(const Bytes& a, const Bytes& b, const container::TableRegion& are
 }
 
 TEST(HonourTexts, EditedLastNameSharesATextAlreadyInThePool) {
-  SampleBook sample(SampleBytes());
+  SampleBook sample(sampleBytes());
   const std::size_t text = sample.placeSpillText("Zyxwvu");
   const std::size_t lastName0 = sample.recordAt(TableId::Records, 0) + 4;
-  sample.putWord(lastName0, static_cast<std::uint32_t>(container::EncodePointer(lastName0, static_cast<std::int64_t>(text))));
+  sample.putWord(lastName0,
+                 static_cast<std::uint32_t>(container::encodePointer(lastName0, static_cast<std::int64_t>(text))));
   sample.reopen();
   ASSERT_EQ(sample.cell(TableId::Records, 1, 1), "Zyxwvu");
 
   const std::size_t record1 = sample.recordAt(TableId::Records, 1);
-  sample.book().editCell(container::PageOf(TableId::Records), 2, 1, "Zyxwvu");
+  sample.book().editCell(container::pageOf(TableId::Records), 2, 1, "Zyxwvu");
   const Bytes rebuilt = sample.rebuilt();
   EXPECT_EQ(targetOf(rebuilt, record1 + 4), static_cast<std::int64_t>(text));
   // The first name keeps its pointer, and nothing was appended.
-  EXPECT_EQ(WordAt(rebuilt, record1), WordAt(sample.bytes(), record1));
+  EXPECT_EQ(wordAt(rebuilt, record1), wordAt(sample.bytes(), record1));
   EXPECT_TRUE(sameBytes(rebuilt, sample.bytes(), sample.region(TableId::SpillArea)));
 }
 
 TEST(HonourTexts, NewTextGivenToTwoFieldsIsAppendedOnce) {
-  SampleBook sample(SampleBytes());
-  const int page = container::PageOf(TableId::Records);
+  SampleBook sample(sampleBytes());
+  const int page = container::pageOf(TableId::Records);
   sample.book().editCell(page, 2, 1, "Qwertyuiop");
   sample.book().editCell(page, 3, 2, "Qwertyuiop");
   const Bytes rebuilt = sample.rebuilt();
@@ -61,70 +62,72 @@ TEST(HonourTexts, NewTextGivenToTwoFieldsIsAppendedOnce) {
 }
 
 TEST(HonourTexts, EditingOneAwardTextLeavesTheOtherFive) {
-  SampleBook sample(SampleBytes());
+  SampleBook sample(sampleBytes());
   const std::size_t record1 = sample.recordAt(TableId::Awards, 1);
-  sample.book().editCell(container::PageOf(TableId::Awards), 2, 2, "Lakeside");
+  sample.book().editCell(container::pageOf(TableId::Awards), 2, 2, "Lakeside");
   const Bytes rebuilt = sample.rebuilt();
   for (std::size_t offset : {0u, 8u, 12u, 16u, 20u}) {
-    EXPECT_EQ(WordAt(rebuilt, record1 + offset), WordAt(sample.bytes(), record1 + offset)) << "offset " << offset;
+    EXPECT_EQ(wordAt(rebuilt, record1 + offset), wordAt(sample.bytes(), record1 + offset)) << "offset " << offset;
   }
   const std::int64_t city = targetOf(rebuilt, record1 + 4);
-  const Bytes encoded = container::EncodeText("Lakeside");
+  const Bytes encoded = container::encodeText("Lakeside");
   EXPECT_TRUE(std::equal(encoded.begin(), encoded.end(), rebuilt.begin() + city));
 }
 
 TEST(HonourTexts, AwardValueEditedWithAFractionShowsWholeAfterTheNextOpen) {
-  SampleBook sample(SampleBytes());
+  SampleBook sample(sampleBytes());
   const std::size_t value1 = sample.recordAt(TableId::Awards, 1) + 28;
-  EXPECT_EQ(sample.book().editCell(container::PageOf(TableId::Awards), 2, 12, "12.5").text, "12.5");
+  EXPECT_EQ(sample.book().editCell(container::pageOf(TableId::Awards), 2, 12, "12.5").text, "12.5");
   sample.saveAndReopen();
-  EXPECT_EQ(RealAt(sample.bytes(), value1), 12.5f);
+  EXPECT_EQ(realAt(sample.bytes(), value1), 12.5f);
   EXPECT_EQ(sample.cell(TableId::Awards, 2, 12), "12");
   // The next save writes what is shown.
-  EXPECT_EQ(RealAt(sample.rebuilt(), value1), 12.0f);
+  EXPECT_EQ(realAt(sample.rebuilt(), value1), 12.0f);
 }
 
 // A name of more than the 50 units the pool shows keeps its pointer while
 // its cell still holds what was shown, and the whole name stays in the file.
 TEST(HonourTexts, LongHallOfFameNameIsNotCutBySaving) {
-  SampleBook sample(SampleBytes());
+  SampleBook sample(sampleBytes());
   const std::string longName = "Aberforth" + std::string(51, 'x');  // 60 units
   const std::size_t text = sample.placeSpillText(longName);
   const std::size_t lastName1 = sample.recordAt(TableId::HallOfFame, 1) + 4;
-  sample.putWord(lastName1, static_cast<std::uint32_t>(container::EncodePointer(lastName1, static_cast<std::int64_t>(text))));
+  sample.putWord(lastName1,
+                 static_cast<std::uint32_t>(container::encodePointer(lastName1, static_cast<std::int64_t>(text))));
   sample.reopen();
   ASSERT_EQ(sample.cell(TableId::HallOfFame, 2, 1), longName.substr(0, 50));
 
   Bytes rebuilt = sample.rebuilt();
-  EXPECT_EQ(WordAt(rebuilt, lastName1), WordAt(sample.bytes(), lastName1));
+  EXPECT_EQ(wordAt(rebuilt, lastName1), wordAt(sample.bytes(), lastName1));
   EXPECT_EQ(occurrences(rebuilt, sample.region(TableId::SpillArea), longName), 1u);
 
   // Typed over, it is a new name like any other.
-  sample.book().editCell(container::PageOf(TableId::HallOfFame), 2, 1, "Brandnew");
+  sample.book().editCell(container::pageOf(TableId::HallOfFame), 2, 1, "Brandnew");
   rebuilt = sample.rebuilt();
   const std::int64_t target = targetOf(rebuilt, lastName1);
-  const Bytes encoded = container::EncodeText("Brandnew");
+  const Bytes encoded = container::encodeText("Brandnew");
   EXPECT_TRUE(std::equal(encoded.begin(), encoded.end(), rebuilt.begin() + target));
 }
 
 // Hall-of-fame names are looked up at every save, also when unchanged, and
 // then point at the first copy of their text.
 TEST(HonourTexts, HallOfFameNamePointsAtTheFirstCopyAfterASave) {
-  SampleBook sample(SampleBytes());
+  SampleBook sample(sampleBytes());
   const std::size_t first = sample.placeSpillText("Twicename");
   const std::size_t second = sample.placeSpillText("Twicename");
   ASSERT_LT(first, second);
   const std::size_t firstName1 = sample.recordAt(TableId::HallOfFame, 1);
-  sample.putWord(firstName1, static_cast<std::uint32_t>(container::EncodePointer(firstName1, static_cast<std::int64_t>(second))));
+  sample.putWord(firstName1,
+                 static_cast<std::uint32_t>(container::encodePointer(firstName1, static_cast<std::int64_t>(second))));
   sample.reopen();
   ASSERT_EQ(sample.cell(TableId::HallOfFame, 2, 2), "Twicename");
   EXPECT_EQ(targetOf(sample.rebuilt(), firstName1), static_cast<std::int64_t>(first));
 }
 
 TEST(HonourTexts, ClearedHallOfFameNameIsStoredAsZero) {
-  SampleBook sample(SampleBytes());
-  sample.book().editCell(container::PageOf(TableId::HallOfFame), 2, 2, "");
-  EXPECT_EQ(WordAt(sample.rebuilt(), sample.recordAt(TableId::HallOfFame, 1)), 0u);
+  SampleBook sample(sampleBytes());
+  sample.book().editCell(container::pageOf(TableId::HallOfFame), 2, 2, "");
+  EXPECT_EQ(wordAt(sample.rebuilt(), sample.recordAt(TableId::HallOfFame, 1)), 0u);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ using container::TableId;
 inline constexpr std::size_t kTeamRecordSize = 764;
 
 // A folder of its own for the running test.
-inline std::string TestFolder(const std::string& prefix) {
+inline std::string testFolder(const std::string& prefix) {
   const auto* info = testing::UnitTest::GetInstance()->current_test_info();
   std::string name = prefix + info->test_suite_name() + "_" + info->name();
   for (char& c : name) {
@@ -36,29 +36,28 @@ inline std::string TestFolder(const std::string& prefix) {
   return folder.string();
 }
 
-inline Bytes SampleBytes(sample::Scale scale, container::SaveKind kind, std::uint64_t seed) {
+inline Bytes sampleBytes(sample::Scale scale, container::SaveKind kind, std::uint64_t seed) {
   sample::SampleOptions options;
   options.kind = kind;
   options.scale = scale;
   options.seed = seed;
-  return sample::WriteSample(options);
+  return sample::writeSample(options);
 }
 
 class OpenedSample {
  public:
   explicit OpenedSample(Bytes bytes, container::SaveKind kind = container::SaveKind::Roster)
-      : bytes_(std::move(bytes)),
-        path_(TestFolder("league_") + "/save" + std::string(container::KindExtension(kind))) {
+      : bytes_(std::move(bytes)), path_(testFolder("league_") + "/save" + std::string(container::kindExtension(kind))) {
     reopen();
   }
 
   workbook::Workbook& book() { return *book_; }
   Bytes& bytes() { return bytes_; }
   const container::TableRegion& region(TableId id) const { return book_->tables().region(id); }
-  views::Grid& grid(TableId id) { return book_->grid(container::PageOf(id)); }
+  views::Grid& grid(TableId id) { return book_->grid(container::pageOf(id)); }
   const std::string& cell(TableId id, int row, int column) { return grid(id).cell(row, column); }
   views::CheckOutcome edit(TableId id, int row, int column, const std::string& text) {
-    return book_->editCell(container::PageOf(id), row, column, text);
+    return book_->editCell(container::pageOf(id), row, column, text);
   }
 
   // Image offset of record k of a table.
@@ -66,18 +65,18 @@ class OpenedSample {
 
   // Writes the (crafted) bytes and opens them again.
   void reopen() {
-    ASSERT_TRUE(container::WriteFileAtomically(path_, bytes_).ok());
+    ASSERT_TRUE(container::writeFileAtomically(path_, bytes_).ok());
     book_ = std::make_unique<workbook::Workbook>();
     const container::Status opened = book_->open(path_);
     ASSERT_TRUE(opened.ok()) << opened.message();
   }
 
-  void putWord(std::size_t position, std::uint32_t value) { container::WriteLeUint(bytes_, position, 4, value); }
+  void putWord(std::size_t position, std::uint32_t value) { container::writeLeUint(bytes_, position, 4, value); }
 
   // The value a reference field at `position` holds for record `index`.
   std::uint32_t pointerTo(TableId target, std::size_t recordSize, std::size_t position, std::size_t index) const {
     const auto to = static_cast<std::int64_t>(region(target).start + index * recordSize);
-    return static_cast<std::uint32_t>(container::EncodePointer(position, to));
+    return static_cast<std::uint32_t>(container::encodePointer(position, to));
   }
   std::uint32_t teamPointer(std::size_t position, std::size_t index) const {
     return pointerTo(TableId::Teams, kTeamRecordSize, position, index);
@@ -100,7 +99,7 @@ class OpenedSample {
     options.backup = false;
     const workbook::SaveResult saved = book_->save(options);
     ASSERT_TRUE(saved.ok()) << saved.status.message();
-    ASSERT_TRUE(container::ReadSaveFile(path_, bytes_).ok());
+    ASSERT_TRUE(container::readSaveFile(path_, bytes_).ok());
     reopen();
   }
 
@@ -110,9 +109,9 @@ class OpenedSample {
     const container::TableRegion& spill = region(TableId::SpillArea);
     std::size_t at = spill.start;
     // After the last string: the first run of 64 zero bytes, past one NUL.
-    const auto run = container::FindZeroRun(container::ByteSpan(bytes_).subspan(spill.start, spill.size), 64);
+    const auto run = container::findZeroRun(container::ByteSpan(bytes_).subspan(spill.start, spill.size), 64);
     if (run) at = spill.start + *run + (*run % 2) + 2;
-    const Bytes encoded = container::EncodeText(text);
+    const Bytes encoded = container::encodeText(text);
     std::copy(encoded.begin(), encoded.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(at));
     return at;
   }

@@ -9,8 +9,8 @@
 #include "container/codec.h"
 #include "container/save_kind.h"
 #include "container/table_directory.h"
-#include "sample/sample_save.h"
 #include "league_fixture.h"
+#include "sample/sample_save.h"
 #include "workbook/workbook.h"
 
 namespace season_test {
@@ -20,31 +20,33 @@ using container::TableId;
 
 inline constexpr TableId kSchedules[] = {TableId::Schedule82, TableId::Schedule58, TableId::Schedule29,
                                          TableId::Schedule14, TableId::SchedulePreseason};
-inline constexpr TableId kSeasonTables[] = {TableId::Colleges,   TableId::Schedule82,        TableId::Schedule58,
-                                            TableId::Schedule29, TableId::Schedule14,        TableId::SchedulePreseason,
-                                            TableId::PlayerStats, TableId::FirstNames,       TableId::LastNames};
+inline constexpr TableId kSeasonTables[] = {TableId::Colleges,    TableId::Schedule82, TableId::Schedule58,
+                                            TableId::Schedule29,  TableId::Schedule14, TableId::SchedulePreseason,
+                                            TableId::PlayerStats, TableId::FirstNames, TableId::LastNames};
 inline constexpr TableId kLocatedTables[] = {TableId::Arenas,    TableId::Teams,   TableId::Staff,     TableId::Plays,
                                              TableId::TeamStats, TableId::Jerseys, TableId::HeadShapes};
 
-inline Bytes Sample(sample::Scale scale = sample::Scale::Small, container::SaveKind kind = container::SaveKind::Roster,
-                    std::uint64_t seed = 11) {
-  return league_test::SampleBytes(scale, kind, seed);
+inline Bytes seasonSample(sample::Scale scale = sample::Scale::Small,
+                          container::SaveKind kind = container::SaveKind::Roster, std::uint64_t seed = 11) {
+  return league_test::sampleBytes(scale, kind, seed);
 }
 
 using SeasonBook = league_test::OpenedSample;
 
 // The bytes of one table of an image.
-inline Bytes TableBytes(const Bytes& image, const container::TableRegion& region) {
+inline Bytes tableBytes(const Bytes& image, const container::TableRegion& region) {
   return Bytes(image.begin() + static_cast<std::ptrdiff_t>(region.start),
                image.begin() + static_cast<std::ptrdiff_t>(region.start + region.count * region.recordSize));
 }
 
-inline Bytes RecordBytes(const Bytes& image, const container::TableRegion& region, std::size_t k) {
+inline Bytes recordBytes(const Bytes& image, const container::TableRegion& region, std::size_t k) {
   const auto from = image.begin() + static_cast<std::ptrdiff_t>(region.start + k * region.recordSize);
   return Bytes(from, from + static_cast<std::ptrdiff_t>(region.recordSize));
 }
 
 // Image offset a pointer field at `position` aims at.
-inline std::int64_t TargetOf(const Bytes& image, std::size_t position) { return container::ResolvePointer(image, position); }
+inline std::int64_t targetOf(const Bytes& image, std::size_t position) {
+  return container::resolvePointer(image, position);
+}
 
 }  // namespace season_test

@@ -15,8 +15,8 @@ struct BytePatch {
 struct NormalisationCase {
   const char* name;
   TableId table;
-  std::vector<BytePatch> crafted;   // written into record 1 before opening
-  int column;                       // a cell that shows the crafted value
+  std::vector<BytePatch> crafted;  // written into record 1 before opening
+  int column;                      // a cell that shows the crafted value
   const char* shown;
   std::vector<BytePatch> expected;  // record 1 after the save, relative to the crafted one
 };
@@ -33,7 +33,7 @@ class SeasonNormalisation : public testing::TestWithParam<NormalisationCase> {};
 
 TEST_P(SeasonNormalisation, SaveWritesTheNormalFormAndChangesNothingElse) {
   const NormalisationCase& c = GetParam();
-  Bytes crafted = Sample();
+  Bytes crafted = seasonSample();
   {
     SeasonBook locate(crafted);
     apply(crafted, locate.recordAt(c.table, 1), c.crafted);
@@ -45,7 +45,8 @@ TEST_P(SeasonNormalisation, SaveWritesTheNormalFormAndChangesNothingElse) {
   apply(expected, save.recordAt(c.table, 1), c.expected);
   const Bytes rebuilt = save.rebuilt();
   for (TableId id : kSeasonTables) {
-    EXPECT_EQ(TableBytes(rebuilt, save.region(id)), TableBytes(expected, save.region(id))) << container::InfoOf(id).slug;
+    EXPECT_EQ(tableBytes(rebuilt, save.region(id)), tableBytes(expected, save.region(id)))
+        << container::infoOf(id).slug;
   }
 }
 
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     Crafted, SeasonNormalisation,
     testing::Values(
         NormalisationCase{"college_voice_0x8000", TableId::Colleges, {{8, {0x00, 0x80}}}, 2, "-1", {{8, {ff, ff}}}},
-        NormalisationCase{"college_unknown_id_0xFFFE", TableId::Colleges, {{16, {0xFE, ff}}}, 3, "-1", {{16, {ff, ff}}}},
+        NormalisationCase{
+            "college_unknown_id_0xFFFE", TableId::Colleges, {{16, {0xFE, ff}}}, 3, "-1", {{16, {ff, ff}}}},
         NormalisationCase{"college_nationality_127_kept", TableId::Colleges, {{12, {0x7F}}}, 4, "-1", {}},
         NormalisationCase{"schedule_defaults_clear_marker",
                           TableId::Schedule82,
@@ -75,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                           9,
                           "1",
                           {{8, {0x40, 0, 0, 0}}, {12, {ff, ff, ff, ff}}}},
-        NormalisationCase{"stats_word_32_high_half", TableId::PlayerStats, {{32, {7, 0, ff, ff}}}, 7, "7", {{34, {0, 0}}}},
+        NormalisationCase{
+            "stats_word_32_high_half", TableId::PlayerStats, {{32, {7, 0, ff, ff}}}, 7, "7", {{34, {0, 0}}}},
         NormalisationCase{"stats_word_36_unused_bits",
                           TableId::PlayerStats,
                           {{36, {0x05, 0x20 | 0x40, 0xE0, ff}}},  // bit 13 and bits 21-31 with 未知3 = 1
@@ -92,12 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                           5,
                           "0",
                           {{9, {0, 0, 0, 0, 0, 0, 0}}}},
-        NormalisationCase{"names_unique_other_value",
-                          TableId::LastNames,
-                          {{9, {0x7E, 0, 0, 0, 0, 0, 0}}},
-                          5,
-                          "0",
-                          {{9, {0}}}},
+        NormalisationCase{
+            "names_unique_other_value", TableId::LastNames, {{9, {0x7E, 0, 0, 0, 0, 0, 0}}}, 5, "0", {{9, {0}}}},
         NormalisationCase{"names_unique_set_clears_bytes_13_to_15",
                           TableId::FirstNames,
                           {{9, {0x7F, 0, 0, 0, 0xAA, 0xBB, 0xCC}}},
@@ -109,19 +108,20 @@ INSTANTIATE_TEST_SUITE_P(
 // A team pointer that does not aim at the start of a team record shows the
 // record it lands in and is saved aimed at that record's start.
 TEST(SeasonNormalisationReferences, TeamPointerInsideARecordIsSavedAtItsStart) {
-  Bytes crafted = Sample();
+  Bytes crafted = seasonSample();
   std::size_t field = 0;
   std::int64_t teamStart = 0;
   {
     SeasonBook locate(crafted);
     field = locate.recordAt(TableId::PlayerStats, 2) + 4;
     teamStart = static_cast<std::int64_t>(locate.region(TableId::Teams).start);
-    container::WriteLeUint(crafted, field, 4, static_cast<std::uint32_t>(container::EncodePointer(field, teamStart + 764 + 10)));
+    container::writeLeUint(crafted, field, 4,
+                           static_cast<std::uint32_t>(container::encodePointer(field, teamStart + 764 + 10)));
   }
   SeasonBook save(crafted);
   EXPECT_EQ(save.cell(TableId::PlayerStats, 3, 2), "1");
   const Bytes rebuilt = save.rebuilt();
-  EXPECT_EQ(TargetOf(rebuilt, field), teamStart + 764);
+  EXPECT_EQ(targetOf(rebuilt, field), teamStart + 764);
 }
 
 }  // namespace

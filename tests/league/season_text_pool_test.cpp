@@ -13,26 +13,27 @@ namespace {
 constexpr int kNameColumn = 1;
 
 // Image offset of the text a record's name field points at.
-std::int64_t NameTarget(const Bytes& image, SeasonBook& save, TableId id, std::size_t record) {
-  return TargetOf(image, save.recordAt(id, record));
+std::int64_t nameTarget(const Bytes& image, SeasonBook& save, TableId id, std::size_t record) {
+  return targetOf(image, save.recordAt(id, record));
 }
 
-std::size_t Occurrences(const Bytes& haystack, const Bytes& needle) {
+std::size_t occurrences(const Bytes& haystack, const Bytes& needle) {
   std::size_t found = 0;
-  for (auto it = haystack.begin(); (it = std::search(it, haystack.end(), needle.begin(), needle.end())) != haystack.end(); ++it) {
+  for (auto it = haystack.begin();
+       (it = std::search(it, haystack.end(), needle.begin(), needle.end())) != haystack.end(); ++it) {
     ++found;
   }
   return found;
 }
 
-Bytes SpillOf(const Bytes& image, SeasonBook& save) {
+Bytes spillOf(const Bytes& image, SeasonBook& save) {
   const container::TableRegion& spill = save.region(TableId::SpillArea);
   return Bytes(image.begin() + static_cast<std::ptrdiff_t>(spill.start),
                image.begin() + static_cast<std::ptrdiff_t>(spill.start + spill.size));
 }
 
 TEST(SeasonTextPool, FirstNamesAreStoredBeforeLastNamesAndNewTextsAreAppendedOnce) {
-  SeasonBook save(Sample());
+  SeasonBook save(seasonSample());
   // Last names are loaded first, but the first names write first.
   save.edit(TableId::LastNames, 1, kNameColumn, "共享新名");
   save.edit(TableId::LastNames, 2, kNameColumn, "只在姓里");
@@ -42,14 +43,14 @@ TEST(SeasonTextPool, FirstNamesAreStoredBeforeLastNamesAndNewTextsAreAppendedOnc
   const auto spill = static_cast<std::int64_t>(save.region(TableId::SpillArea).start);
   const auto main = static_cast<std::int64_t>(save.region(TableId::MainTextArea).start);
 
-  const std::int64_t shared = NameTarget(rebuilt, save, TableId::FirstNames, 4);
-  EXPECT_EQ(NameTarget(rebuilt, save, TableId::LastNames, 0), shared);
+  const std::int64_t shared = nameTarget(rebuilt, save, TableId::FirstNames, 4);
+  EXPECT_EQ(nameTarget(rebuilt, save, TableId::LastNames, 0), shared);
   EXPECT_GE(shared, spill);
   EXPECT_LT(shared, main);
-  EXPECT_EQ(Occurrences(SpillOf(rebuilt, save), container::EncodeText("共享新名")), 1u);
+  EXPECT_EQ(occurrences(spillOf(rebuilt, save), container::encodeText("共享新名")), 1u);
 
-  const std::int64_t firstOnly = NameTarget(rebuilt, save, TableId::FirstNames, 2);
-  const std::int64_t lastOnly = NameTarget(rebuilt, save, TableId::LastNames, 1);
+  const std::int64_t firstOnly = nameTarget(rebuilt, save, TableId::FirstNames, 2);
+  const std::int64_t lastOnly = nameTarget(rebuilt, save, TableId::LastNames, 1);
   // Rows are written top to bottom, the first-name list before the last names.
   EXPECT_LT(firstOnly, shared);
   EXPECT_LT(shared, lastOnly) << "the first-name list is written before the last-name list";
@@ -61,12 +62,12 @@ TEST(SeasonTextPool, FirstNamesAreStoredBeforeLastNamesAndNewTextsAreAppendedOnc
 }
 
 TEST(SeasonTextPool, TextAlreadyInTheMainAreaIsReused) {
-  SeasonBook save(Sample());
+  SeasonBook save(seasonSample());
   const auto main = static_cast<std::int64_t>(save.region(TableId::MainTextArea).start);
   // Find a last name whose text lies in the main text area.
   std::size_t source = 0;
   for (; source < save.region(TableId::LastNames).count; ++source) {
-    const std::int64_t target = NameTarget(save.bytes(), save, TableId::LastNames, source);
+    const std::int64_t target = nameTarget(save.bytes(), save, TableId::LastNames, source);
     if (target >= main && !save.cell(TableId::LastNames, static_cast<int>(source) + 1, kNameColumn).empty()) break;
   }
   ASSERT_LT(source, save.region(TableId::LastNames).count);
@@ -77,23 +78,23 @@ TEST(SeasonTextPool, TextAlreadyInTheMainAreaIsReused) {
   save.edit(TableId::FirstNames, 1, kNameColumn, text);
   save.edit(TableId::Colleges, 1, kNameColumn, text);
   const Bytes rebuilt = save.rebuilt();
-  const std::int64_t reused = NameTarget(rebuilt, save, TableId::FirstNames, 0);
+  const std::int64_t reused = nameTarget(rebuilt, save, TableId::FirstNames, 0);
   EXPECT_GE(reused, main);
-  EXPECT_EQ(NameTarget(rebuilt, save, TableId::Colleges, 0), reused);
-  EXPECT_EQ(SpillOf(rebuilt, save), SpillOf(save.bytes(), save)) << "nothing new is appended";
+  EXPECT_EQ(nameTarget(rebuilt, save, TableId::Colleges, 0), reused);
+  EXPECT_EQ(spillOf(rebuilt, save), spillOf(save.bytes(), save)) << "nothing new is appended";
 }
 
 TEST(SeasonTextPool, TwoCollegesGivenOneNewNameShareOneCopy) {
-  SeasonBook save(Sample());
+  SeasonBook save(seasonSample());
   save.edit(TableId::Colleges, 1, kNameColumn, "新建大学");
   save.edit(TableId::Colleges, 3, kNameColumn, "新建大学");
   const Bytes rebuilt = save.rebuilt();
-  EXPECT_EQ(NameTarget(rebuilt, save, TableId::Colleges, 0), NameTarget(rebuilt, save, TableId::Colleges, 2));
-  EXPECT_EQ(Occurrences(SpillOf(rebuilt, save), container::EncodeText("新建大学")), 1u);
+  EXPECT_EQ(nameTarget(rebuilt, save, TableId::Colleges, 0), nameTarget(rebuilt, save, TableId::Colleges, 2));
+  EXPECT_EQ(occurrences(spillOf(rebuilt, save), container::encodeText("新建大学")), 1u);
 }
 
 TEST(SeasonTextPool, UneditedNameLongerThanTheCellKeepsItsPointer) {
-  Bytes crafted = Sample();
+  Bytes crafted = seasonSample();
   const std::string longName(60, 'L');
   std::size_t field = 0;
   std::size_t at = 0;
@@ -101,20 +102,20 @@ TEST(SeasonTextPool, UneditedNameLongerThanTheCellKeepsItsPointer) {
     SeasonBook locate(crafted);
     // Right after the spill area's strings, where a save keeps it.
     const container::TableRegion& spill = locate.region(TableId::SpillArea);
-    const auto free = container::FindZeroRun(container::ByteSpan(crafted).subspan(spill.start, spill.size), 64);
+    const auto free = container::findZeroRun(container::ByteSpan(crafted).subspan(spill.start, spill.size), 64);
     ASSERT_TRUE(free.has_value());
     at = spill.start + *free + (*free % 2) + 2;
-    const Bytes encoded = container::EncodeText(longName);
+    const Bytes encoded = container::encodeText(longName);
     std::copy(encoded.begin(), encoded.end(), crafted.begin() + static_cast<std::ptrdiff_t>(at));
     field = locate.recordAt(TableId::Colleges, 1);
-    container::WriteLeUint(crafted, field, 4,
-                           static_cast<std::uint32_t>(container::EncodePointer(field, static_cast<std::int64_t>(at))));
+    container::writeLeUint(crafted, field, 4,
+                           static_cast<std::uint32_t>(container::encodePointer(field, static_cast<std::int64_t>(at))));
   }
   SeasonBook save(crafted);
   EXPECT_EQ(save.cell(TableId::Colleges, 2, kNameColumn), std::string(50, 'L'));
   const Bytes rebuilt = save.rebuilt();
-  EXPECT_EQ(TargetOf(rebuilt, field), static_cast<std::int64_t>(at));
-  EXPECT_EQ(SpillOf(rebuilt, save), SpillOf(crafted, save));
+  EXPECT_EQ(targetOf(rebuilt, field), static_cast<std::int64_t>(at));
+  EXPECT_EQ(spillOf(rebuilt, save), spillOf(crafted, save));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 namespace {
 
-using honour_test::SampleBook;
 using container::TableId;
+using honour_test::SampleBook;
 
 int columnTitled(const views::Grid& grid, const std::string& title) {
   for (int c = 1; c < grid.columnCount(); ++c) {
@@ -19,7 +19,7 @@ int columnTitled(const views::Grid& grid, const std::string& title) {
 }
 
 std::size_t find(const container::Bytes& image, const std::string& text) {
-  const container::Bytes encoded = container::EncodeText(text);
+  const container::Bytes encoded = container::encodeText(text);
   const auto at = std::search(image.begin(), image.end(), encoded.begin(), encoded.end());
   return static_cast<std::size_t>(at - image.begin());
 }
@@ -27,8 +27,8 @@ std::size_t find(const container::Bytes& image, const std::string& text) {
 class FirstNameBeforeLastName : public ::testing::TestWithParam<TableId> {};
 
 TEST_P(FirstNameBeforeLastName, WhenBothAreNew) {
-  SampleBook save(honour_test::SampleBytes());
-  const int page = container::PageOf(GetParam());
+  SampleBook save(honour_test::sampleBytes());
+  const int page = container::pageOf(GetParam());
   const views::Grid& grid = save.book().grid(page);
   const int first = columnTitled(grid, "名");
   const int last = columnTitled(grid, "姓");

@@ -8,19 +8,19 @@ namespace players {
 namespace {
 
 using testing::OpenPlayers;
-using testing::SampleImage;
+using testing::sampleImage;
 
 // Records of arbitrary bytes (NaN and subnormal floats, references and
 // names pointing anywhere, values above their clamps) load without fault,
 // and what a save writes loads again into exactly the same cells: every
 // normalisation happens once, at the first save.
 TEST(PlayerAnyBytes, SavedRecordsLoadIntoTheSameCells) {
-  container::Bytes image = SampleImage(sample::Scale::Small, container::SaveKind::Roster, 23);
+  container::Bytes image = sampleImage(sample::Scale::Small, container::SaveKind::Roster, 23);
   {
     container::SaveTables layout;
-    ASSERT_TRUE(container::LocateTables(image, container::SaveKind::Roster, layout).ok());
+    ASSERT_TRUE(container::locateTables(image, container::SaveKind::Roster, layout).ok());
     std::mt19937 random(2012);
-    for (const PlayerCategoryInfo& category : PlayerCategories()) {
+    for (const PlayerCategoryInfo& category : playerCategories()) {
       const container::TableData& table = layout.table(category.table);
       for (std::size_t at = table.region.start; at < table.region.start + table.records.count() * 464; ++at) {
         image[at] = static_cast<std::uint8_t>(random());
@@ -28,13 +28,13 @@ TEST(PlayerAnyBytes, SavedRecordsLoadIntoTheSameCells) {
     }
     // A subnormal and a NaN height.
     const std::size_t first = layout.table(container::TableId::Players).recordOffset(0);
-    container::WriteLeUint(image, first + 12, 4, 0x00000123U);
-    container::WriteLeUint(image, first + 464 + 12, 4, 0x7FC00000U);
+    container::writeLeUint(image, first + 12, 4, 0x00000123U);
+    container::writeLeUint(image, first + 464 + 12, 4, 0x7FC00000U);
   }
   OpenPlayers first(image);
   const container::Bytes saved = first.saved();
   OpenPlayers again(saved);
-  for (const PlayerCategoryInfo& category : PlayerCategories()) {
+  for (const PlayerCategoryInfo& category : playerCategories()) {
     const views::Grid& before = first.grid(category.table);
     const views::Grid& after = again.grid(category.table);
     ASSERT_EQ(after.rowCount(), before.rowCount());

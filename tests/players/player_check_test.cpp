@@ -39,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerEdit,
     ::testing::Values(
         // Names: any text, no limit.
-        EditCase{1, "Ａ名字 with spaces ", "Ａ名字 with spaces ", R::Accepted},
-        EditCase{3, "", "", R::Accepted},
+        EditCase{1, "Ａ名字 with spaces ", "Ａ名字 with spaces ", R::Accepted}, EditCase{3, "", "", R::Accepted},
         // Integer columns: the column's own limits, canonical text only.
         EditCase{8, "5", "5", R::Accepted}, EditCase{8, "6", kBefore, R::PutBack},
         EditCase{8, "05", kBefore, R::PutBack}, EditCase{58, "05", kBefore, R::PutBack},
@@ -48,11 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{24, "-1", "-1", R::Accepted}, EditCase{24, "-2", kBefore, R::PutBack},
         EditCase{24, "535", "535", R::Accepted}, EditCase{24, "536", kBefore, R::PutBack},
         EditCase{26, "1947", "1947", R::Accepted}, EditCase{26, "1946", kBefore, R::PutBack},
-        EditCase{26, "2155", "2155", R::Accepted},
-        EditCase{71, "-1", "-1", R::Accepted}, EditCase{71, "6472", kBefore, R::PutBack},
-        EditCase{330, "2147483647", "2147483647", R::Accepted}, EditCase{330, "-1", kBefore, R::PutBack},
-        EditCase{177, "255", "255", R::Accepted}, EditCase{177, "256", kBefore, R::PutBack},
-        EditCase{374, "1", "1", R::Accepted},
+        EditCase{26, "2155", "2155", R::Accepted}, EditCase{71, "-1", "-1", R::Accepted},
+        EditCase{71, "6472", kBefore, R::PutBack}, EditCase{330, "2147483647", "2147483647", R::Accepted},
+        EditCase{330, "-1", kBefore, R::PutBack}, EditCase{177, "255", "255", R::Accepted},
+        EditCase{177, "256", kBefore, R::PutBack}, EditCase{374, "1", "1", R::Accepted},
         // The free-throw animation refuses eleven values inside its range.
         EditCase{289, "144", "144", R::Accepted}, EditCase{289, "143", kBefore, R::PutBack},
         EditCase{289, "3", kBefore, R::PutBack}, EditCase{289, "134", kBefore, R::PutBack},

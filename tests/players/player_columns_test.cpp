@@ -19,37 +19,38 @@ std::uint64_t unclippedMask(const PlayerColumn& c) {
 // up here as a gap or a second owner.
 TEST(PlayerLayout, EveryRecordBitHasExactlyOneOwner) {
   std::array<std::uint32_t, kRecordWords> owned{};
-  for (const PlayerColumn& c : PlayerColumns()) {
+  for (const PlayerColumn& c : playerColumns()) {
     if (c.kind == FieldKind::FreeAgent) continue;
     ASSERT_LT(unclippedMask(c), 1ULL << 32) << "column " << c.number << " crosses its word";
     ASSERT_LT(c.word(), kRecordWords) << "column " << c.number;
     EXPECT_EQ(owned[c.word()] & c.wordMask(), 0U) << "column " << c.number << " overlaps another column";
     owned[c.word()] |= c.wordMask();
   }
-  for (const KeptPart& part : PlayerKeptParts()) {
+  for (const KeptPart& part : playerKeptParts()) {
     const std::uint32_t overlap = owned[part.word] & part.mask;
     EXPECT_EQ(overlap, part.word == 46 ? 0x40U : 0U) << "word " << part.word;
     owned[part.word] |= part.mask;
   }
-  for (std::size_t w = 0; w < kRecordWords; ++w) EXPECT_EQ(owned[w], 0xFFFFFFFFU) << "word " << w << " has unowned bits";
+  for (std::size_t w = 0; w < kRecordWords; ++w)
+    EXPECT_EQ(owned[w], 0xFFFFFFFFU) << "word " << w << " has unowned bits";
 }
 
 TEST(PlayerLayout, GroupsCoverTheColumnsInOrder) {
   int next = 1;
-  for (const ColumnGroup& g : PlayerColumnGroups()) {
+  for (const ColumnGroup& g : playerColumnGroups()) {
     EXPECT_EQ(g.firstColumn, next) << g.name;
     for (int n = g.firstColumn; n < g.firstColumn + g.count; ++n) EXPECT_EQ(playerColumn(n).group, g.number);
     next += g.count;
   }
   EXPECT_EQ(next, kPlayerColumnCount + 1);
-  EXPECT_EQ(PlayerColumnGroups().size(), 13U);
+  EXPECT_EQ(playerColumnGroups().size(), 13U);
   EXPECT_EQ(playerFilterBoxName(6, 13), "球员6_护具");
   EXPECT_EQ(playerFilterBoxName(1, 1), "球员1_名称");
 }
 
 TEST(PlayerLayout, ColumnsAreNumberedAndTitled) {
   std::set<int> numbers;
-  for (const PlayerColumn& c : PlayerColumns()) {
+  for (const PlayerColumn& c : playerColumns()) {
     numbers.insert(c.number);
     EXPECT_FALSE(c.title.empty()) << c.number;
     EXPECT_EQ(c.multiplier, 1U << c.field.shift) << c.number;
@@ -72,8 +73,8 @@ struct AnimationCase {
 
 TEST(PlayerLayout, AnimationColumnsComeFromTheirFieldText) {
   const AnimationCase cases[] = {
-      {283, 220, 0, 8, 144}, {289, 212, 4, 8, 144}, {299, 219, 6, 2, 2}, {310, 295, 2, 6, 14},
-      {311, 296, 0, 6, 35},  {321, 219, 1, 5, 23},
+      {283, 220, 0, 8, 144}, {289, 212, 4, 8, 144}, {299, 219, 6, 2, 2},
+      {310, 295, 2, 6, 14},  {311, 296, 0, 6, 35},  {321, 219, 1, 5, 23},
   };
   for (const AnimationCase& c : cases) {
     const PlayerColumn& column = playerColumn(c.column);

@@ -16,20 +16,20 @@
 
 namespace players::testing {
 
-inline container::Bytes SampleImage(sample::Scale scale, container::SaveKind kind = container::SaveKind::Roster,
+inline container::Bytes sampleImage(sample::Scale scale, container::SaveKind kind = container::SaveKind::Roster,
                                     std::uint64_t seed = 7) {
   sample::SampleOptions options;
   options.kind = kind;
   options.scale = scale;
   options.seed = seed;
-  return sample::WriteSample(options);
+  return sample::writeSample(options);
 }
 
-inline views::Grid PlayerGrid(const container::SaveTables& tables, container::TableId category) {
-  views::Grid grid(container::PageOf(category));
+inline views::Grid playerGrid(const container::SaveTables& tables, container::TableId category) {
+  views::Grid grid(container::pageOf(category));
   setupPlayerColumns(grid);
   grid.setRowCount(static_cast<int>(tables.table(category).region.count) + 1);
-  views::NumberRows(grid);
+  views::numberRows(grid);
   return grid;
 }
 
@@ -41,34 +41,39 @@ struct OpenPlayers {
 
   explicit OpenPlayers(container::Bytes bytes, container::SaveKind kind = container::SaveKind::Roster)
       : image(std::move(bytes)) {
-    const container::Status located = container::LocateTables(image, kind, tables);
+    const container::Status located = container::locateTables(image, kind, tables);
     EXPECT_TRUE(located.ok()) << located.message();
-    for (const PlayerCategoryInfo& category : PlayerCategories()) {
-      grids.push_back(PlayerGrid(tables, category.table));
+    for (const PlayerCategoryInfo& category : playerCategories()) {
+      grids.push_back(playerGrid(tables, category.table));
       loadPlayerTable(tables, category.table, grids.back());
     }
   }
 
-  views::Grid& grid(container::TableId category) { return grids[static_cast<std::size_t>(container::PageOf(category) - 1)]; }
+  views::Grid& grid(container::TableId category) {
+    return grids[static_cast<std::size_t>(container::pageOf(category) - 1)];
+  }
 
   // The image a save writes when only the player tables are written back.
   container::Bytes saved() {
     container::Bytes out = image;
-    const container::Status s = container::RebuildImage(out, tables, [this](container::TableId id, container::SaveTables& t) {
-      if (container::IsPlayerCategory(id)) storePlayerTable(t, id, grid(id));
-    });
+    const container::Status s =
+        container::rebuildImage(out, tables, [this](container::TableId id, container::SaveTables& t) {
+          if (container::isPlayerCategory(id)) storePlayerTable(t, id, grid(id));
+        });
     EXPECT_TRUE(s.ok()) << s.message();
     return out;
   }
 
-  std::size_t recordStart(container::TableId category, std::size_t k) const { return tables.table(category).recordOffset(k); }
+  std::size_t recordStart(container::TableId category, std::size_t k) const {
+    return tables.table(category).recordOffset(k);
+  }
 };
 
-inline void PutWord(container::Bytes& image, std::size_t at, std::uint32_t value) {
-  container::WriteLeUint(image, at, 4, value);
+inline void putWord(container::Bytes& image, std::size_t at, std::uint32_t value) {
+  container::writeLeUint(image, at, 4, value);
 }
 
-inline std::uint32_t FloatBits(float value) {
+inline std::uint32_t floatBits(float value) {
   std::uint32_t bits;
   std::memcpy(&bits, &value, sizeof bits);
   return bits;

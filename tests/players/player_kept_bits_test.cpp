@@ -6,7 +6,7 @@ namespace players {
 namespace {
 
 using testing::OpenPlayers;
-using testing::SampleImage;
+using testing::sampleImage;
 
 constexpr std::size_t kByte184 = 184;
 
@@ -16,10 +16,10 @@ constexpr std::size_t kByte184 = 184;
 void forceKeptBits(container::Bytes& image, const container::TableData& table, bool set) {
   for (std::size_t k = 0; k < table.records.count(); ++k) {
     const std::size_t record = table.recordOffset(k);
-    for (const KeptPart& part : PlayerKeptParts()) {
+    for (const KeptPart& part : playerKeptParts()) {
       const std::uint32_t mask = part.word == 46 ? part.mask & ~0x40U : part.mask;
-      const std::uint32_t word = container::ReadWord(image, record + 4 * part.word);
-      container::WriteLeUint(image, record + 4 * part.word, 4, set ? (word | mask) : (word & ~mask));
+      const std::uint32_t word = container::readWord(image, record + 4 * part.word);
+      container::writeLeUint(image, record + 4 * part.word, 4, set ? (word | mask) : (word & ~mask));
     }
   }
 }
@@ -27,11 +27,12 @@ void forceKeptBits(container::Bytes& image, const container::TableData& table, b
 class KeptBits : public ::testing::TestWithParam<bool> {};
 
 TEST_P(KeptBits, EveryBitNoColumnShowsSurvivesASave) {
-  container::Bytes image = SampleImage(sample::Scale::Small);
+  container::Bytes image = sampleImage(sample::Scale::Small);
   {
     container::SaveTables layout;
-    ASSERT_TRUE(container::LocateTables(image, container::SaveKind::Roster, layout).ok());
-    for (const PlayerCategoryInfo& category : PlayerCategories()) forceKeptBits(image, layout.table(category.table), GetParam());
+    ASSERT_TRUE(container::locateTables(image, container::SaveKind::Roster, layout).ok());
+    for (const PlayerCategoryInfo& category : playerCategories())
+      forceKeptBits(image, layout.table(category.table), GetParam());
   }
   OpenPlayers open(image);
   EXPECT_EQ(open.saved(), image);
@@ -43,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(AllOnesAndAllZeros, KeptBits, ::testing::Values(true, f
 // back is the sum of both, so a set kept bit adds 64 to the column's value.
 struct OverlapCase {
   const char* name;
-  std::uint8_t storedLow7;   // bits 0-6 of byte 184 in the file
-  std::string pastedValue;   // column 57 as a row paste may leave it ("" = as loaded)
+  std::uint8_t storedLow7;  // bits 0-6 of byte 184 in the file
+  std::string pastedValue;  // column 57 as a row paste may leave it ("" = as loaded)
   std::string shown;
   std::uint16_t savedBits0To12;  // bits 0-12 of the word at 184 after the save
 };
@@ -53,22 +54,22 @@ class Word46Overlap : public ::testing::TestWithParam<OverlapCase> {};
 
 TEST_P(Word46Overlap, ColumnAndKeptBitAreAdded) {
   const OverlapCase& c = GetParam();
-  container::Bytes image = SampleImage(sample::Scale::Small);
+  container::Bytes image = sampleImage(sample::Scale::Small);
   container::SaveTables layout;
-  ASSERT_TRUE(container::LocateTables(image, container::SaveKind::Roster, layout).ok());
+  ASSERT_TRUE(container::locateTables(image, container::SaveKind::Roster, layout).ok());
   const std::size_t record = layout.table(container::TableId::Players).recordOffset(0);
   // Column 51 (bits 7-12) starts at 0 so a carry out of column 57 is visible.
-  std::uint32_t word = container::ReadWord(image, record + kByte184);
+  std::uint32_t word = container::readWord(image, record + kByte184);
   word = (word & ~0x1FFFU) | c.storedLow7;
-  container::WriteLeUint(image, record + kByte184, 4, word);
+  container::writeLeUint(image, record + kByte184, 4, word);
 
   OpenPlayers open(image);
   views::Grid& grid = open.grid(container::TableId::Players);
   EXPECT_EQ(grid.cell(1, 57), c.shown);
   if (!c.pastedValue.empty()) grid.setCell(1, 57, c.pastedValue);
   const container::Bytes saved = open.saved();
-  EXPECT_EQ(container::ReadWord(saved, record + kByte184) & 0x1FFFU, c.savedBits0To12);
-  EXPECT_EQ(container::ReadWord(saved, record + kByte184) & ~0x1FFFU, word & ~0x1FFFU);
+  EXPECT_EQ(container::readWord(saved, record + kByte184) & 0x1FFFU, c.savedBits0To12);
+  EXPECT_EQ(container::readWord(saved, record + kByte184) & ~0x1FFFU, word & ~0x1FFFU);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,9 +8,9 @@
 namespace players {
 namespace {
 
-using testing::FloatBits;
+using testing::floatBits;
 using testing::OpenPlayers;
-using testing::SampleImage;
+using testing::sampleImage;
 
 // What a crafted value is built from: the field's image position and the
 // places of the tables it may point into.
@@ -27,7 +27,7 @@ ValueOf fixed(std::uint32_t value) {
   return [value](const Places&) { return value; };
 }
 ValueOf pointerTo(std::function<std::int64_t(const Places&)> target) {
-  return [target](const Places& p) { return static_cast<std::uint32_t>(container::EncodePointer(p.field, target(p))); };
+  return [target](const Places& p) { return static_cast<std::uint32_t>(container::encodePointer(p.field, target(p))); };
 }
 
 struct NormalisationCase {
@@ -47,9 +47,9 @@ std::uint32_t fieldMask(const PlayerColumn& c) {
 // Writes a value into the column's bits of record 0, leaving every other bit.
 void writeField(container::Bytes& image, std::size_t record, const PlayerColumn& c, std::uint32_t value) {
   const std::size_t at = record + c.field.offset;
-  std::uint32_t word = container::ReadWord(image, at);
+  std::uint32_t word = container::readWord(image, at);
   word = (word & ~(fieldMask(c) << c.field.shift)) | ((value & fieldMask(c)) << c.field.shift);
-  container::WriteLeUint(image, at, c.field.width, word);
+  container::writeLeUint(image, at, c.field.width, word);
 }
 
 class PlayerNormalisation : public ::testing::TestWithParam<NormalisationCase> {};
@@ -59,9 +59,9 @@ class PlayerNormalisation : public ::testing::TestWithParam<NormalisationCase> {
 TEST_P(PlayerNormalisation, ShowsAndSavesTheNormalisedValueAndNothingElse) {
   const NormalisationCase& c = GetParam();
   const PlayerColumn& column = playerColumn(c.column);
-  container::Bytes image = SampleImage(sample::Scale::Small);
+  container::Bytes image = sampleImage(sample::Scale::Small);
   container::SaveTables layout;
-  ASSERT_TRUE(container::LocateTables(image, container::SaveKind::Roster, layout).ok());
+  ASSERT_TRUE(container::locateTables(image, container::SaveKind::Roster, layout).ok());
   const std::size_t record = layout.table(container::TableId::Players).recordOffset(0);
   Places places;
   places.field = record + column.field.offset;
@@ -70,7 +70,7 @@ TEST_P(PlayerNormalisation, ShowsAndSavesTheNormalisedValueAndNothingElse) {
   places.statCount = layout.region(container::TableId::PlayerStats).count;
   places.spill = layout.pool().spillStart();
   places.main = layout.pool().mainStart();
-  places.emptyString = places.main + layout.pool().EmptyStringPos().value_or(0);
+  places.emptyString = places.main + layout.pool().emptyStringPos().value_or(0);
 
   writeField(image, record, column, c.stored(places));
   OpenPlayers open(image);
@@ -101,11 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         NormalisationCase{"PhotoBelowMinusOne", 33, fixed(0xFFFE), "-1", fixed(0xFFFF)},
         NormalisationCase{"PhotoMinusOne", 33, fixed(0xFFFF), "-1", fixed(0xFFFF)},
         NormalisationCase{"PhotoLargest", 33, fixed(0x7FFF), "32767", fixed(0x7FFF)},
-        NormalisationCase{"StatRefBeyondTheCount",
-                          71, [](const Places& p) { return static_cast<std::uint32_t>(p.statCount + 1); }, "-1",
+        NormalisationCase{"StatRefBeyondTheCount", 71,
+                          [](const Places& p) { return static_cast<std::uint32_t>(p.statCount + 1); }, "-1",
                           fixed(0xFFFF)},
-        NormalisationCase{"StatRefEqualToTheCount",
-                          91, [](const Places& p) { return static_cast<std::uint32_t>(p.statCount); }, "6",
+        NormalisationCase{"StatRefEqualToTheCount", 91,
+                          [](const Places& p) { return static_cast<std::uint32_t>(p.statCount); }, "6",
                           [](const Places& p) { return static_cast<std::uint32_t>(p.statCount); }},
         NormalisationCase{"TeamRefLessThanOneRecordBeforeTheTable", 60,
                           pointerTo([](const Places& p) { return static_cast<std::int64_t>(p.teams) - 1; }), "-1",
@@ -115,16 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
                           "-1", fixed(0)},
         NormalisationCase{"TeamRefInsideARecordNamesThatRecord", 25,
                           pointerTo([](const Places& p) { return static_cast<std::int64_t>(p.teams + 3 * kTeam + 5); }),
-                          "3", pointerTo([](const Places& p) { return static_cast<std::int64_t>(p.teams + 3 * kTeam); })},
-        NormalisationCase{"CollegeRefJustBeforeTheTable", 24,
-                          pointerTo([](const Places& p) { return static_cast<std::int64_t>(p.colleges) - kCollege + 1; }),
+                          "3",
+                          pointerTo([](const Places& p) { return static_cast<std::int64_t>(p.teams + 3 * kTeam); })},
+        NormalisationCase{"CollegeRefJustBeforeTheTable", 24, pointerTo([](const Places& p) {
+                            return static_cast<std::int64_t>(p.colleges) - kCollege + 1;
+                          }),
                           "-1", fixed(0)},
         NormalisationCase{"NameBeforeThePoolGetsTheEmptyString", 2,
                           pointerTo([](const Places& p) { return static_cast<std::int64_t>(p.teams); }), "",
                           pointerTo([](const Places& p) { return static_cast<std::int64_t>(p.emptyString); })},
         NormalisationCase{"NullNameStaysNull", 1, fixed(0), "", fixed(0)},
-        NormalisationCase{"HeightWithMoreThanSixDigits", 17, fixed(FloatBits(200.123456F)), "200.123",
-                          fixed(FloatBits(200.123F))},
+        NormalisationCase{"HeightWithMoreThanSixDigits", 17, fixed(floatBits(200.123456F)), "200.123",
+                          fixed(floatBits(200.123F))},
         NormalisationCase{"RatingByte100", 120, fixed(100), "58.3", fixed(100)},
         NormalisationCase{"RatingByte255", 154, fixed(255), "110", fixed(255)},
         NormalisationCase{"InvertedShoeBitShowsZero", 374, fixed(1), "0", fixed(1)},

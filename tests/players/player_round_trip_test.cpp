@@ -10,7 +10,7 @@ namespace {
 using container::SaveKind;
 using sample::Scale;
 using testing::OpenPlayers;
-using testing::SampleImage;
+using testing::sampleImage;
 
 class PlayerRoundTrip : public ::testing::TestWithParam<std::tuple<SaveKind, Scale>> {};
 
@@ -19,7 +19,7 @@ class PlayerRoundTrip : public ::testing::TestWithParam<std::tuple<SaveKind, Sca
 // (and the free-agent list) must give the file back byte for byte.
 TEST_P(PlayerRoundTrip, OpenThenSaveGivesTheSameBytes) {
   const auto [kind, scale] = GetParam();
-  OpenPlayers open(SampleImage(scale, kind), kind);
+  OpenPlayers open(sampleImage(scale, kind), kind);
   const container::Bytes saved = open.saved();
   ASSERT_EQ(saved.size(), open.image.size());
   for (std::size_t at = 0; at < saved.size(); ++at) {
@@ -28,12 +28,13 @@ TEST_P(PlayerRoundTrip, OpenThenSaveGivesTheSameBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKindsAndScales, PlayerRoundTrip,
-                         ::testing::Combine(::testing::Values(SaveKind::Roster, SaveKind::Association, SaveKind::MyPlayer,
-                                                              SaveKind::Legend, SaveKind::RegularSeason, SaveKind::Playoffs),
+                         ::testing::Combine(::testing::Values(SaveKind::Roster, SaveKind::Association,
+                                                              SaveKind::MyPlayer, SaveKind::Legend,
+                                                              SaveKind::RegularSeason, SaveKind::Playoffs),
                                             ::testing::Values(Scale::Small, Scale::Realistic, Scale::Full)));
 
 TEST(PlayerLoad, FreeAgentFlagsComeFromThePointerListForCategoryOneOnly) {
-  OpenPlayers open(SampleImage(Scale::Realistic));
+  OpenPlayers open(sampleImage(Scale::Realistic));
   const auto& indexes = open.tables.pointerList().playerIndexes;
   ASSERT_FALSE(indexes.empty());
   const views::Grid& players = open.grid(container::TableId::Players);
@@ -46,7 +47,7 @@ TEST(PlayerLoad, FreeAgentFlagsComeFromThePointerListForCategoryOneOnly) {
 }
 
 TEST(PlayerLoad, RowsShowTheirRecordsAndSnapshotsAreKept) {
-  OpenPlayers open(SampleImage(Scale::Small));
+  OpenPlayers open(sampleImage(Scale::Small));
   const views::Grid& grid = open.grid(container::TableId::Players0);
   const auto& table = open.tables.table(container::TableId::Players0);
   ASSERT_EQ(grid.rowCount(), static_cast<int>(table.records.count()) + 1);
@@ -55,7 +56,7 @@ TEST(PlayerLoad, RowsShowTheirRecordsAndSnapshotsAreKept) {
     EXPECT_EQ(grid.cell(static_cast<int>(k) + 1, 0), std::to_string(k));
     EXPECT_EQ(table.snapshots[k].texts.size(), 3U);
     EXPECT_EQ(grid.cell(static_cast<int>(k) + 1, 7),
-              std::to_string(container::ReadLeInt(table.records.record(k), 312, 2) & 0xFFFF));
+              std::to_string(container::readLeInt(table.records.record(k), 312, 2) & 0xFFFF));
   }
 }
 

@@ -11,7 +11,7 @@ namespace {
 using container::SaveKind;
 using container::TableId;
 
-SampleOptions Options(SaveKind kind, Scale scale, std::uint64_t seed = 1) {
+SampleOptions sampleOptions(SaveKind kind, Scale scale, std::uint64_t seed = 1) {
   SampleOptions o;
   o.kind = kind;
   o.scale = scale;
@@ -22,20 +22,20 @@ SampleOptions Options(SaveKind kind, Scale scale, std::uint64_t seed = 1) {
 TEST(FoundationSample, TheSameSeedGivesTheSameBytesForEveryKind) {
   for (int k = 1; k <= 9; ++k) {
     const auto kind = static_cast<SaveKind>(k);
-    const auto a = WriteSample(Options(kind, Scale::Small, 4));
-    EXPECT_EQ(a, WriteSample(Options(kind, Scale::Small, 4))) << k;
-    EXPECT_NE(a, WriteSample(Options(kind, Scale::Small, 5))) << k;
+    const auto a = writeSample(sampleOptions(kind, Scale::Small, 4));
+    EXPECT_EQ(a, writeSample(sampleOptions(kind, Scale::Small, 4))) << k;
+    EXPECT_NE(a, writeSample(sampleOptions(kind, Scale::Small, 5))) << k;
     EXPECT_FALSE(a.empty());
   }
 }
 
 TEST(FoundationSample, RealisticLayoutLocatesWithFreeAgentsTextsAndFreeSpillSpace) {
-  const auto image = WriteSample(Options(SaveKind::Association, Scale::Realistic));
+  const auto image = writeSample(sampleOptions(SaveKind::Association, Scale::Realistic));
   container::SaveTables tables;
-  ASSERT_TRUE(container::LocateTables(image, SaveKind::Association, tables));
-  for (const container::TableInfo& info : container::AllTables()) {
+  ASSERT_TRUE(container::locateTables(image, SaveKind::Association, tables));
+  for (const container::TableInfo& info : container::allTables()) {
     if (info.recordSize == 0) continue;
-    EXPECT_EQ(tables.region(info.id).count, SampleCount(info.id, Scale::Realistic)) << info.slug;
+    EXPECT_EQ(tables.region(info.id).count, sampleCount(info.id, Scale::Realistic)) << info.slug;
   }
   // Free agents: every live entry aims at a category-1 player.
   const container::PlayerPointerList& list = tables.pointerList();
@@ -44,19 +44,19 @@ TEST(FoundationSample, RealisticLayoutLocatesWithFreeAgentsTextsAndFreeSpillSpac
   // The main text area opens with an empty text; the spill area holds some
   // strings and ends in free space.
   const container::StringPool& pool = tables.pool();
-  EXPECT_EQ(pool.EmptyStringPos(), 2u);
-  const auto freeStart = container::FreeSpaceStart(pool.spillBytes());
+  EXPECT_EQ(pool.emptyStringPos(), 2u);
+  const auto freeStart = container::freeSpaceStart(pool.spillBytes());
   ASSERT_TRUE(freeStart);
   EXPECT_GT(*freeStart, 0u);
   EXPECT_GE(pool.spillSize() - *freeStart, pool.spillSize() / 2);
-  EXPECT_FALSE(container::HasLeadingChecksum(image));
+  EXPECT_FALSE(container::hasLeadingChecksum(image));
 }
 
 TEST(FoundationSample, FullScaleFillsEveryTableToItsCapacity) {
-  const auto image = WriteSample(Options(SaveKind::Playoffs, Scale::Full));
+  const auto image = writeSample(sampleOptions(SaveKind::Playoffs, Scale::Full));
   container::SaveTables tables;
-  ASSERT_TRUE(container::LocateTables(image, SaveKind::Playoffs, tables));
-  for (const container::TableInfo& info : container::AllTables()) {
+  ASSERT_TRUE(container::locateTables(image, SaveKind::Playoffs, tables));
+  for (const container::TableInfo& info : container::allTables()) {
     if (info.recordSize == 0) continue;
     EXPECT_EQ(tables.region(info.id).count, info.capacity) << info.slug;
   }
@@ -64,11 +64,11 @@ TEST(FoundationSample, FullScaleFillsEveryTableToItsCapacity) {
 
 TEST(FoundationSample, ChecksumOptionMakesTheFirstFourBytesTheCrcOfTheRest) {
   for (SaveKind kind : {SaveKind::Roster, SaveKind::MyPlayer, SaveKind::Iff}) {
-    SampleOptions o = Options(kind, Scale::Small);
+    SampleOptions o = sampleOptions(kind, Scale::Small);
     o.checksum = true;
-    const auto with = WriteSample(o);
-    EXPECT_TRUE(container::HasLeadingChecksum(with));
-    const auto without = WriteSample(Options(kind, Scale::Small));
+    const auto with = writeSample(o);
+    EXPECT_TRUE(container::hasLeadingChecksum(with));
+    const auto without = writeSample(sampleOptions(kind, Scale::Small));
     EXPECT_TRUE(std::equal(with.begin() + 4, with.end(), without.begin() + 4, without.end()));
   }
 }

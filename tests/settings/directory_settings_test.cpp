@@ -12,12 +12,9 @@ QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 TEST(FolderValues, OneTrailingSeparatorComesOffButARootKeepsIt) {
   const std::pair<QString, QString> cases[] = {
-      {native("/G/Saves/"), native("/G/Saves")},
-      {native("/G/Saves"), native("/G/Saves")},
-      {native("/G/Saves//"), native("/G/Saves/")},
-      {native("/"), native("/")},
-      {"C:" + native("/"), "C:" + native("/")},
-      {"", ""},
+      {native("/G/Saves/"), native("/G/Saves")},   {native("/G/Saves"), native("/G/Saves")},
+      {native("/G/Saves//"), native("/G/Saves/")}, {native("/"), native("/")},
+      {"C:" + native("/"), "C:" + native("/")},    {"", ""},
   };
   for (const auto& [stored, expected] : cases)
     EXPECT_EQ(settings::withoutTrailingSeparator(stored), expected) << stored.toStdString();

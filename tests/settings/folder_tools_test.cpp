@@ -44,7 +44,7 @@ class FolderMenuTest : public ToolsTest {
 };
 
 TEST_F(FolderMenuTest, EveryItemHasItsOwnMessageWhenItsValueIsEmpty) {
-  const QStringList captions{"游戏目录", "存档目录", "缓存目录", "球鞋目录",
+  const QStringList captions{"游戏目录", "存档目录",     "缓存目录", "球鞋目录",
                              "在线数据", "备份存档目录", "清除缓存", "清除备份存档"};
   QStringList shown;
   for (QAction* action : menu_.actions()) shown.append(action->text());

@@ -79,11 +79,9 @@ TEST_F(SettingsWindowTest, SaveAcceptsTheGameFolderInEitherForm) {
     bool warns;
   };
   const Case cases[] = {
-      {pathIn("NBA 2K12"), false},
-      {pathIn("NBA 2K12") + QDir::separator(), false},
+      {pathIn("NBA 2K12"), false}, {pathIn("NBA 2K12") + QDir::separator(), false},
       {executable, false},  // what a drop on the game picture stores
-      {pathIn("elsewhere"), true},
-      {QString(), true},
+      {pathIn("elsewhere"), true}, {QString(), true},
   };
   for (const Case& c : cases) {
     messages_.clear();
@@ -125,12 +123,9 @@ TEST_F(SettingsWindowTest, GameFolderLayoutFollowsTheStoredGameFolderInEveryForm
     box("游戏目录")->setText(pathIn("browsed but not saved"));
     click("一键设置至游戏目录");
     const QStringList expected{
-        pathIn("browsed but not saved"),
-        game + native("/Game Datas/Saves"),
-        game + native("/Game Datas/Cache"),
-        game + native("/Game Datas/shoes"),
-        game + native("/Game Datas/Online Data"),
-        game + native("/Game Datas/Saves/Backup"),
+        pathIn("browsed but not saved"),          game + native("/Game Datas/Saves"),
+        game + native("/Game Datas/Cache"),       game + native("/Game Datas/shoes"),
+        game + native("/Game Datas/Online Data"), game + native("/Game Datas/Saves/Backup"),
     };
     EXPECT_EQ(boxTexts(), expected) << stored.toStdString();
     EXPECT_EQ(storedValues().mid(1), expected.mid(1)) << stored.toStdString();
@@ -149,7 +144,7 @@ TEST_F(SettingsWindowTest, GameFolderLayoutWithoutAStoredGameFolderOnlyTellsTheU
 }
 
 TEST_F(SettingsWindowTest, BrowserFillsItsRowCancelEmptiesItAndReadBringsTheStoredValuesBack) {
-  const QStringList prompts{"请选择游戏目录", "请选择存档目录", "请选择缓存目录",
+  const QStringList prompts{"请选择游戏目录", "请选择存档目录",     "请选择缓存目录",
                             "请选择球鞋目录", "请选择在线数据目录", "请选择备份存档目录"};
   const QStringList buttons{"游戏目录打开", "存档目录打开", "缓存目录打开",
                             "球鞋目录打开", "在线数据打开", "备份存档打开"};

@@ -32,10 +32,10 @@ class ToolsTest : public testing::Test {
   // Inside the temporary home, beside the trash, so that nothing a test
   // makes or throws away ends up outside it.
   QTemporaryDir folder_{QDir::home().filePath("test-XXXXXX")};
-  QStringList messages_;              // every "信息：" message shown
-  QStringList confirmations_;         // every yes/no question asked
-  bool confirmationAnswer_ = true;    // how the user answers them
-  QStringList folderPrompts_;         // every folder browser prompt
-  QString folderChoice_;              // what the browser returns ("" = cancel)
+  QStringList messages_;            // every "信息：" message shown
+  QStringList confirmations_;       // every yes/no question asked
+  bool confirmationAnswer_ = true;  // how the user answers them
+  QStringList folderPrompts_;       // every folder browser prompt
+  QString folderChoice_;            // what the browser returns ("" = cancel)
   OpenedUrls opened_;
 };

@@ -17,7 +17,7 @@ constexpr int kPlayers = 1;
 constexpr int kHeightColumn = 17;  // a positive real column of the player grids
 
 // The first player column that takes integers, with its bounds.
-int IntegerPlayerColumn() {
+int integerPlayerColumn() {
   for (int column = 4; column < 17; ++column) {
     const players::PlayerColumn& c = players::playerColumn(column);
     if (c.maximum > c.minimum && c.minimum >= 0) return column;
@@ -32,7 +32,7 @@ TEST_F(ShellTest, AnInPlaceEditIsCheckedNormalisedOrPutBackAndMarksTheFile) {
   EXPECT_EQ(view(kPlayers)->model()->index(0, kHeightColumn - 1).data().toString(), QStringLiteral("180.5"));
   EXPECT_TRUE(window_->book().modified());
 
-  const int column = IntegerPlayerColumn();
+  const int column = integerPlayerColumn();
   const players::PlayerColumn& limits = players::playerColumn(column);
   typeIntoCell(kPlayers, 2, column, QString::number(limits.maximum));
   EXPECT_EQ(grid(kPlayers).cell(2, column), std::to_string(limits.maximum));
@@ -50,7 +50,7 @@ TEST_F(ShellTest, CursorMovesShowInTheStatusLabel) {
 }
 
 TEST_F(ShellTest, CtrlVPastesABlockCellByCellThroughTheChecks) {
-  const int column = IntegerPlayerColumn();
+  const int column = integerPlayerColumn();
   const std::string before = grid(kPlayers).cell(2, column);
   // Names in columns 1 and 2 keep any text; the number column refuses "x".
   QApplication::clipboard()->setText(QStringLiteral("Alpha\tBeta\nGamma\tDelta\n"));
@@ -81,21 +81,23 @@ TEST_F(ShellTest, CtrlXChangesNothing) {
 
 TEST_F(ShellTest, CtrlCCopiesTheSelectionInTheGridsFormat) {
   moveCursor(kPlayers, 1, 1);
-  view(kPlayers)->selectionModel()->select(QItemSelection(view(kPlayers)->model()->index(0, 0), view(kPlayers)->model()->index(1, 1)),
-                                           QItemSelectionModel::ClearAndSelect);
+  view(kPlayers)->selectionModel()->select(
+      QItemSelection(view(kPlayers)->model()->index(0, 0), view(kPlayers)->model()->index(1, 1)),
+      QItemSelectionModel::ClearAndSelect);
   QTest::keyClick(view(kPlayers), Qt::Key_C, Qt::ControlModifier);
   const auto cellOrBlank = [this](int r, int c) {
     const std::string& t = grid(kPlayers).cell(r, c);
     return QString::fromStdString(t.empty() ? " " : t);
   };
-  const QString expected = cellOrBlank(1, 1) + '\t' + cellOrBlank(1, 2) + '\n' + cellOrBlank(2, 1) + '\t' + cellOrBlank(2, 2);
+  const QString expected =
+      cellOrBlank(1, 1) + '\t' + cellOrBlank(1, 2) + '\n' + cellOrBlank(2, 1) + '\t' + cellOrBlank(2, 2);
   EXPECT_EQ(QApplication::clipboard()->text(), expected);
 }
 
 // The grid's own changing keys go through the checks as well: a number
 // column keeps its value when Del empties it, and the file is marked.
 TEST_F(ShellTest, DelAndTheGridsOwnPasteGoThroughTheChecks) {
-  const int column = IntegerPlayerColumn();
+  const int column = integerPlayerColumn();
   const std::string number = grid(kPlayers).cell(3, column);
   moveCursor(kPlayers, 3, column);
   QTest::keyClick(view(kPlayers), Qt::Key_Delete);
@@ -116,7 +118,8 @@ TEST_F(ShellTest, DelAndTheGridsOwnPasteGoThroughTheChecks) {
 
 TEST_F(ShellTest, RowMenuCopiesWholeRowsAndPastesThemAtTheCursorRow) {
   std::vector<std::string> before;
-  for (int column = 0; column < grid(kPlayers).columnCount(); ++column) before.push_back(grid(kPlayers).cell(4, column));
+  for (int column = 0; column < grid(kPlayers).columnCount(); ++column)
+    before.push_back(grid(kPlayers).cell(4, column));
   moveCursor(kPlayers, 1, 5);
   window_->menus().copyRows->trigger();
   EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());

@@ -43,7 +43,7 @@ TEST_F(ShellTest, ClosePromptCancelKeepsEverything) {
   MessageBoxAnswer answer(QMessageBox::Cancel);
   EXPECT_FALSE(window_->close());
   EXPECT_TRUE(answer.seen());
-  EXPECT_EQ(answer.text(), shell::ClosePromptText(savePath()));
+  EXPECT_EQ(answer.text(), shell::closePromptText(savePath()));
   EXPECT_TRUE(window_->isVisible());
   EXPECT_TRUE(window_->book().modified());
   EXPECT_EQ(window_->windowTitle(), title);
@@ -125,7 +125,7 @@ TEST_F(ShellTest, SaveClearsTheMarkAndSaveAsRenamesTheCaption) {
   window_->files().setDialogs(std::make_unique<ScriptedDialogs>(copy));
   window_->menus().saveAs->trigger();
   EXPECT_TRUE(QFile::exists(copy));
-  EXPECT_EQ(window_->windowTitle(), shell::WindowTitleWithFile(QStringLiteral("COPY.ROS")));
+  EXPECT_EQ(window_->windowTitle(), shell::windowTitleWithFile(QStringLiteral("COPY.ROS")));
 }
 
 TEST_F(ShellTest, AFailedWriteIsShownAndTheEditsStayMarked) {
@@ -137,7 +137,7 @@ TEST_F(ShellTest, AFailedWriteIsShownAndTheEditsStayMarked) {
   EXPECT_TRUE(answer.seen());
   EXPECT_EQ(answer.caption(), QStringLiteral("信息："));
   EXPECT_TRUE(window_->book().modified());
-  EXPECT_EQ(window_->windowTitle(), shell::WindowTitleWithFile(QStringLiteral("ROSTER.ROS")));
+  EXPECT_EQ(window_->windowTitle(), shell::windowTitleWithFile(QStringLiteral("ROSTER.ROS")));
 }
 
 }  // namespace
@@ -147,14 +147,14 @@ namespace shell_test {
 namespace {
 
 // A backup folder that cannot be made: a path through an ordinary file.
-void BlockBackups(const QTemporaryDir& folder) {
+void blockBackups(const QTemporaryDir& folder) {
   QFile file(folder.filePath(QStringLiteral("not-a-folder")));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  settings::WriteDirectorySetting("Backup", folder.filePath(QStringLiteral("not-a-folder/backup")).toStdString());
+  settings::writeDirectorySetting("Backup", folder.filePath(QStringLiteral("not-a-folder/backup")).toStdString());
 }
 
 TEST_F(ShellTest, AFailedBackupAsksWhetherToSaveWithoutOne) {
-  BlockBackups(folder_);
+  blockBackups(folder_);
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
   const QByteArray before = fileBytes();
   {
@@ -192,7 +192,7 @@ TEST_F(ShellTest, ASaveDroppedOnTheWindowOpensIt) {
   sample::SampleOptions options;
   options.kind = container::SaveKind::Playoffs;
   options.scale = sample::Scale::Small;
-  ASSERT_TRUE(sample::WriteSampleFile(other.toStdString(), options).ok());
+  ASSERT_TRUE(sample::writeSampleFile(other.toStdString(), options).ok());
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(other)});
   QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -200,7 +200,7 @@ TEST_F(ShellTest, ASaveDroppedOnTheWindowOpensIt) {
   EXPECT_TRUE(enter.isAccepted());
   QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window_.get(), &drop);
-  EXPECT_EQ(window_->windowTitle(), shell::WindowTitleWithFile(QStringLiteral("OTHER.PMG")));
+  EXPECT_EQ(window_->windowTitle(), shell::windowTitleWithFile(QStringLiteral("OTHER.PMG")));
 }
 
 TEST_F(ShellTest, AColumnDragKeepsTheRowsShown) {
@@ -225,8 +225,8 @@ TEST(TestMode, ShowsTheTestMenuAndTheLastLoadTime) {
   const QString path = folder.filePath(QStringLiteral("T.ROS"));
   sample::SampleOptions options;
   options.scale = sample::Scale::Small;
-  ASSERT_TRUE(sample::WriteSampleFile(path.toStdString(), options).ok());
-  settings::WriteDirectorySetting("Test", "1");
+  ASSERT_TRUE(sample::writeSampleFile(path.toStdString(), options).ok());
+  settings::writeDirectorySetting("Test", "1");
   {
     shell::MainWindow window;
     EXPECT_TRUE(window.menus().test->menuAction()->isVisible());
@@ -238,7 +238,7 @@ TEST(TestMode, ShowsTheTestMenuAndTheLastLoadTime) {
     EXPECT_EQ(window.loadTimeButton()->text().toLongLong(&number), window.book().lastLoadMilliseconds());
     EXPECT_TRUE(number);
   }
-  settings::WriteDirectorySetting("Test", "");
+  settings::writeDirectorySetting("Test", "");
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 
 namespace shell_test {
 
-MessageBoxAnswer::MessageBoxAnswer(QList<QMessageBox::StandardButton> buttons) : buttons_(std::move(buttons)), timer_(new QTimer) {
+MessageBoxAnswer::MessageBoxAnswer(QList<QMessageBox::StandardButton> buttons)
+    : buttons_(std::move(buttons)), timer_(new QTimer) {
   timer_->setInterval(10);
   QObject::connect(timer_, &QTimer::timeout, [this] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -36,8 +37,8 @@ void ShellTest::SetUp() {
   sample::SampleOptions options;
   options.kind = container::SaveKind::Roster;
   options.scale = sample::Scale::Small;
-  ASSERT_TRUE(sample::WriteSampleFile(savePath().toStdString(), options).ok());
-  settings::WriteDirectorySetting("Backup", folder_.filePath(QStringLiteral("backup")).toStdString());
+  ASSERT_TRUE(sample::writeSampleFile(savePath().toStdString(), options).ok());
+  settings::writeDirectorySetting("Backup", folder_.filePath(QStringLiteral("backup")).toStdString());
   window_ = std::make_unique<shell::MainWindow>();
   window_->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
@@ -87,13 +88,15 @@ void ShellTest::clickHeader(int page, int column) {
   shell::GridView* v = view(page);
   if (column == 0) {
     QHeaderView* rows = v->verticalHeader();
-    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, QPoint(rows->width() / 2, rows->sectionViewportPosition(0) + 5));
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                      QPoint(rows->width() / 2, rows->sectionViewportPosition(0) + 5));
     return;
   }
   v->scrollTo(v->model()->index(0, column - 1));
   QHeaderView* header = v->horizontalHeader();
   const int section = column - 1;
-  const QPoint middle(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+  const QPoint middle(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                      header->height() / 2);
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
 }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr int kPlayers = 1;
 constexpr int kColleges = 9;
 
-std::vector<double> ColumnValues(const views::Grid& grid, int column) {
+std::vector<double> columnValues(const views::Grid& grid, int column) {
   std::vector<double> values;
   for (int row = 1; row < grid.rowCount(); ++row) values.push_back(std::atof(grid.cell(row, column).c_str()));
   return values;
@@ -27,27 +27,29 @@ TEST_F(ShellTest, AHeaderClickSortsDescendingAndASecondReverses) {
   // A numeric column whose values are not all equal.
   int column = 4;
   while (column < grid(kPlayers).columnCount()) {
-    const auto values = ColumnValues(grid(kPlayers), column);
+    const auto values = columnValues(grid(kPlayers), column);
     if (std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) != values.end()) break;
     ++column;
   }
   ASSERT_LT(column, 30);
   std::map<std::string, std::vector<std::string>> rowsByRecord;
   for (int row = 1; row < grid(kPlayers).rowCount(); ++row) {
-    for (int c = 0; c < grid(kPlayers).columnCount(); ++c) rowsByRecord[grid(kPlayers).cell(row, 0)].push_back(grid(kPlayers).cell(row, c));
+    for (int c = 0; c < grid(kPlayers).columnCount(); ++c)
+      rowsByRecord[grid(kPlayers).cell(row, 0)].push_back(grid(kPlayers).cell(row, c));
   }
 
   clickHeader(kPlayers, column);
-  auto values = ColumnValues(grid(kPlayers), column);
+  auto values = columnValues(grid(kPlayers), column);
   EXPECT_TRUE(std::is_sorted(values.rbegin(), values.rend()));
   EXPECT_EQ(view(kPlayers)->model()->index(0, column - 1).data().toString().toDouble(), values.front());
   clickHeader(kPlayers, column);
-  values = ColumnValues(grid(kPlayers), column);
+  values = columnValues(grid(kPlayers), column);
   EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
   // Rows move whole, their record index with them; sorting is no edit.
   for (int row = 1; row < grid(kPlayers).rowCount(); ++row) {
     const auto& kept = rowsByRecord.at(grid(kPlayers).cell(row, 0));
-    for (int c = 0; c < grid(kPlayers).columnCount(); ++c) ASSERT_EQ(grid(kPlayers).cell(row, c), kept[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < grid(kPlayers).columnCount(); ++c)
+      ASSERT_EQ(grid(kPlayers).cell(row, c), kept[static_cast<std::size_t>(c)]);
   }
   EXPECT_FALSE(window_->book().modified());
 

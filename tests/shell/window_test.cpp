@@ -54,9 +54,11 @@ TEST(MainWindowFrame, TwentyNinePagesInOrderEachGridTaggedWithItsPage) {
   QTabWidget* tabs = window.tablePages();
   EXPECT_EQ(tabs->objectName(), QStringLiteral("项目选择夹"));
   ASSERT_EQ(tabs->count(), 29);
-  const char* expected[] = {"球员", "球员0", "球员1", "自建模板", "MP模板", "传奇球员", "球馆", "球队", "大学", "赛程_82场",
-                            "赛程_58场", "赛程_29场", "赛程_14场", "赛程_季前赛", "员工", "战术", "球员数据", "球队数据",
-                            "名", "姓", "球衣", "头型", "强制阵容", "纪录", "奖项", "选秀计划", "队间战绩", "名人堂", "对战"};
+  const char* expected[] = {"球员",      "球员0",       "球员1",    "自建模板",  "MP模板",    "传奇球员",
+                            "球馆",      "球队",        "大学",     "赛程_82场", "赛程_58场", "赛程_29场",
+                            "赛程_14场", "赛程_季前赛", "员工",     "战术",      "球员数据",  "球队数据",
+                            "名",        "姓",          "球衣",     "头型",      "强制阵容",  "纪录",
+                            "奖项",      "选秀计划",    "队间战绩", "名人堂",    "对战"};
   for (int index = 0; index < 29; ++index) {
     EXPECT_EQ(tabs->tabText(index), QString::fromUtf8(expected[index])) << index;
     EXPECT_EQ(window.gridView(index + 1)->page(), index + 1);
@@ -75,7 +77,7 @@ TEST(MainWindowFrame, FilterBoxesStandAboveTheirGrids) {
   for (const auto& [page, count] : boxCounts) {
     shell::FilterBox* box = window.tablePage(page)->filterBox();
     ASSERT_NE(box, nullptr) << page;
-    EXPECT_EQ(box->objectName(), shell::FilterBoxNameOf(page));
+    EXPECT_EQ(box->objectName(), shell::filterBoxNameOf(page));
     EXPECT_EQ(static_cast<int>(box->groups().size()), count) << page;
   }
   EXPECT_EQ(window.tablePage(9)->filterBox(), nullptr);
@@ -88,7 +90,7 @@ TEST(MainWindowFrame, FilterBoxesStandAboveTheirGrids) {
 }
 
 TEST_F(ShellTest, OpeningNamesTheFileAndShowsTheRowNumbersAsFixedHeaders) {
-  EXPECT_EQ(window_->windowTitle(), shell::WindowTitleWithFile(QStringLiteral("ROSTER.ROS")));
+  EXPECT_EQ(window_->windowTitle(), shell::windowTitleWithFile(QStringLiteral("ROSTER.ROS")));
   EXPECT_TRUE(window_->tablePages()->isVisible());
   EXPECT_TRUE(window_->menus().save->isEnabled());
   shell::GridView* players = view(1);
@@ -126,7 +128,8 @@ TEST_F(ShellTest, LocatedOnlyBoxesChangeNoWidth) {
   std::vector<int> before;
   for (int c = 0; c < grid(8).columnCount(); ++c) before.push_back(grid(8).columnWidth(c));
   box->checkBox(0)->setChecked(false);
-  for (int c = 0; c < grid(8).columnCount(); ++c) EXPECT_EQ(grid(8).columnWidth(c), before[static_cast<std::size_t>(c)]);
+  for (int c = 0; c < grid(8).columnCount(); ++c)
+    EXPECT_EQ(grid(8).columnWidth(c), before[static_cast<std::size_t>(c)]);
 }
 
 }  // namespace

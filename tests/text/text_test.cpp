@@ -25,9 +25,11 @@ TEST(Unicode, Utf16RoundTripKeepsPairsAndBrokenSurrogates) {
 }
 
 TEST(Unicode, MalformedUtf8BecomesReplacementCharacters) {
-  EXPECT_EQ(utf8ToUtf16le("\xC3"), (Units{0xFD, 0xFF}));          // cut sequence
+  EXPECT_EQ(utf8ToUtf16le("\xC3"), (Units{0xFD, 0xFF}));                  // cut sequence
   EXPECT_EQ(utf8ToUtf16le("\xC0\x80"), (Units{0xFD, 0xFF, 0xFD, 0xFF}));  // overlong NUL
-  EXPECT_EQ(utf8ToUtf16le("a\xFF" "b"), (Units{0x61, 0x00, 0xFD, 0xFF, 0x62, 0x00}));
+  EXPECT_EQ(utf8ToUtf16le("a\xFF"
+                          "b"),
+            (Units{0x61, 0x00, 0xFD, 0xFF, 0x62, 0x00}));
 }
 
 TEST(Gbk, LengthCountsGbkBytes) {
@@ -53,8 +55,8 @@ TEST(Gbk, CutDropsACharacterTheLimitSplits) {
 TEST(Gbk, BytesOrderAsTheGameOrdersThem) {
   EXPECT_EQ(toGbk("啊"), "\xB0\xA1");
   EXPECT_EQ(toGbk("林"), "\xC1\xD6");
-  EXPECT_LT(toGbk("Zed"), toGbk("啊"));   // Latin before Chinese
-  EXPECT_LT(toGbk("啊"), toGbk("林"));    // pinyin order of GB2312
+  EXPECT_LT(toGbk("Zed"), toGbk("啊"));  // Latin before Chinese
+  EXPECT_LT(toGbk("啊"), toGbk("林"));   // pinyin order of GB2312
   EXPECT_LT(toGbk("林"), toGbk("😀"));    // outside GBK: after everything
   EXPECT_EQ(toGbk("😀"), "\xFF\xFF");
 }

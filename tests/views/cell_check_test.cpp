@@ -38,9 +38,9 @@ TEST_P(CheckCellValueTest, DecidesAndStoresTheFinalText) {
   EXPECT_EQ(grid.cell(1, 1), "") << "only the checked cell changes";
 }
 
-const std::string kFullWidth12 = "\xEF\xBC\x91\xEF\xBC\x92";  // "１２"
+const std::string kFullWidth12 = "\xEF\xBC\x91\xEF\xBC\x92";                               // "１２"
 const std::string kFive = "\xE4\xBA\x94\xE4\xB8\xAA\xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97";  // 五个中文字
-const std::string kSix = kFive + "\xE5\x95\x8A";                                             // + 啊
+const std::string kSix = kFive + "\xE5\x95\x8A";                                           // + 啊
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, CheckCellValueTest,
@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{CellKind::Integer, 126, -1, "-0", kPrevious, CheckResult::PutBack},
         CheckCase{CellKind::Integer, 126, -1, kFullWidth12, kPrevious, CheckResult::PutBack},
         CheckCase{CellKind::Integer, 9999999999LL, 0, "99999999999999999999999", kPrevious, CheckResult::PutBack},
-        CheckCase{CellKind::Integer, 2147483647LL, -2147483648LL, "-2147483648", "-2147483648",
-                  CheckResult::Accepted},
+        CheckCase{CellKind::Integer, 2147483647LL, -2147483648LL, "-2147483648", "-2147483648", CheckResult::Accepted},
         // Texts: cut to the GBK byte limit, never put back.
         CheckCase{CellKind::Text, 10, -1, "abcdefghijkl", "abcdefghij", CheckResult::Normalised},
         CheckCase{CellKind::Text, 10, -1, kFive, kFive, CheckResult::Accepted},
@@ -117,14 +116,14 @@ TEST(KeepCellText, StoresTheTypedTextUnchanged) {
   EXPECT_EQ(grid.cell(1, 1), " any 文本 ");
 }
 
-TEST(ParseColumnLimits, TakesEachLinesLeadingIntegerInOrder) {
+TEST(parseColumnLimits, TakesEachLinesLeadingIntegerInOrder) {
   const std::string text = "2127\t年\r\n-1\t名字\r\n\xEF\xBC\x93\xEF\xBC\x95\t全角\r\n 12\tblank\r\n\tno number";
-  EXPECT_EQ(ParseColumnLimits(text), (std::vector<long long>{2127, -1, 35, 12, 0}));
+  EXPECT_EQ(parseColumnLimits(text), (std::vector<long long>{2127, -1, 35, 12, 0}));
 }
 
-TEST(ParseColumnLimits, SingleLineAndEmptyText) {
-  EXPECT_EQ(ParseColumnLimits("99\tonly"), (std::vector<long long>{99}));
-  EXPECT_TRUE(ParseColumnLimits("").empty());
+TEST(parseColumnLimits, SingleLineAndEmptyText) {
+  EXPECT_EQ(parseColumnLimits("99\tonly"), (std::vector<long long>{99}));
+  EXPECT_TRUE(parseColumnLimits("").empty());
 }
 
 }  // namespace

@@ -33,14 +33,14 @@ TEST_P(SplitPasteItems, CutsAsTheRuleSays) {
   EXPECT_EQ(items, c.items);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SplitPasteItems,
-    testing::Values(SplitCase{"", '\n', {}}, SplitCase{"abc", '\n', {"abc"}},
-                    SplitCase{"a\nb\n", '\n', {"a", "b"}},                    // no empty last line
-                    SplitCase{"a\n\nb", '\n', {"a", "", "b"}},                // empty line between kept
-                    SplitCase{"\n", '\n', {""}}, SplitCase{"a\r\nb\r\n", '\n', {"a\r", "b\r"}},  // CR stays
-                    SplitCase{"1\t\t3\t", '\t', {"1", "", "3"}}, SplitCase{"\t", '\t', {""}},
-                    SplitCase{" ", '\t', {" "}}));
+INSTANTIATE_TEST_SUITE_P(Cases, SplitPasteItems,
+                         testing::Values(SplitCase{"", '\n', {}}, SplitCase{"abc", '\n', {"abc"}},
+                                         SplitCase{"a\nb\n", '\n', {"a", "b"}},      // no empty last line
+                                         SplitCase{"a\n\nb", '\n', {"a", "", "b"}},  // empty line between kept
+                                         SplitCase{"\n", '\n', {""}},
+                                         SplitCase{"a\r\nb\r\n", '\n', {"a\r", "b\r"}},  // CR stays
+                                         SplitCase{"1\t\t3\t", '\t', {"1", "", "3"}}, SplitCase{"\t", '\t', {""}},
+                                         SplitCase{" ", '\t', {" "}}));
 
 // ---- the grid's copy format ----
 
@@ -97,35 +97,60 @@ TEST_P(GridPasteFormat, PlacesTrimmedValues) {
   for (int column : c.hiddenColumns) grid.setColumnWidth(column, 0);
   grid.setCursor(c.row, c.column);
   views::pasteGridText(grid, c.text, checkTestCell);
-  for (int r = 1; r <= 3; ++r) EXPECT_EQ(rowOf(grid, r), c.expectedRows[static_cast<std::size_t>(r - 1)]) << c.name << " row " << r;
+  for (int r = 1; r <= 3; ++r)
+    EXPECT_EQ(rowOf(grid, r), c.expectedRows[static_cast<std::size_t>(r - 1)]) << c.name << " row " << r;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridPasteFormat,
     testing::Values(
         GridPasteCase{"tabs and commas both split, values trimmed",
-                      1, 1, {}, " 5 ,ab\t 7\r\n",
+                      1,
+                      1,
+                      {},
+                      " 5 ,ab\t 7\r\n",
                       {{"0", "5", "ab", "7", "w14"}, {"1", "21", "w22", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}},
         GridPasteCase{"adjacent separators give an empty cell, the integer check keeps its value",
-                      1, 1, {}, "6,,8",
+                      1,
+                      1,
+                      {},
+                      "6,,8",
                       {{"0", "6", "", "8", "w14"}, {"1", "21", "w22", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}},
         GridPasteCase{"an empty line in the middle empties the first cell of its row",
-                      1, 2, {}, "x\n\ny",
+                      1,
+                      2,
+                      {},
+                      "x\n\ny",
                       {{"0", "11", "x", "13", "w14"}, {"1", "21", "", "23", "w24"}, {"2", "31", "y", "33", "w34"}}},
         GridPasteCase{"hidden column skipped and not counted",
-                      2, 1, {2}, "1\t2\t3",
+                      2,
+                      1,
+                      {2},
+                      "1\t2\t3",
                       {{"0", "11", "w12", "13", "w14"}, {"1", "1", "w22", "2", "3"}, {"2", "31", "w32", "33", "w34"}}},
         GridPasteCase{"past the right and bottom edge ignored",
-                      3, 3, {}, "9\tz\tlost\nlost",
+                      3,
+                      3,
+                      {},
+                      "9\tz\tlost\nlost",
                       {{"0", "11", "w12", "13", "w14"}, {"1", "21", "w22", "23", "w24"}, {"2", "31", "w32", "9", "z"}}},
-        GridPasteCase{"start on the row number column: column 0 keeps the record index",
-                      2, 0, {}, "77\t4",
-                      {{"0", "11", "w12", "13", "w14"}, {"1", "4", "w22", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}},
+        GridPasteCase{
+            "start on the row number column: column 0 keeps the record index",
+            2,
+            0,
+            {},
+            "77\t4",
+            {{"0", "11", "w12", "13", "w14"}, {"1", "4", "w22", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}},
         GridPasteCase{"a word in a number column keeps the old value",
-                      1, 1, {}, "abc,12345678901",
-                      {{"0", "11", "1234567890", "13", "w14"}, {"1", "21", "w22", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}}));
+                      1,
+                      1,
+                      {},
+                      "abc,12345678901",
+                      {{"0", "11", "1234567890", "13", "w14"},
+                       {"1", "21", "w22", "23", "w24"},
+                       {"2", "31", "w32", "33", "w34"}}}));
 
-TEST(GridPaste, NothingOnAGridThatIsNotEditableOrWithoutCursor) {
+TEST(gridPaste, NothingOnAGridThatIsNotEditableOrWithoutCursor) {
   views::Grid grid = makeGrid(2);
   const views::Grid before = grid;
   EXPECT_TRUE(views::pasteGridText(grid, "5", checkTestCell).empty());  // no cursor
@@ -151,41 +176,71 @@ TEST_P(PasteClipboard, EveryCellThroughItsCheck) {
   views::Grid grid = makeGrid(3);
   grid.setCursor(c.row, c.column);
   views::pasteClipboard(grid, c.text, checkTestCell);
-  for (int r = 1; r <= 3; ++r) EXPECT_EQ(rowOf(grid, r), c.expectedRows[static_cast<std::size_t>(r - 1)]) << c.name << " row " << r;
+  for (int r = 1; r <= 3; ++r)
+    EXPECT_EQ(rowOf(grid, r), c.expectedRows[static_cast<std::size_t>(r - 1)]) << c.name << " row " << r;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PasteClipboard,
     testing::Values(
-        ClipboardCase{"spreadsheet CR LF: the CR on the last cell makes the integer check put back",
-                      1, 1, "5\t6\r\n7\t8\r\n",
-                      {{"0", "5", "6\r", "13", "w14"}, {"1", "7", "8\r", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}},
-        ClipboardCase{"the same value accepted when it is not last on its line",
-                      1, 3, "5\t6\r\n",
-                      {{"0", "11", "w12", "5", "6\r"}, {"1", "21", "w22", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}},
-        ClipboardCase{"CR on the last cell, landing in an integer column",
-                      1, 2, "txt\t5\r\n",
-                      {{"0", "11", "txt", "13", "w14"}, {"1", "21", "w22", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}},
-        ClipboardCase{"an empty cell arrives as one space: a text column keeps it, a number column puts back",
-                      2, 1, " \t ",
-                      {{"0", "11", "w12", "13", "w14"}, {"1", "21", " ", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}},
-        ClipboardCase{"commas do not split in Ctrl+V",
-                      1, 4, "a,b",
-                      {{"0", "11", "w12", "13", "a,b"}, {"1", "21", "w22", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}},
+        ClipboardCase{
+            "spreadsheet CR LF: the CR on the last cell makes the integer check put back",
+            1,
+            1,
+            "5\t6\r\n7\t8\r\n",
+            {{"0", "5", "6\r", "13", "w14"}, {"1", "7", "8\r", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}},
+        ClipboardCase{
+            "the same value accepted when it is not last on its line",
+            1,
+            3,
+            "5\t6\r\n",
+            {{"0", "11", "w12", "5", "6\r"}, {"1", "21", "w22", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}},
+        ClipboardCase{
+            "CR on the last cell, landing in an integer column",
+            1,
+            2,
+            "txt\t5\r\n",
+            {{"0", "11", "txt", "13", "w14"}, {"1", "21", "w22", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}},
+        ClipboardCase{
+            "an empty cell arrives as one space: a text column keeps it, a number column puts back",
+            2,
+            1,
+            " \t ",
+            {{"0", "11", "w12", "13", "w14"}, {"1", "21", " ", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}},
+        ClipboardCase{
+            "commas do not split in Ctrl+V",
+            1,
+            4,
+            "a,b",
+            {{"0", "11", "w12", "13", "a,b"}, {"1", "21", "w22", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}},
         ClipboardCase{"a block reaching past the last row and column is cut at the edge",
-                      2, 3, "1\tx\ty\n2\tz\ty\n3\tq\ty",
+                      2,
+                      3,
+                      "1\tx\ty\n2\tz\ty\n3\tq\ty",
                       {{"0", "11", "w12", "13", "w14"}, {"1", "21", "w22", "1", "x"}, {"2", "31", "w32", "2", "z"}}},
         ClipboardCase{"width from the first line: longer lines are cut, shorter ones paste what they have",
-                      1, 1, "1\t2\n3\t4\t5\n6",
+                      1,
+                      1,
+                      "1\t2\n3\t4\t5\n6",
                       {{"0", "1", "2", "13", "w14"}, {"1", "3", "4", "23", "w24"}, {"2", "6", "w32", "33", "w34"}}},
-        ClipboardCase{"a text too long is cut by its column",
-                      3, 2, "abcdefghijklmn",
-                      {{"0", "11", "w12", "13", "w14"}, {"1", "21", "w22", "23", "w24"}, {"2", "31", "abcdefghij", "33", "w34"}}},
-        ClipboardCase{"the cursor on the row number column: column 0 keeps the record index",
-                      1, 0, "9\t8",
-                      {{"0", "8", "w12", "13", "w14"}, {"1", "21", "w22", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}},
-        ClipboardCase{"an empty clipboard pastes nothing", 1, 1, "",
-                      {{"0", "11", "w12", "13", "w14"}, {"1", "21", "w22", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}}));
+        ClipboardCase{
+            "a text too long is cut by its column",
+            3,
+            2,
+            "abcdefghijklmn",
+            {{"0", "11", "w12", "13", "w14"}, {"1", "21", "w22", "23", "w24"}, {"2", "31", "abcdefghij", "33", "w34"}}},
+        ClipboardCase{
+            "the cursor on the row number column: column 0 keeps the record index",
+            1,
+            0,
+            "9\t8",
+            {{"0", "8", "w12", "13", "w14"}, {"1", "21", "w22", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}},
+        ClipboardCase{
+            "an empty clipboard pastes nothing",
+            1,
+            1,
+            "",
+            {{"0", "11", "w12", "13", "w14"}, {"1", "21", "w22", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}}));
 
 TEST(PasteClipboardProtocol, NotesTheTextBeforeEditJustBeforeEachCheck) {
   views::Grid grid = makeGrid(2);
@@ -213,7 +268,7 @@ TEST(PasteClipboardProtocol, NothingWithoutCursorOrOnAGridThatIsNotEditable) {
 
 // ---- the row menu ----
 
-TEST(CopyRows, CopiesWholeRowsWithoutColumnZeroAndKeepsTheSelection) {
+TEST(copyRows, CopiesWholeRowsWithoutColumnZeroAndKeepsTheSelection) {
   views::Grid grid = makeGrid(7);
   grid.setSelection(5, 3, 7, 4);
   EXPECT_EQ(views::copyRows(grid), "51\tw52\t53\tw54\n61\tw62\t63\tw64\n71\tw72\t73\tw74");

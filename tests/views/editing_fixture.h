@@ -29,8 +29,8 @@ inline views::CheckOutcome checkTestCell(views::Grid& grid, int row, int column,
 // column 1 and 3 numbers, column 2 and 4 words.
 inline views::Grid makeGrid(int rows, int columns = 5) {
   views::Grid grid(9, rows + 1, columns);
-  views::SetupRowNumberColumn(grid);
-  views::NumberRows(grid);
+  views::setupRowNumberColumn(grid);
+  views::numberRows(grid);
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c < columns; ++c) {
       grid.setCell(r, c, c % 2 == 1 ? std::to_string(r * 10 + c) : "w" + std::to_string(r) + std::to_string(c));

@@ -26,7 +26,7 @@ std::vector<int> walk(views::Grid& grid, const SearchRequest& request) {
   return found;
 }
 
-TEST(FindRow, RowNumberWalkDownFindsEveryNumberHoldingTheDigit) {
+TEST(findRow, RowNumberWalkDownFindsEveryNumberHoldingTheDigit) {
   views::Grid grid = editing_test::makeGrid(25);
   grid.setCursor(1, 3);
   // "序号" is chooser item 1; record numbers 1, 10 .. 19 and 21 hold a 1.
@@ -35,14 +35,14 @@ TEST(FindRow, RowNumberWalkDownFindsEveryNumberHoldingTheDigit) {
   EXPECT_EQ(grid.cursorColumn(), 3);  // the cursor keeps its column
 }
 
-TEST(FindRow, WalkUpStopsAtRowOneWithoutWrapping) {
+TEST(findRow, WalkUpStopsAtRowOneWithoutWrapping) {
   views::Grid grid = editing_test::makeGrid(25);
   grid.setCursor(13, 2);
   EXPECT_EQ(walk(grid, byColumn(1, "1", SearchDirection::Up)), (std::vector<int>{12, 11, 2}));
   EXPECT_EQ(grid.cursorRow(), 2);
 }
 
-TEST(FindRow, EdgesFindNothingAndLeaveTheCursor) {
+TEST(findRow, EdgesFindNothingAndLeaveTheCursor) {
   views::Grid grid = editing_test::makeGrid(5);
   grid.setCursor(5, 1);
   EXPECT_FALSE(views::findRow(grid, byColumn(2, "w")).has_value());
@@ -54,7 +54,7 @@ TEST(FindRow, EdgesFindNothingAndLeaveTheCursor) {
   EXPECT_FALSE(views::findRow(grid, byColumn(1, "序号", SearchDirection::Up)).has_value());
 }
 
-TEST(FindRow, WithoutCursorStartsAboveRowOneAndLandsInColumnZero) {
+TEST(findRow, WithoutCursorStartsAboveRowOneAndLandsInColumnZero) {
   views::Grid grid = editing_test::makeGrid(5);
   EXPECT_EQ(views::findRow(grid, byColumn(2, "11")), 1);
   EXPECT_EQ(grid.cursorColumn(), 0);
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CriteriaCase{"capital letters do not find small ones", {5, "SMITH"}, {}, std::nullopt},
                     CriteriaCase{"a column past the grid matches nothing", {40, "1"}, {}, std::nullopt}));
 
-TEST(FindRow, CaseSwitchOffLetsAsciiLettersMatchEitherCase) {
+TEST(findRow, CaseSwitchOffLetsAsciiLettersMatchEitherCase) {
   views::Grid grid = editing_test::makeGrid(4);
   grid.setCell(3, 4, "McSmith");
   grid.setCursor(1, 1);

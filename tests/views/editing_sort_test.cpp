@@ -34,7 +34,7 @@ std::vector<std::string> columnOf(const views::Grid& grid, int column) {
 
 using Texts = std::vector<std::string>;
 
-TEST(SortByColumn, DescendingThenAscendingNumbers) {
+TEST(sortByColumn, DescendingThenAscendingNumbers) {
   views::Grid grid = gridWith({"5", "-3", "12", "0.5", "7"});
   ASSERT_TRUE(views::sortByColumn(grid, 1, kNumeric, false));
   EXPECT_EQ(columnOf(grid, 1), (Texts{"12", "7", "5", "0.5", "-3"}));
@@ -42,7 +42,7 @@ TEST(SortByColumn, DescendingThenAscendingNumbers) {
   EXPECT_EQ(columnOf(grid, 1), (Texts{"-3", "0.5", "5", "7", "12"}));
 }
 
-TEST(SortByColumn, WholeRowsMoveWithTheirRowNumber) {
+TEST(sortByColumn, WholeRowsMoveWithTheirRowNumber) {
   // Distinct keys in a scrambled order, so the rows move along many cycles.
   std::vector<std::string> keys;
   for (int i = 0; i < 97; ++i) keys.push_back(std::to_string((i * 37) % 97));
@@ -58,7 +58,7 @@ TEST(SortByColumn, WholeRowsMoveWithTheirRowNumber) {
   }
 }
 
-TEST(SortByColumn, ColumnZeroRestoresTheLoadOrder) {
+TEST(sortByColumn, ColumnZeroRestoresTheLoadOrder) {
   views::Grid grid = editing_test::makeGrid(40);
   const views::Grid loaded = grid;
   views::sortByColumn(grid, 2, kExactText, false);
@@ -68,13 +68,13 @@ TEST(SortByColumn, ColumnZeroRestoresTheLoadOrder) {
   for (int r = 1; r <= 40; ++r) EXPECT_EQ(editing_test::rowOf(grid, r), editing_test::rowOf(loaded, r)) << r;
 }
 
-TEST(SortByColumn, TextWithoutANumberSortsAsZero) {
+TEST(sortByColumn, TextWithoutANumberSortsAsZero) {
   views::Grid grid = gridWith({"5", "abc", "-1", "2x", " 3"});
   views::sortByColumn(grid, 1, kNumeric, true);
   EXPECT_EQ(columnOf(grid, 1), (Texts{"-1", "abc", "2x", " 3", "5"}));
 }
 
-TEST(SortByColumn, CaseCountsOnlyWhereTheTableSaysSo) {
+TEST(sortByColumn, CaseCountsOnlyWhereTheTableSaysSo) {
   views::Grid exact = gridWith({"smith", "Smith", "adam", "Zed"});
   views::sortByColumn(exact, 1, kExactText, true);
   EXPECT_EQ(columnOf(exact, 1), (Texts{"Smith", "Zed", "adam", "smith"}));
@@ -88,7 +88,7 @@ TEST(SortByColumn, CaseCountsOnlyWhereTheTableSaysSo) {
   EXPECT_TRUE((order[1] == "smith" && order[2] == "Smith") || (order[1] == "Smith" && order[2] == "smith"));
 }
 
-TEST(SortByColumn, ChineseTextsFollowGbkOrderNotUnicodeOrder) {
+TEST(sortByColumn, ChineseTextsFollowGbkOrderNotUnicodeOrder) {
   // 啊 (B0A1) comes before 吧 (B0C9) in GBK, after it in Unicode; an ASCII
   // letter comes before both.
   views::Grid grid = gridWith({"吧", "啊", "b"});
@@ -96,7 +96,7 @@ TEST(SortByColumn, ChineseTextsFollowGbkOrderNotUnicodeOrder) {
   EXPECT_EQ(columnOf(grid, 1), (Texts{"b", "啊", "吧"}));
 }
 
-TEST(SortByColumn, FoldingLeavesTheSecondByteOfAChineseCharacterAlone) {
+TEST(sortByColumn, FoldingLeavesTheSecondByteOfAChineseCharacterAlone) {
   // 丄 is 81 41 and 丳 is 81 50; folding the second byte of 丄 as the
   // letter A would put it after 丳. They stay in GBK order.
   views::Grid grid = gridWith({"丳", "丄"});
@@ -104,7 +104,7 @@ TEST(SortByColumn, FoldingLeavesTheSecondByteOfAChineseCharacterAlone) {
   EXPECT_EQ(columnOf(grid, 1), (Texts{"丄", "丳"}));
 }
 
-TEST(SortByColumn, OnlyCellTextsChange) {
+TEST(sortByColumn, OnlyCellTextsChange) {
   views::Grid grid = gridWith({"2", "1", "3"});
   grid.setColumnWidth(3, 0);
   grid.setCursor(2, 2);
@@ -115,7 +115,7 @@ TEST(SortByColumn, OnlyCellTextsChange) {
   EXPECT_EQ(grid.selection().lastColumn, 2);
 }
 
-TEST(SortByColumn, AGridWithFewerThanTwoRowsIsLeftAlone) {
+TEST(sortByColumn, AGridWithFewerThanTwoRowsIsLeftAlone) {
   views::Grid headerOnly(9, 1, 3);
   EXPECT_FALSE(views::sortByColumn(headerOnly, 1, kNumeric, true));
   views::Grid grid = gridWith({"1", "2"});
@@ -140,15 +140,14 @@ TEST_P(InsertPosition, PlacesEqualKeysAsTheRulesSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InsertPosition,
-                         testing::Values(PositionCase{{}, 5, 1},                       // empty list
-                                         PositionCase{{1, 2, 3}, 3, 4},                // equal to the last: after it
-                                         PositionCase{{1, 2, 3}, 2.99999999, 4},       // within 1e-7 of the last
-                                         PositionCase{{1, 2, 3}, 1, 1},                // equal to the first: before it
-                                         PositionCase{{1, 1, 1}, 1, 4},                // all equal: the last rule wins
-                                         PositionCase{{1, 2, 3, 4, 5}, 3, 4},          // hit in the middle: right after
-                                         PositionCase{{1, 2, 3, 4, 5}, 3.00000005, 4}, // within tolerance
-                                         PositionCase{{1, 2, 3, 4, 5}, 3.5, 4},
-                                         PositionCase{{1, 2, 3, 4, 5}, 1.5, 2},
+                         testing::Values(PositionCase{{}, 5, 1},                  // empty list
+                                         PositionCase{{1, 2, 3}, 3, 4},           // equal to the last: after it
+                                         PositionCase{{1, 2, 3}, 2.99999999, 4},  // within 1e-7 of the last
+                                         PositionCase{{1, 2, 3}, 1, 1},           // equal to the first: before it
+                                         PositionCase{{1, 1, 1}, 1, 4},           // all equal: the last rule wins
+                                         PositionCase{{1, 2, 3, 4, 5}, 3, 4},     // hit in the middle: right after
+                                         PositionCase{{1, 2, 3, 4, 5}, 3.00000005, 4},  // within tolerance
+                                         PositionCase{{1, 2, 3, 4, 5}, 3.5, 4}, PositionCase{{1, 2, 3, 4, 5}, 1.5, 2},
                                          PositionCase{{1, 2, 3, 4, 5}, 4.9, 5}));
 
 struct NumberCase {
@@ -158,7 +157,9 @@ struct NumberCase {
 
 class LeadingNumber : public testing::TestWithParam<NumberCase> {};
 
-TEST_P(LeadingNumber, ReadsTheLeadingNumber) { EXPECT_DOUBLE_EQ(views::leadingNumber(GetParam().text), GetParam().value); }
+TEST_P(LeadingNumber, ReadsTheLeadingNumber) {
+  EXPECT_DOUBLE_EQ(views::leadingNumber(GetParam().text), GetParam().value);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, LeadingNumber,
                          testing::Values(NumberCase{"42", 42}, NumberCase{" 12abc", 12}, NumberCase{"-3.5e2x", -350},
@@ -184,23 +185,16 @@ TEST_P(SortKeyFor, FollowsThePageTable) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SortKeyFor,
-                         testing::Values(KeyCase{1, 0, 389, SortKeyKind::Numeric, true},
-                                         KeyCase{1, 1, 389, SortKeyKind::Text, false},
-                                         KeyCase{6, 3, 389, SortKeyKind::Text, false},
-                                         KeyCase{3, 4, 389, SortKeyKind::Numeric, true},
-                                         KeyCase{1, 382, 389, SortKeyKind::Numeric, true},
-                                         KeyCase{1, 383, 389, SortKeyKind::Text, false},
-                                         KeyCase{1, 388, 389, SortKeyKind::Text, false},
-                                         KeyCase{9, 1, 10, SortKeyKind::Text, false},
-                                         KeyCase{9, 2, 10, SortKeyKind::Numeric, true},
-                                         KeyCase{20, 1, 2, SortKeyKind::Text, false},
-                                         KeyCase{28, 2, 30, SortKeyKind::Text, false},
-                                         KeyCase{24, 2, 8, SortKeyKind::Text, true},
-                                         KeyCase{24, 3, 8, SortKeyKind::Numeric, true},
-                                         KeyCase{25, 6, 10, SortKeyKind::Text, true},
-                                         KeyCase{25, 7, 10, SortKeyKind::Numeric, true},
-                                         KeyCase{10, 1, 10, SortKeyKind::Numeric, true},
-                                         KeyCase{29, 1, 10, SortKeyKind::Numeric, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SortKeyFor,
+    testing::Values(KeyCase{1, 0, 389, SortKeyKind::Numeric, true}, KeyCase{1, 1, 389, SortKeyKind::Text, false},
+                    KeyCase{6, 3, 389, SortKeyKind::Text, false}, KeyCase{3, 4, 389, SortKeyKind::Numeric, true},
+                    KeyCase{1, 382, 389, SortKeyKind::Numeric, true}, KeyCase{1, 383, 389, SortKeyKind::Text, false},
+                    KeyCase{1, 388, 389, SortKeyKind::Text, false}, KeyCase{9, 1, 10, SortKeyKind::Text, false},
+                    KeyCase{9, 2, 10, SortKeyKind::Numeric, true}, KeyCase{20, 1, 2, SortKeyKind::Text, false},
+                    KeyCase{28, 2, 30, SortKeyKind::Text, false}, KeyCase{24, 2, 8, SortKeyKind::Text, true},
+                    KeyCase{24, 3, 8, SortKeyKind::Numeric, true}, KeyCase{25, 6, 10, SortKeyKind::Text, true},
+                    KeyCase{25, 7, 10, SortKeyKind::Numeric, true}, KeyCase{10, 1, 10, SortKeyKind::Numeric, true},
+                    KeyCase{29, 1, 10, SortKeyKind::Numeric, true}));
 
 }  // namespace

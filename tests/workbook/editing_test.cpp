@@ -16,11 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPlayers = 1;        // "球员"
-constexpr int kBirthYear = 19;     // integer column 1..4095 on the player pages
-constexpr int kDraftYear = 26;     // draft year, 1947..2155
-constexpr int kDraftRound = 27;    // 0..15
-constexpr int kArenas = 7;         // a page without a table check
+constexpr int kPlayers = 1;      // "球员"
+constexpr int kBirthYear = 19;   // integer column 1..4095 on the player pages
+constexpr int kDraftYear = 26;   // draft year, 1947..2155
+constexpr int kDraftRound = 27;  // 0..15
+constexpr int kArenas = 7;       // a page without a table check
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -62,7 +62,7 @@ class EditingThroughWorkbook : public testing::Test {
     path_ = (folder_ / "sample.ROS").string();
     sample::SampleOptions options;
     options.scale = sample::Scale::Small;
-    ASSERT_TRUE(sample::WriteSampleFile(path_, options).ok());
+    ASSERT_TRUE(sample::writeSampleFile(path_, options).ok());
     ASSERT_TRUE(book_.open(path_).ok());
   }
   void TearDown() override { fs::remove_all(folder_); }
@@ -87,7 +87,7 @@ TEST_F(EditingThroughWorkbook, RowPasteKeepsOldTextForRefusedValuesAndMarksTheFi
   grid.setSelection(2, 5, 2, 5);
   std::vector<std::string> copied = cellsOf(book_.copyRows(kPlayers).value());
   ASSERT_EQ(copied.size(), static_cast<std::size_t>(grid.columnCount() - 1));
-  copied[kDraftYear - 1] = "0";         // would overflow the draft year's byte
+  copied[kDraftYear - 1] = "0";        // would overflow the draft year's byte
   copied[kDraftRound - 1] = "second";  // a word in a number column
   ASSERT_FALSE(book_.modified());
 
@@ -147,7 +147,8 @@ TEST_F(EditingThroughWorkbook, EveryPageSavesItsRowsIntoTheirOwnRecordsAfterASor
 
 TEST_F(EditingThroughWorkbook, FirstSortOfAColumnIsDescendingThenItAlternates) {
   views::Grid& grid = book_.grid(kPlayers);
-  for (int r = 1; r < grid.rowCount(); ++r) book_.editCell(kPlayers, r, kBirthYear, std::to_string(1970 + (r * 7) % 11));
+  for (int r = 1; r < grid.rowCount(); ++r)
+    book_.editCell(kPlayers, r, kBirthYear, std::to_string(1970 + (r * 7) % 11));
   book_.setModified(false);
   std::vector<int> years;
   for (int r = 1; r < grid.rowCount(); ++r) years.push_back(std::stoi(grid.cell(r, kBirthYear)));

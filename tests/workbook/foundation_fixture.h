@@ -21,8 +21,8 @@ class TempFolder {
  public:
   TempFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() /
-            ("corvane-foundation-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(::getpid()));
+    path_ = fs::temp_directory_path() / ("corvane-foundation-" + std::string(info->test_suite_name()) + "-" +
+                                         info->name() + "-" + std::to_string(::getpid()));
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
@@ -44,33 +44,33 @@ class TempFolder {
   fs::path path_;
 };
 
-inline container::Bytes ReadAll(const std::string& path) {
+inline container::Bytes readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return container::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline void WriteAll(const std::string& path, const container::Bytes& bytes) {
+inline void writeAll(const std::string& path, const container::Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline container::Bytes Sample(container::SaveKind kind, bool checksum = false, sample::Scale scale = sample::Scale::Small,
-                               std::uint64_t seed = 7) {
+inline container::Bytes seasonSample(container::SaveKind kind, bool checksum = false,
+                                     sample::Scale scale = sample::Scale::Small, std::uint64_t seed = 7) {
   sample::SampleOptions options;
   options.kind = kind;
   options.scale = scale;
   options.seed = seed;
   options.checksum = checksum;
-  return sample::WriteSample(options);
+  return sample::writeSample(options);
 }
 
-inline workbook::SaveOptions NoBackup() {
+inline workbook::SaveOptions noBackup() {
   workbook::SaveOptions options;
   options.backup = false;
   return options;
 }
 
-inline workbook::SaveOptions BackupTo(const std::string& folder,
+inline workbook::SaveOptions backupTo(const std::string& folder,
                                       std::optional<std::chrono::system_clock::time_point> now = std::nullopt) {
   workbook::SaveOptions options;
   options.backupFolder = folder;

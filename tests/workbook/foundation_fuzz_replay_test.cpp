@@ -16,13 +16,13 @@ TEST(FoundationFuzzReplay, EveryKeptInputOpensOrIsRefusedAndRebuildsInPlace) {
   int replayed = 0;
   for (const auto& entry : fs::directory_iterator(inputs)) {
     if (!entry.is_regular_file()) continue;
-    const container::Bytes input = ReadAll(entry.path().string());
-    EXPECT_EQ(fuzzing::RunOpenSaveCase(input), "") << entry.path();
+    const container::Bytes input = readAll(entry.path().string());
+    EXPECT_EQ(fuzzing::runOpenSaveCase(input), "") << entry.path();
     ++replayed;
   }
   EXPECT_GT(replayed, 0);
   std::error_code ec;
-  fs::remove_all(fuzzing::ScratchFolder(), ec);
+  fs::remove_all(fuzzing::scratchFolder(), ec);
 }
 
 }  // namespace

@@ -13,14 +13,14 @@ using container::TableId;
 
 constexpr std::size_t kRosterBase = 12;
 
-std::size_t StartOf(const Bytes& image, std::uint32_t slot) {
-  return static_cast<std::size_t>(container::ResolvePointer(image, kRosterBase + slot));
+std::size_t startOf(const Bytes& image, std::uint32_t slot) {
+  return static_cast<std::size_t>(container::resolvePointer(image, kRosterBase + slot));
 }
-void PointSlot(Bytes& image, std::uint32_t slot, std::int64_t target) {
+void pointSlot(Bytes& image, std::uint32_t slot, std::int64_t target) {
   const std::size_t at = kRosterBase + slot;
-  container::WriteLeUint(image, at, 4, static_cast<std::uint32_t>(container::EncodePointer(at, target)));
+  container::writeLeUint(image, at, 4, static_cast<std::uint32_t>(container::encodePointer(at, target)));
 }
-std::uint32_t SlotOf(TableId id) { return container::InfoOf(id).slot; }
+std::uint32_t slotOf(TableId id) { return container::infoOf(id).slot; }
 
 struct BadFile {
   std::string name;
@@ -31,24 +31,33 @@ struct BadFile {
 
 TEST(FoundationOpen, BadFilesAreRefusedAndThePreviousFileStaysOpenAndUntouched) {
   TempFolder folder;
-  const Bytes good = Sample(SaveKind::Roster);
+  const Bytes good = seasonSample(SaveKind::Roster);
   const std::string goodPath = folder.file("good.ROS");
-  WriteAll(goodPath, good);
+  writeAll(goodPath, good);
 
   const std::vector<BadFile> cases{
       {"missing file", "", nullptr, {"missing.ROS", "Cannot open"}},
       {"a folder", "folder.ROS", nullptr, {"is a folder"}},
-      {"shorter than its header", "short.ROS", [](Bytes& b) { b.resize(300); }, {"short.ROS", "shorter than the table header"}},
-      {"table start past the end", "outside.ROS",
-       [](Bytes& b) { PointSlot(b, SlotOf(TableId::Colleges), static_cast<std::int64_t>(b.size()) + 1000); },
+      {"shorter than its header",
+       "short.ROS",
+       [](Bytes& b) { b.resize(300); },
+       {"short.ROS", "shorter than the table header"}},
+      {"table start past the end",
+       "outside.ROS",
+       [](Bytes& b) { pointSlot(b, slotOf(TableId::Colleges), static_cast<std::int64_t>(b.size()) + 1000); },
        {"outside.ROS", "大学", "outside the file"}},
-      {"negative size", "negative.ROS",
-       [](Bytes& b) { PointSlot(b, SlotOf(TableId::Colleges), static_cast<std::int64_t>(StartOf(b, SlotOf(TableId::Schedule82))) + 1); },
-       {"大学", "negative size"}},
-      {"count above capacity", "capacity.ROS",
+      {"negative size",
+       "negative.ROS",
        [](Bytes& b) {
-         const std::size_t matchups = StartOf(b, SlotOf(TableId::Matchups));
-         PointSlot(b, SlotOf(TableId::SpillArea), static_cast<std::int64_t>(matchups + 101 * 12));
+         pointSlot(b, slotOf(TableId::Colleges),
+                   static_cast<std::int64_t>(startOf(b, slotOf(TableId::Schedule82))) + 1);
+       },
+       {"大学", "negative size"}},
+      {"count above capacity",
+       "capacity.ROS",
+       [](Bytes& b) {
+         const std::size_t matchups = startOf(b, slotOf(TableId::Matchups));
+         pointSlot(b, slotOf(TableId::SpillArea), static_cast<std::int64_t>(matchups + 101 * 12));
        },
        {"对战", "101 records", "100"}},
       {"lower-case extension", "good.ros", [](Bytes&) {}, {"good.ros", "extension"}},
@@ -68,7 +77,7 @@ TEST(FoundationOpen, BadFilesAreRefusedAndThePreviousFileStaysOpenAndUntouched) 
       fs::create_directories(path);
     } else if (c.damage) {
       c.damage(damaged);
-      WriteAll(path, damaged);
+      writeAll(path, damaged);
     }
     const auto listingBefore = folder.listing();
 
@@ -87,24 +96,24 @@ TEST(FoundationOpen, BadFilesAreRefusedAndThePreviousFileStaysOpenAndUntouched) 
     // Nothing was written.
     EXPECT_EQ(folder.listing(), listingBefore) << c.name;
     if (c.damage) {
-      EXPECT_EQ(ReadAll(path), damaged) << c.name;
+      EXPECT_EQ(readAll(path), damaged) << c.name;
     }
-    EXPECT_EQ(ReadAll(goodPath), good) << c.name;
+    EXPECT_EQ(readAll(goodPath), good) << c.name;
   }
 }
 
 TEST(FoundationOpen, GridsGetCountPlusOneRowsNumberedFromZero) {
   TempFolder folder;
   const std::string path = folder.file("r.ROS");
-  WriteAll(path, Sample(SaveKind::Roster));
+  writeAll(path, seasonSample(SaveKind::Roster));
   workbook::Workbook book;
   ASSERT_TRUE(book.open(path));
   EXPECT_TRUE(book.fileOpen());
   EXPECT_FALSE(book.modified());
   for (int page = 1; page <= container::kPageCount; ++page) {
-    const TableId id = container::TableOfPage(page);
+    const TableId id = container::tableOfPage(page);
     const std::size_t count = book.tables().region(id).count;
-    EXPECT_EQ(count, sample::SampleCount(id, sample::Scale::Small)) << page;
+    EXPECT_EQ(count, sample::sampleCount(id, sample::Scale::Small)) << page;
     const views::Grid& grid = book.grid(page);
     ASSERT_EQ(grid.rowCount(), static_cast<int>(count) + 1) << page;
     for (int row = 1; row < grid.rowCount(); ++row) EXPECT_EQ(grid.cell(row, 0), std::to_string(row - 1));
@@ -114,22 +123,22 @@ TEST(FoundationOpen, GridsGetCountPlusOneRowsNumberedFromZero) {
 TEST(FoundationOpen, KindsWithoutTablesOpenAndSaveTheirBytesUnchanged) {
   TempFolder folder;
   const std::string roster = folder.file("r.ROS");
-  WriteAll(roster, Sample(SaveKind::Roster));
+  writeAll(roster, seasonSample(SaveKind::Roster));
   for (SaveKind kind : {SaveKind::Sro, SaveKind::Lrf, SaveKind::Iff}) {
     workbook::Workbook book;
     // A roster first: its tables must not be written into the next file.
     ASSERT_TRUE(book.open(roster));
-    const Bytes bytes = Sample(kind, false, sample::Scale::Small, 3);
-    const std::string path = folder.file("plain" + std::string(container::KindExtension(kind)));
-    WriteAll(path, bytes);
+    const Bytes bytes = seasonSample(kind, false, sample::Scale::Small, 3);
+    const std::string path = folder.file("plain" + std::string(container::kindExtension(kind)));
+    writeAll(path, bytes);
     ASSERT_TRUE(book.open(path)) << path;
     EXPECT_EQ(book.image().kind, kind);
     EXPECT_FALSE(book.hasTables());
     EXPECT_EQ(book.grid(1).rowCount(), 1);
     book.setModified(true);
-    const workbook::SaveResult saved = book.save(NoBackup());
+    const workbook::SaveResult saved = book.save(noBackup());
     ASSERT_TRUE(saved.ok()) << saved.status.message();
-    EXPECT_EQ(ReadAll(path), bytes);
+    EXPECT_EQ(readAll(path), bytes);
     EXPECT_FALSE(book.modified());
   }
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <csignal>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 
@@ -18,7 +18,7 @@ using container::Bytes;
 using container::SaveKind;
 
 // 5 March 2012, 09:30:07 local time.
-std::chrono::system_clock::time_point March5() {
+std::chrono::system_clock::time_point march5() {
   std::tm local{};
   local.tm_year = 2012 - 1900;
   local.tm_mon = 2;
@@ -31,107 +31,111 @@ std::chrono::system_clock::time_point March5() {
 }
 
 TEST(FoundationSave, BackupStampIsFourteenDigits) {
-  EXPECT_EQ(container::BackupStamp(March5()), "20120305093007");
-  EXPECT_EQ(container::BackupStamp(March5() + std::chrono::hours(24 * 300) + std::chrono::seconds(3)).size(), 14u);
+  EXPECT_EQ(container::backupStamp(march5()), "20120305093007");
+  EXPECT_EQ(container::backupStamp(march5() + std::chrono::hours(24 * 300) + std::chrono::seconds(3)).size(), 14u);
 }
 
 TEST(FoundationSave, SaveBacksUpTheImageAsHeldThenRewritesTheFileUnchanged) {
   TempFolder folder;
-  const Bytes original = Sample(SaveKind::Roster);
+  const Bytes original = seasonSample(SaveKind::Roster);
   const std::string path = folder.file("Roster.ROS");
-  WriteAll(path, original);
+  writeAll(path, original);
   workbook::Workbook book;
   ASSERT_TRUE(book.open(path));
   book.setModified(true);
-  const workbook::SaveResult saved = book.save(BackupTo(folder.file("backup"), March5()));
+  const workbook::SaveResult saved = book.save(backupTo(folder.file("backup"), march5()));
   ASSERT_TRUE(saved.ok()) << saved.status.message();
   EXPECT_EQ(saved.backupPath, folder.file("backup/20120305093007.ROS"));
-  EXPECT_EQ(ReadAll(saved.backupPath), original);
-  EXPECT_EQ(ReadAll(path), original);  // no edit: the same bytes
+  EXPECT_EQ(readAll(saved.backupPath), original);
+  EXPECT_EQ(readAll(path), original);  // no edit: the same bytes
   EXPECT_FALSE(book.modified());
 }
 
 TEST(FoundationSave, TwoSavesInOneSecondShareTheBackupNameAndTheSecondWins) {
   TempFolder folder;
   const std::string path = folder.file("Roster.ROS");
-  WriteAll(path, Sample(SaveKind::Roster));
+  writeAll(path, seasonSample(SaveKind::Roster));
   workbook::Workbook book;
   ASSERT_TRUE(book.open(path));
-  const workbook::SaveOptions options = BackupTo(folder.file("backup"), March5());
+  const workbook::SaveOptions options = backupTo(folder.file("backup"), march5());
   ASSERT_TRUE(book.save(options).ok());
   // The first backup is replaced by a copy of the image as last saved.
-  WriteAll(folder.file("backup/20120305093007.ROS"), Bytes{1, 2, 3});
+  writeAll(folder.file("backup/20120305093007.ROS"), Bytes{1, 2, 3});
   ASSERT_TRUE(book.save(options).ok());
-  EXPECT_EQ(ReadAll(folder.file("backup/20120305093007.ROS")), book.image().bytes);
+  EXPECT_EQ(readAll(folder.file("backup/20120305093007.ROS")), book.image().bytes);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.file("backup")), fs::directory_iterator()), 1);
 }
 
 TEST(FoundationSave, SaveAsThenSaveWritesTheNewNameAndBacksUpWithTheFirstExtension) {
   TempFolder folder;
-  const Bytes original = Sample(SaveKind::Playoffs);
+  const Bytes original = seasonSample(SaveKind::Playoffs);
   const std::string first = folder.file("Final.PMG");
   const std::string second = folder.file("copy.bin");
-  WriteAll(first, original);
+  writeAll(first, original);
   workbook::Workbook book;
   ASSERT_TRUE(book.open(first));
-  const workbook::SaveOptions options = BackupTo(folder.file("backup"), March5());
+  const workbook::SaveOptions options = backupTo(folder.file("backup"), march5());
   ASSERT_TRUE(book.saveAs(second, options).ok());
   EXPECT_EQ(book.image().fullPath, second);
   EXPECT_EQ(book.image().fileName, "copy.bin");
-  WriteAll(first, Bytes{9});  // a later save must not touch the first file
+  writeAll(first, Bytes{9});  // a later save must not touch the first file
   const workbook::SaveResult saved = book.save(options);
   ASSERT_TRUE(saved.ok()) << saved.status.message();
   EXPECT_EQ(saved.backupPath, folder.file("backup/20120305093007.PMG"));
-  EXPECT_EQ(ReadAll(second), original);
-  EXPECT_EQ(ReadAll(first), Bytes{9});
+  EXPECT_EQ(readAll(second), original);
+  EXPECT_EQ(readAll(first), Bytes{9});
   EXPECT_EQ(book.image().kind, SaveKind::Playoffs);
 }
 
 TEST(FoundationSave, AFailedBackupStopsTheSaveAndKeepsTheModifiedFlag) {
   TempFolder folder;
-  const Bytes original = Sample(SaveKind::Roster);
+  const Bytes original = seasonSample(SaveKind::Roster);
   const std::string path = folder.file("Roster.ROS");
-  WriteAll(path, original);
-  WriteAll(folder.file("not-a-folder"), Bytes{1});
+  writeAll(path, original);
+  writeAll(folder.file("not-a-folder"), Bytes{1});
   workbook::Workbook book;
   ASSERT_TRUE(book.open(path));
   book.setModified(true);
-  const workbook::SaveResult saved = book.save(BackupTo(folder.file("not-a-folder/backup")));
+  const workbook::SaveResult saved = book.save(backupTo(folder.file("not-a-folder/backup")));
   ASSERT_FALSE(saved.ok());
   EXPECT_EQ(saved.failedAt, workbook::SaveStage::Backup);
   EXPECT_NE(saved.status.message().find("backup"), std::string::npos) << saved.status.message();
   EXPECT_TRUE(book.modified());
-  EXPECT_EQ(ReadAll(path), original);
+  EXPECT_EQ(readAll(path), original);
 }
 
 TEST(FoundationSave, AnEmptyBackupFolderMeansTheDefaultFolder) {
   TempFolder folder;
   const std::string path = folder.file("Roster.RFG");
-  WriteAll(path, Sample(SaveKind::RegularSeason));
+  writeAll(path, seasonSample(SaveKind::RegularSeason));
   const char* previous = std::getenv("APPDATA");
   const std::string kept = previous ? previous : "";
   ::setenv("APPDATA", folder.file("appdata").c_str(), 1);
   workbook::Workbook book;
   ASSERT_TRUE(book.open(path));
-  const workbook::SaveResult saved = book.save(BackupTo("", March5()));
-  if (previous) ::setenv("APPDATA", kept.c_str(), 1); else ::unsetenv("APPDATA");
+  const workbook::SaveResult saved = book.save(backupTo("", march5()));
+  if (previous)
+    ::setenv("APPDATA", kept.c_str(), 1);
+  else
+    ::unsetenv("APPDATA");
   ASSERT_TRUE(saved.ok()) << saved.status.message();
-  const fs::path expected = fs::path(folder.file("appdata")) / "2K Sports" / "NBA 2K12" / "Saves" / "Backup" / "20120305093007.RFG";
+  const fs::path expected =
+      fs::path(folder.file("appdata")) / "2K Sports" / "NBA 2K12" / "Saves" / "Backup" / "20120305093007.RFG";
   EXPECT_EQ(saved.backupPath, expected.string());
   EXPECT_TRUE(fs::is_regular_file(expected));
 }
 
 TEST(FoundationSave, AFailedWriteLeavesTheOldFileAndKeepsTheModifiedFlag) {
   TempFolder folder;
-  const Bytes original = Sample(SaveKind::Roster);
+  const Bytes original = seasonSample(SaveKind::Roster);
   const std::string path = folder.file("Roster.ROS");
-  WriteAll(path, original);
+  writeAll(path, original);
   workbook::Workbook book;
   ASSERT_TRUE(book.open(path));
   book.setModified(true);
 
   // Into a folder that does not exist.
-  workbook::SaveResult saved = book.saveAs(folder.file("missing/x.ROS"), NoBackup());
+  workbook::SaveResult saved = book.saveAs(folder.file("missing/x.ROS"), noBackup());
   EXPECT_EQ(saved.failedAt, workbook::SaveStage::Write);
   EXPECT_TRUE(book.modified());
   EXPECT_EQ(book.image().fullPath, path);
@@ -146,35 +150,35 @@ TEST(FoundationSave, AFailedWriteLeavesTheOldFileAndKeepsTheModifiedFlag) {
   rlimit small = before;
   small.rlim_cur = 1000;
   ::setrlimit(RLIMIT_FSIZE, &small);
-  saved = book.save(NoBackup());
+  saved = book.save(noBackup());
   ::setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, previousHandler);
   ASSERT_FALSE(saved.ok());
   EXPECT_EQ(saved.failedAt, workbook::SaveStage::Write);
   EXPECT_TRUE(book.modified());
-  EXPECT_EQ(ReadAll(path), original);
+  EXPECT_EQ(readAll(path), original);
   EXPECT_EQ(folder.listing(), listing);
 }
 
 TEST(FoundationSave, WriteFileAtomicallyReplacesAndKeepsNothingElse) {
   TempFolder folder;
   const std::string path = folder.file("a.ROS");
-  WriteAll(path, Bytes{1, 2, 3});
-  ASSERT_TRUE(container::WriteFileAtomically(path, Bytes{4, 5}));
-  EXPECT_EQ(ReadAll(path), (Bytes{4, 5}));
+  writeAll(path, Bytes{1, 2, 3});
+  ASSERT_TRUE(container::writeFileAtomically(path, Bytes{4, 5}));
+  EXPECT_EQ(readAll(path), (Bytes{4, 5}));
   EXPECT_EQ(folder.listing(), std::vector<std::string>{path});
   // A target that is a folder is not replaced.
   fs::create_directories(folder.file("dir.ROS/inner"));
-  EXPECT_FALSE(container::WriteFileAtomically(folder.file("dir.ROS"), Bytes{1}));
+  EXPECT_FALSE(container::writeFileAtomically(folder.file("dir.ROS"), Bytes{1}));
   EXPECT_TRUE(fs::is_directory(folder.file("dir.ROS/inner")));
   EXPECT_EQ(folder.listing().size(), 3u);
 }
 
 TEST(FoundationSave, NewTextsThatDoNotFitTheSpillAreaAreRefusedBeforeAnythingIsWritten) {
   TempFolder folder;
-  const Bytes original = Sample(SaveKind::Roster);
+  const Bytes original = seasonSample(SaveKind::Roster);
   const std::string path = folder.file("Roster.ROS");
-  WriteAll(path, original);
+  writeAll(path, original);
   workbook::Workbook book;
   ASSERT_TRUE(book.open(path));
   // Unique long texts in every text cell until the spill area overflows.
@@ -187,7 +191,8 @@ TEST(FoundationSave, NewTextsThatDoNotFitTheSpillAreaAreRefusedBeforeAnythingIsW
       for (int column = 1; column < grid.columnCount() && !refused; ++column) {
         const std::string before = grid.cell(row, column);
         if (before.empty() || std::isdigit(static_cast<unsigned char>(before.back())) || before == "-") continue;
-        book.editCell(page, row, column, "第" + std::to_string(++serial) + "位新来的球员名字很长很长很长很长很长很长很长");
+        book.editCell(page, row, column,
+                      "第" + std::to_string(++serial) + "位新来的球员名字很长很长很长很长很长很长很长");
         if (grid.cell(row, column) == before) continue;
         Bytes rebuilt;
         refused = !book.rebuildInMemory(rebuilt);
@@ -196,12 +201,12 @@ TEST(FoundationSave, NewTextsThatDoNotFitTheSpillAreaAreRefusedBeforeAnythingIsW
   }
   ASSERT_TRUE(refused) << "the sample's spill area took every new name";
   const auto listing = folder.listing();
-  const workbook::SaveResult saved = book.save(BackupTo(folder.file("backup")));
+  const workbook::SaveResult saved = book.save(backupTo(folder.file("backup")));
   ASSERT_FALSE(saved.ok());
   EXPECT_EQ(saved.failedAt, workbook::SaveStage::Rebuild);
   EXPECT_NE(saved.status.message().find("bytes free"), std::string::npos) << saved.status.message();
   EXPECT_TRUE(book.modified());
-  EXPECT_EQ(ReadAll(path), original);
+  EXPECT_EQ(readAll(path), original);
   EXPECT_EQ(book.image().bytes, original);
   EXPECT_EQ(folder.listing(), listing);
 }
