@@ -16,12 +16,6 @@ QString toQString(const std::string& text) {
 FileCommands::FileCommands(workbook::Workbook& book, QWidget* parent)
     : book_(book), parent_(parent), dialogs_(std::make_unique<FileDialogs>()) {}
 
-bool FileCommands::openWithDialog() {
-  const std::optional<QString> path = dialogs_->chooseOpenPath(parent_);
-  if (!path) return false;
-  return openPath(*path);
-}
-
 bool FileCommands::openPath(const QString& path) {
   const container::Status status = book_.open(QDir::toNativeSeparators(path).toStdString());
   if (!status) {

@@ -20,8 +20,6 @@ class FileCommands {
   FileDialogs& dialogs() { return *dialogs_; }
   void setDialogs(std::unique_ptr<FileDialogs> dialogs) { dialogs_ = std::move(dialogs); }
 
-  // The open dialog, then openPath. False when cancelled or refused.
-  bool openWithDialog();
   // Opens a path; a refusal is shown under "信息：".
   bool openPath(const QString& path);
   // Writes the open file to its path, after a backup into the "Backup"

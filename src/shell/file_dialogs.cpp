@@ -21,33 +21,53 @@ QString filterEntry(const QString& label, const QStringList& patterns) {
   return label + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
+QString shownPattern(container::SaveKind kind) {
+  return QStringLiteral("*") + toQString(container::kindExtension(kind));
+}
+
+// A save keeps its kind whatever the letter case of its extension, as on
+// Windows. Both usual spellings are listed for the platform dialogs that
+// match patterns as written; Qt's own dialog matches without case, so it
+// lists "roster.Ros" too.
+QStringList patternsOf(container::SaveKind kind) {
+  const QString pattern = shownPattern(kind);
+  QStringList patterns{pattern.toUpper()};
+  if (pattern.toLower() != patterns.front()) patterns << pattern.toLower();
+  return patterns;
+}
+
 }  // namespace
 
 QStringList saveFileFilters() {
+  QStringList shown;
   QStringList patterns;
-  for (container::SaveKind kind : kKindsWithTables)
-    patterns << QStringLiteral("*") + toQString(container::kindExtension(kind));
-  QStringList filters;
-  filters << filterEntry(QStringLiteral("所有可支持存档(") + patterns.join(QLatin1Char(';')) + QLatin1Char(')'),
-                         patterns);
   for (container::SaveKind kind : kKindsWithTables) {
-    filters << filterEntry(toQString(container::kindFilterLabel(kind)),
-                           {QStringLiteral("*") + toQString(container::kindExtension(kind))});
+    shown << shownPattern(kind);
+    patterns << patternsOf(kind);
   }
+  QStringList filters;
+  filters << filterEntry(QStringLiteral("所有可支持存档(") + shown.join(QLatin1Char(';')) + QLatin1Char(')'), patterns);
+  for (container::SaveKind kind : kKindsWithTables)
+    filters << filterEntry(toQString(container::kindFilterLabel(kind)), patternsOf(kind));
   return filters;
 }
 
-std::optional<QString> FileDialogs::chooseOpenPath(QWidget* parent) {
-  QFileDialog dialog(parent);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
+std::unique_ptr<QFileDialog> FileDialogs::makeOpenDialog(QWidget* parent) const {
+  auto dialog = std::make_unique<QFileDialog>(parent);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
   const QStringList filters = saveFileFilters();
-  dialog.setNameFilters(filters);
-  if (filterIndex_ >= 0 && filterIndex_ < filters.size()) dialog.selectNameFilter(filters.at(filterIndex_));
-  if (!initialFolder_.isEmpty()) dialog.setDirectory(initialFolder_);
-  if (!lastPath_.isEmpty()) dialog.selectFile(lastPath_);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  remember(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+  dialog->setNameFilters(filters);
+  if (filterIndex_ >= 0 && filterIndex_ < filters.size()) dialog->selectNameFilter(filters.at(filterIndex_));
+  if (!initialFolder_.isEmpty()) dialog->setDirectory(initialFolder_);
+  if (!lastPath_.isEmpty()) dialog->selectFile(lastPath_);
+  return dialog;
+}
+
+std::optional<QString> FileDialogs::chooseOpenPath(QWidget* parent) {
+  const std::unique_ptr<QFileDialog> dialog = makeOpenDialog(parent);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  remember(QDir::toNativeSeparators(dialog->selectedFiles().first()));
   return lastPath_;
 }
 

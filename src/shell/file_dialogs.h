@@ -4,10 +4,12 @@
 // last set, and starts in the saves folder read at start-up. Tests put a
 // scripted chooser in place of the real dialog.
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "container/save_kind.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace shell {
@@ -19,6 +21,8 @@ QStringList saveFileFilters();
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
+  // The open dialog as chooseOpenPath shows it, not yet shown.
+  std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent) const;
   // Open mode: the path chosen, or nothing when cancelled.
   virtual std::optional<QString> chooseOpenPath(QWidget* parent);
   // Save mode, preset for the open kind: the path chosen, or nothing.

@@ -146,6 +146,8 @@ void MainWindow::onWorkbookChanged(const workbook::CellChange& change) {
 }
 
 bool MainWindow::openPath(const QString& path) {
+  // Opening replaces the edits held: the same question as closing first.
+  if (!settleUnsavedEdits()) return false;
   tables_->setVisible(false);
   const bool opened = files_.openPath(path);
   showOpenFile();
@@ -153,10 +155,24 @@ bool MainWindow::openPath(const QString& path) {
 }
 
 void MainWindow::openSave() {
-  // The pages stay hidden while the dialog and the loading run.
+  // The pages stay hidden while the dialog runs.
   tables_->setVisible(false);
-  files_.openWithDialog();
-  showOpenFile();
+  const std::optional<QString> path = files_.dialogs().chooseOpenPath(this);
+  tables_->setVisible(book_.fileOpen());
+  if (path) openPath(*path);
+}
+
+bool MainWindow::settleUnsavedEdits() {
+  if (!book_.modified()) return true;
+  switch (askSaveBeforeClose(this, files_.targetPath())) {
+    case QMessageBox::Yes:
+      // A save that fails keeps everything as it was: the message says why.
+      return files_.save();
+    case QMessageBox::No:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void MainWindow::showOpenFile() {
@@ -189,22 +205,9 @@ void MainWindow::exitProgram() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!exiting_ && book_.modified()) {
-    switch (askSaveBeforeClose(this, files_.targetPath())) {
-      case QMessageBox::Cancel:
-        event->ignore();
-        return;
-      case QMessageBox::Yes:
-        // A save that fails keeps the window, and the edits, open: the
-        // message says why.
-        if (!files_.save()) {
-          event->ignore();
-          return;
-        }
-        break;
-      default:
-        break;
-    }
+  if (!exiting_ && !settleUnsavedEdits()) {
+    event->ignore();
+    return;
   }
   trimTimer_->stop();
   event->accept();
@@ -222,7 +225,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();
   if (urls.isEmpty() || !urls.first().isLocalFile()) return;
   event->acceptProposedAction();
-  openPath(urls.first().toLocalFile());
+  // Opened once the drop has ended: the open may ask about unsaved edits,
+  // and a question box must not hold the dragging program waiting.
+  const QString path = urls.first().toLocalFile();
+  QTimer::singleShot(0, this, [this, path] { openPath(path); });
 }
 
 void MainWindow::showRowMenu(const QPoint& globalPosition) { menus_->rowMenu->popup(globalPosition); }

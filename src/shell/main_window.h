@@ -41,7 +41,8 @@ class MainWindow : public QMainWindow {
   bool testMode() const { return testMode_; }
   QPushButton* loadTimeButton() const { return loadTimeButton_; }
 
-  // Opens a save as "打开" does after its dialog.
+  // Opens a save as "打开" does after its dialog: unsaved edits are asked
+  // about first, as at closing.
   bool openPath(const QString& path);
   // The menu commands.
   void openSave();
@@ -64,6 +65,9 @@ class MainWindow : public QMainWindow {
   void onTablePageChanged();
   void onWorkbookChanged(const workbook::CellChange& change);
   void showOpenFile();
+  // Unsaved edits: asks whether to save them first (Yes / No / Cancel).
+  // True when the caller may go on and drop them.
+  bool settleUnsavedEdits();
   void showRowMenu(const QPoint& globalPosition);
 
   workbook::Workbook book_;

@@ -2,17 +2,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QUrl>
 
 #include "sample/sample_save.h"
 #include "settings/directory_settings.h"
@@ -25,17 +21,6 @@ namespace shell_test {
 namespace {
 
 constexpr int kPlayers = 1;
-
-// Open and save-as paths come from the test instead of a dialog.
-class ScriptedDialogs : public shell::FileDialogs {
- public:
-  explicit ScriptedDialogs(QString path) : path_(std::move(path)) {}
-  std::optional<QString> chooseOpenPath(QWidget*) override { return path_; }
-  std::optional<QString> chooseSaveAsPath(QWidget*, container::SaveKind, const QString&) override { return path_; }
-
- private:
-  QString path_;
-};
 
 TEST_F(ShellTest, ClosePromptCancelKeepsEverything) {
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
@@ -193,14 +178,10 @@ TEST_F(ShellTest, ASaveDroppedOnTheWindowOpensIt) {
   options.kind = container::SaveKind::Playoffs;
   options.scale = sample::Scale::Small;
   ASSERT_TRUE(sample::writeSampleFile(other.toStdString(), options).ok());
-  QMimeData data;
-  data.setUrls({QUrl::fromLocalFile(other)});
-  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(window_.get(), &enter);
-  EXPECT_TRUE(enter.isAccepted());
-  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(window_.get(), &drop);
-  EXPECT_EQ(window_->windowTitle(), shell::windowTitleWithFile(QStringLiteral("OTHER.PMG")));
+  EXPECT_TRUE(dropFile(other));
+  const QString opened = shell::windowTitleWithFile(QStringLiteral("OTHER.PMG"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window_->windowTitle() == opened; }));
+  EXPECT_EQ(window_->windowTitle(), opened);
 }
 
 TEST_F(ShellTest, AColumnDragKeepsTheRowsShown) {

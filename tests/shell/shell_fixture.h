@@ -34,6 +34,17 @@ class MessageBoxAnswer {
   class QTimer* timer_;
 };
 
+// Open and save-as paths come from the test instead of a dialog.
+class ScriptedDialogs : public shell::FileDialogs {
+ public:
+  explicit ScriptedDialogs(QString path) : path_(std::move(path)) {}
+  std::optional<QString> chooseOpenPath(QWidget*) override { return path_; }
+  std::optional<QString> chooseSaveAsPath(QWidget*, container::SaveKind, const QString&) override { return path_; }
+
+ private:
+  QString path_;
+};
+
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -48,6 +59,8 @@ class ShellTest : public ::testing::Test {
   // Edits a cell in place through the view's editor and commits it.
   void typeIntoCell(int page, int row, int column, const QString& text);
   void clickHeader(int page, int column);
+  // Drags a file over the window and drops it: true when the window took it.
+  bool dropFile(const QString& path);
 
   QTemporaryDir folder_;
   std::unique_ptr<shell::MainWindow> window_;
