@@ -21,6 +21,8 @@ struct ParseCase {
   std::vector<CsvRow> rows;
 };
 
+std::ostream& operator<<(std::ostream& out, const ParseCase& c) { return out << c.name; }
+
 class CsvParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(CsvParse, ReadsRows) {
@@ -37,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"quoted_separators", "a\r\n\"x,y\"\r\n\"l1\r\nl2\"\r\n", {{"a"}, {"x,y"}, {"l1\r\nl2"}}},
         ParseCase{"doubled_quotes", "\"he said \"\"no\"\"\"\n", {{"he said \"no\""}}},
         ParseCase{"empty_fields", ",,\n", {{"", "", ""}}},
-        ParseCase{"round_trip_of_written_line", cli::csvLine({"a,b", "\"q\"", "c\nd"}), {{"a,b", "\"q\"", "c\nd"}}}),
-    [](const auto& param) { return std::string(param.param.name); });
+        ParseCase{"round_trip_of_written_line", cli::csvLine({"a,b", "\"q\"", "c\nd"}), {{"a,b", "\"q\"", "c\nd"}}}));
 
 TEST(CsvParse, ReportsTheLineOfAnUnclosedQuote) {
   std::vector<CsvRow> rows;

@@ -60,6 +60,8 @@ struct BadImport {
   std::string messagePart;
 };
 
+std::ostream& operator<<(std::ostream& out, const BadImport& c) { return out << c.name; }
+
 class ImportRefuses : public ImportTest, public ::testing::WithParamInterface<BadImport> {};
 
 TEST_P(ImportRefuses, WithExitTwoOneLineAndNothingWritten) {
@@ -80,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadImport{"no_row_number_column", "colleges", "\r\n", "序号"},
                       BadImport{"unknown_record", "matchups", "序号\r\n0\r\n999\r\n", "no record \"999\""},
                       BadImport{"short_line", "matchups", "序号\r\n0,1\r\n", "line 2"},
-                      BadImport{"unclosed_quote", "matchups", "序号\r\n\"0\r\n", "never closed"}),
-    [](const auto& param) { return std::string(param.param.name); });
+                      BadImport{"unclosed_quote", "matchups", "序号\r\n\"0\r\n", "never closed"}));
 
 TEST_F(ImportTest, WithoutChangesStillSavesThroughTheBackup) {
   const std::string csv = writeCsv("\xEF\xBB\xBF序号\r\n0\r\n1\r\n");

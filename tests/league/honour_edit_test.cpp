@@ -172,9 +172,7 @@ TEST_P(HonourEdit, CheckThenSave) {
       << std::hex << "saved " << wordAt(rebuilt, position) << " before " << before;
 }
 
-std::string caseName(const testing::TestParamInfo<EditCase>& param) { return param.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(EdgeCases, HonourEdit, testing::ValuesIn(cases()), caseName);
+INSTANTIATE_TEST_SUITE_P(EdgeCases, HonourEdit, testing::ValuesIn(cases()));
 
 }  // namespace
 }  // namespace honour_test

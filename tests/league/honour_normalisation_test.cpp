@@ -112,9 +112,7 @@ TEST_P(HonourNormalisation, ShownAndSavedAlone) {
   }
 }
 
-std::string caseName(const testing::TestParamInfo<Crafted>& param) { return param.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(CraftedRecords, HonourNormalisation, testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(CraftedRecords, HonourNormalisation, testing::ValuesIn(kCases));
 
 }  // namespace
 }  // namespace honour_test

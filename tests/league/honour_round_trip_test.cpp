@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "honour_fixture.h"
+#include "support/printers.h"
 
 namespace honour_test {
 namespace {
@@ -15,6 +16,8 @@ struct KindCase {
   SaveKind kind;
   const char* extension;
 };
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << testing::PrintToString(c.kind); }
 
 constexpr KindCase kKinds[] = {{SaveKind::Roster, ".ROS"},        {SaveKind::Association, ".FXG"},
                                {SaveKind::MyPlayer, ".CMG"},      {SaveKind::Legend, ".SMG"},
@@ -47,16 +50,9 @@ TEST_P(HonourRoundTrip, SaveWithoutEditKeepsEveryByte) {
   expectTablesUnchanged(sample, sample.rebuilt());
 }
 
-std::string caseName(const testing::TestParamInfo<std::tuple<KindCase, Scale>>& param) {
-  static const char* const kScaleNames[] = {"small", "realistic", "full"};
-  return std::string(std::get<0>(param.param).extension + 1) + "_" +
-         kScaleNames[static_cast<int>(std::get<1>(param.param))];
-}
-
 INSTANTIATE_TEST_SUITE_P(AllKindsAndScales, HonourRoundTrip,
                          testing::Combine(testing::ValuesIn(kKinds),
-                                          testing::Values(Scale::Small, Scale::Realistic, Scale::Full)),
-                         caseName);
+                                          testing::Values(Scale::Small, Scale::Realistic, Scale::Full)));
 
 // Rows are written back through their record index, so sorting the grids
 // on screen changes nothing in the file.

@@ -95,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                              TableId::Colleges,
                              {{1, "一所名字非常非常长的大学在这里一所名字非常非常长的大学在这里"}},
                              CheckResult::Accepted,
-                             "一所名字非常非常长的大学在这里一所名字非常非常长的大学在这里"}),
-    [](const testing::TestParamInfo<EditCase>& param) { return std::string(param.param.name); });
+                             "一所名字非常非常长的大学在这里一所名字非常非常长的大学在这里"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Schedules, SeasonEdits,
@@ -140,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{9, "1"}},
                  CheckResult::Accepted,
                  "1",
-                 StoredBytes{8, {0x40, 0, 0, 0}}}),
-    [](const testing::TestParamInfo<EditCase>& param) { return std::string(param.param.name); });
+                 StoredBytes{8, {0x40, 0, 0, 0}}}));
 
 INSTANTIATE_TEST_SUITE_P(
     PlayerStats, SeasonEdits,
@@ -161,8 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{8, "0"}, {22, "0"}, {13, "32767"}},
                  CheckResult::Accepted,
                  "32767",
-                 StoredBytes{28, {0, 0, ff, 0x7F}}}),
-    [](const testing::TestParamInfo<EditCase>& param) { return std::string(param.param.name); });
+                 StoredBytes{28, {0, 0, ff, 0x7F}}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SeasonEdits,
@@ -191,8 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"unique_two_refused", TableId::FirstNames, {{5, "2"}}, CheckResult::PutBack, ""},
         EditCase{
             "voice_minus_one", TableId::FirstNames, {{2, "-1"}}, CheckResult::Accepted, "-1", StoredBytes{4, {ff, ff}}},
-        EditCase{"voice_32768_refused", TableId::LastNames, {{3, "32768"}}, CheckResult::PutBack, ""}),
-    [](const testing::TestParamInfo<EditCase>& param) { return std::string(param.param.name); });
+        EditCase{"voice_32768_refused", TableId::LastNames, {{3, "32768"}}, CheckResult::PutBack, ""}));
 
 }  // namespace
 }  // namespace season_test

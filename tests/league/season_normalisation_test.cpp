@@ -21,13 +21,13 @@ struct NormalisationCase {
   std::vector<BytePatch> expected;  // record 1 after the save, relative to the crafted one
 };
 
+std::ostream& operator<<(std::ostream& out, const NormalisationCase& c) { return out << c.name; }
+
 void apply(Bytes& image, std::size_t recordStart, const std::vector<BytePatch>& patches) {
   for (const BytePatch& p : patches) {
     for (std::size_t i = 0; i < p.bytes.size(); ++i) image[recordStart + p.offset + i] = p.bytes[i];
   }
 }
-
-std::ostream& operator<<(std::ostream& out, const NormalisationCase& c) { return out << c.name; }
 
 class SeasonNormalisation : public testing::TestWithParam<NormalisationCase> {};
 
@@ -102,8 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {{9, {0x7F, 0, 0, 0, 0xAA, 0xBB, 0xCC}}},
                           5,
                           "1",
-                          {{13, {0, 0, 0}}}}),
-    [](const testing::TestParamInfo<NormalisationCase>& param) { return std::string(param.param.name); });
+                          {{13, {0, 0, 0}}}}));
 
 // A team pointer that does not aim at the start of a team record shows the
 // record it lands in and is saved aimed at that record's start.

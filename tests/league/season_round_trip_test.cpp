@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "season_fixture.h"
+#include "support/printers.h"
 
 namespace season_test {
 namespace {
@@ -12,6 +13,10 @@ struct RoundTripCase {
   container::SaveKind kind;
   sample::Scale scale;
 };
+
+std::ostream& operator<<(std::ostream& out, const RoundTripCase& c) {
+  return out << testing::PrintToString(c.kind) << " " << testing::PrintToString(c.scale);
+}
 
 class SeasonRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 

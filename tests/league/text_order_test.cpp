@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "honour_fixture.h"
+#include "support/printers.h"
 
 namespace {
 

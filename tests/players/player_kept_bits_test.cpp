@@ -50,6 +50,8 @@ struct OverlapCase {
   std::uint16_t savedBits0To12;  // bits 0-12 of the word at 184 after the save
 };
 
+std::ostream& operator<<(std::ostream& out, const OverlapCase& c) { return out << c.name; }
+
 class Word46Overlap : public ::testing::TestWithParam<OverlapCase> {};
 
 TEST_P(Word46Overlap, ColumnAndKeptBitAreAdded) {
@@ -72,13 +74,12 @@ TEST_P(Word46Overlap, ColumnAndKeptBitAreAdded) {
   EXPECT_EQ(container::readWord(saved, record + kByte184) & ~0x1FFFU, word & ~0x1FFFU);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Word46Overlap,
-    ::testing::Values(OverlapCase{"KeptBitClear", 10, "", "10", 10},
-                      OverlapCase{"KeptBitSetShowsTheClampAndAddsItBack", 64 + 10, "", "59", 64 + 59},
-                      OverlapCase{"PastedValueWithBit6CarriesIntoColumn51", 64, "64", "59", 128},
-                      OverlapCase{"PastedValueWithBit6AndNoKeptBit", 0, "64", "0", 64}),
-    [](const ::testing::TestParamInfo<OverlapCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Word46Overlap,
+                         ::testing::Values(OverlapCase{"KeptBitClear", 10, "", "10", 10},
+                                           OverlapCase{"KeptBitSetShowsTheClampAndAddsItBack", 64 + 10, "", "59",
+                                                       64 + 59},
+                                           OverlapCase{"PastedValueWithBit6CarriesIntoColumn51", 64, "64", "59", 128},
+                                           OverlapCase{"PastedValueWithBit6AndNoKeptBit", 0, "64", "0", 64}));
 
 }  // namespace
 }  // namespace players

@@ -131,8 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         NormalisationCase{"RatingByte255", 154, fixed(255), "110", fixed(255)},
         NormalisationCase{"InvertedShoeBitShowsZero", 374, fixed(1), "0", fixed(1)},
         NormalisationCase{"ShoeColour", 383, fixed(0xFF800000U), "FF800000", fixed(0xFF800000U)},
-        NormalisationCase{"ShoeColourZero", 384, fixed(0), "00000000", fixed(0)}),
-    [](const ::testing::TestParamInfo<NormalisationCase>& param) { return std::string(param.param.name); });
+        NormalisationCase{"ShoeColourZero", 384, fixed(0), "00000000", fixed(0)}));
 
 // Every rating byte shows a value that stores the same byte again.
 TEST(PlayerRatings, EveryByteSurvivesItsOneDecimalForm) {

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "player_fixture.h"
+#include "support/printers.h"
 
 namespace players {
 namespace {

@@ -24,9 +24,13 @@ struct SplitCase {
   std::vector<std::string> items;
 };
 
+std::ostream& operator<<(std::ostream& out, const SplitCase& c) {
+  return out << testing::PrintToString(c.text) << " at " << (c.separator == '\t' ? "TAB" : "LF");
+}
+
 class SplitPasteItems : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitPasteItems, CutsAsTheRuleSays) {
+TEST_P(SplitPasteItems, SplitsAtTheSeparatorWithoutATrailingEmptyItem) {
   const SplitCase& c = GetParam();
   std::vector<std::string> items;
   for (std::string_view item : views::splitPasteItems(c.text, c.separator)) items.emplace_back(item);
@@ -50,6 +54,8 @@ struct CopyCase {
   std::vector<int> hiddenColumns;
   std::string expected;
 };
+
+std::ostream& operator<<(std::ostream& out, const CopyCase& c) { return out << c.name; }
 
 class GridCopyFormat : public testing::TestWithParam<CopyCase> {};
 
@@ -88,6 +94,8 @@ struct GridPasteCase {
   std::string text;
   std::vector<Row> expectedRows;  // rows 1..3 after the paste
 };
+
+std::ostream& operator<<(std::ostream& out, const GridPasteCase& c) { return out << c.name; }
 
 class GridPasteFormat : public testing::TestWithParam<GridPasteCase> {};
 
@@ -168,6 +176,8 @@ struct ClipboardCase {
   std::string text;
   std::vector<Row> expectedRows;  // rows 1..3 after the paste
 };
+
+std::ostream& operator<<(std::ostream& out, const ClipboardCase& c) { return out << c.name; }
 
 class PasteClipboard : public testing::TestWithParam<ClipboardCase> {};
 

@@ -66,6 +66,8 @@ struct CriteriaCase {
   std::optional<int> found;
 };
 
+std::ostream& operator<<(std::ostream& out, const CriteriaCase& c) { return out << c.name; }
+
 class FindRowCriteria : public testing::TestWithParam<CriteriaCase> {};
 
 TEST_P(FindRowCriteria, FindsTheFirstRowMatchingEveryActiveCriterion) {

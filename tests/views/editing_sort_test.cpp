@@ -1,6 +1,7 @@
 // Sorting the rows of a grid by one column.
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <limits>
 #include <map>
 #include <string>
@@ -74,7 +75,7 @@ TEST(sortByColumn, TextWithoutANumberSortsAsZero) {
   EXPECT_EQ(columnOf(grid, 1), (Texts{"-1", "abc", "2x", " 3", "5"}));
 }
 
-TEST(sortByColumn, CaseCountsOnlyWhereTheTableSaysSo) {
+TEST(sortByColumn, CaseCountsOnlyForACaseSensitiveKey) {
   views::Grid exact = gridWith({"smith", "Smith", "adam", "Zed"});
   views::sortByColumn(exact, 1, kExactText, true);
   EXPECT_EQ(columnOf(exact, 1), (Texts{"Smith", "Zed", "adam", "smith"}));
@@ -128,9 +129,15 @@ struct PositionCase {
   std::size_t position;
 };
 
+std::ostream& operator<<(std::ostream& out, const PositionCase& c) {
+  out << std::setprecision(9) << c.key << " into {";
+  for (std::size_t i = 0; i < c.list.size(); ++i) out << (i == 0 ? "" : ", ") << c.list[i];
+  return out << "}";
+}
+
 class InsertPosition : public testing::TestWithParam<PositionCase> {};
 
-TEST_P(InsertPosition, PlacesEqualKeysAsTheRulesSay) {
+TEST_P(InsertPosition, TiesGoAfterTheLastBeforeTheFirstAndRightAfterAMiddleHit) {
   const PositionCase& c = GetParam();
   std::vector<views::SortValue> values;
   for (double v : c.list) values.push_back({v, {}});
@@ -155,6 +162,8 @@ struct NumberCase {
   double value;
 };
 
+std::ostream& operator<<(std::ostream& out, const NumberCase& c) { return out << testing::PrintToString(c.text); }
+
 class LeadingNumber : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(LeadingNumber, ReadsTheLeadingNumber) {
@@ -173,6 +182,10 @@ struct KeyCase {
   SortKeyKind kind;
   bool caseSensitive;
 };
+
+std::ostream& operator<<(std::ostream& out, const KeyCase& c) {
+  return out << "page " << c.view << " column " << c.column << " of " << c.columnCount;
+}
 
 class SortKeyFor : public testing::TestWithParam<KeyCase> {};
 

@@ -8,10 +8,10 @@
 
 #include "container/checksum.h"
 #include "container/file_io.h"
-#include "foundation_fixture.h"
+#include "save_file_fixture.h"
 #include "workbook/workbook.h"
 
-namespace foundation {
+namespace save_file_test {
 namespace {
 
 using container::Bytes;
@@ -30,12 +30,12 @@ std::chrono::system_clock::time_point march5() {
   return std::chrono::system_clock::from_time_t(std::mktime(&local));
 }
 
-TEST(FoundationSave, BackupStampIsFourteenDigits) {
+TEST(SavePipeline, BackupStampIsFourteenDigits) {
   EXPECT_EQ(container::backupStamp(march5()), "20120305093007");
   EXPECT_EQ(container::backupStamp(march5() + std::chrono::hours(24 * 300) + std::chrono::seconds(3)).size(), 14u);
 }
 
-TEST(FoundationSave, SaveBacksUpTheImageAsHeldThenRewritesTheFileUnchanged) {
+TEST(SavePipeline, SaveBacksUpTheImageAsHeldThenRewritesTheFileUnchanged) {
   TempFolder folder;
   const Bytes original = seasonSample(SaveKind::Roster);
   const std::string path = folder.file("Roster.ROS");
@@ -51,7 +51,7 @@ TEST(FoundationSave, SaveBacksUpTheImageAsHeldThenRewritesTheFileUnchanged) {
   EXPECT_FALSE(book.modified());
 }
 
-TEST(FoundationSave, TwoSavesInOneSecondShareTheBackupNameAndTheSecondWins) {
+TEST(SavePipeline, TwoSavesInOneSecondShareTheBackupNameAndTheSecondWins) {
   TempFolder folder;
   const std::string path = folder.file("Roster.ROS");
   writeAll(path, seasonSample(SaveKind::Roster));
@@ -66,7 +66,7 @@ TEST(FoundationSave, TwoSavesInOneSecondShareTheBackupNameAndTheSecondWins) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.file("backup")), fs::directory_iterator()), 1);
 }
 
-TEST(FoundationSave, SaveAsThenSaveWritesTheNewNameAndBacksUpWithTheFirstExtension) {
+TEST(SavePipeline, SaveAsThenSaveWritesTheNewNameAndBacksUpWithTheFirstExtension) {
   TempFolder folder;
   const Bytes original = seasonSample(SaveKind::Playoffs);
   const std::string first = folder.file("Final.PMG");
@@ -87,7 +87,7 @@ TEST(FoundationSave, SaveAsThenSaveWritesTheNewNameAndBacksUpWithTheFirstExtensi
   EXPECT_EQ(book.image().kind, SaveKind::Playoffs);
 }
 
-TEST(FoundationSave, AFailedBackupStopsTheSaveAndKeepsTheModifiedFlag) {
+TEST(SavePipeline, AFailedBackupStopsTheSaveAndKeepsTheModifiedFlag) {
   TempFolder folder;
   const Bytes original = seasonSample(SaveKind::Roster);
   const std::string path = folder.file("Roster.ROS");
@@ -104,7 +104,7 @@ TEST(FoundationSave, AFailedBackupStopsTheSaveAndKeepsTheModifiedFlag) {
   EXPECT_EQ(readAll(path), original);
 }
 
-TEST(FoundationSave, AnEmptyBackupFolderMeansTheDefaultFolder) {
+TEST(SavePipeline, AnEmptyBackupFolderMeansTheDefaultFolder) {
   TempFolder folder;
   const std::string path = folder.file("Roster.RFG");
   writeAll(path, seasonSample(SaveKind::RegularSeason));
@@ -125,7 +125,7 @@ TEST(FoundationSave, AnEmptyBackupFolderMeansTheDefaultFolder) {
   EXPECT_TRUE(fs::is_regular_file(expected));
 }
 
-TEST(FoundationSave, AFailedWriteLeavesTheOldFileAndKeepsTheModifiedFlag) {
+TEST(SavePipeline, AFailedWriteLeavesTheOldFileAndKeepsTheModifiedFlag) {
   TempFolder folder;
   const Bytes original = seasonSample(SaveKind::Roster);
   const std::string path = folder.file("Roster.ROS");
@@ -160,7 +160,7 @@ TEST(FoundationSave, AFailedWriteLeavesTheOldFileAndKeepsTheModifiedFlag) {
   EXPECT_EQ(folder.listing(), listing);
 }
 
-TEST(FoundationSave, WriteFileAtomicallyReplacesAndKeepsNothingElse) {
+TEST(SavePipeline, WriteFileAtomicallyReplacesAndKeepsNothingElse) {
   TempFolder folder;
   const std::string path = folder.file("a.ROS");
   writeAll(path, Bytes{1, 2, 3});
@@ -174,7 +174,7 @@ TEST(FoundationSave, WriteFileAtomicallyReplacesAndKeepsNothingElse) {
   EXPECT_EQ(folder.listing().size(), 3u);
 }
 
-TEST(FoundationSave, NewTextsThatDoNotFitTheSpillAreaAreRefusedBeforeAnythingIsWritten) {
+TEST(SavePipeline, NewTextsThatDoNotFitTheSpillAreaAreRefusedBeforeAnythingIsWritten) {
   TempFolder folder;
   const Bytes original = seasonSample(SaveKind::Roster);
   const std::string path = folder.file("Roster.ROS");
@@ -212,4 +212,4 @@ TEST(FoundationSave, NewTextsThatDoNotFitTheSpillAreaAreRefusedBeforeAnythingIsW
 }
 
 }  // namespace
-}  // namespace foundation
+}  // namespace save_file_test

@@ -19,7 +19,7 @@ SampleOptions sampleOptions(SaveKind kind, Scale scale, std::uint64_t seed = 1) 
   return o;
 }
 
-TEST(FoundationSample, TheSameSeedGivesTheSameBytesForEveryKind) {
+TEST(SampleSave, TheSameSeedGivesTheSameBytesForEveryKind) {
   for (int k = 1; k <= 9; ++k) {
     const auto kind = static_cast<SaveKind>(k);
     const auto a = writeSample(sampleOptions(kind, Scale::Small, 4));
@@ -29,7 +29,7 @@ TEST(FoundationSample, TheSameSeedGivesTheSameBytesForEveryKind) {
   }
 }
 
-TEST(FoundationSample, RealisticLayoutLocatesWithFreeAgentsTextsAndFreeSpillSpace) {
+TEST(SampleSave, RealisticLayoutLocatesWithFreeAgentsTextsAndFreeSpillSpace) {
   const auto image = writeSample(sampleOptions(SaveKind::Association, Scale::Realistic));
   container::SaveTables tables;
   ASSERT_TRUE(container::locateTables(image, SaveKind::Association, tables));
@@ -52,7 +52,7 @@ TEST(FoundationSample, RealisticLayoutLocatesWithFreeAgentsTextsAndFreeSpillSpac
   EXPECT_FALSE(container::hasLeadingChecksum(image));
 }
 
-TEST(FoundationSample, FullScaleFillsEveryTableToItsCapacity) {
+TEST(SampleSave, FullScaleFillsEveryTableToItsCapacity) {
   const auto image = writeSample(sampleOptions(SaveKind::Playoffs, Scale::Full));
   container::SaveTables tables;
   ASSERT_TRUE(container::locateTables(image, SaveKind::Playoffs, tables));
@@ -62,7 +62,7 @@ TEST(FoundationSample, FullScaleFillsEveryTableToItsCapacity) {
   }
 }
 
-TEST(FoundationSample, ChecksumOptionMakesTheFirstFourBytesTheCrcOfTheRest) {
+TEST(SampleSave, ChecksumOptionMakesTheFirstFourBytesTheCrcOfTheRest) {
   for (SaveKind kind : {SaveKind::Roster, SaveKind::MyPlayer, SaveKind::Iff}) {
     SampleOptions o = sampleOptions(kind, Scale::Small);
     o.checksum = true;

@@ -34,13 +34,13 @@ CliRun runCliCommand(const std::vector<std::string>& args) {
   return run;
 }
 
-class FoundationCli : public ::testing::Test {
+class SampleInfoVerifyCli : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ =
-        fs::temp_directory_path() /
-        ("corvane-foundation-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-         "-" + std::to_string(::getpid()));
+        fs::temp_directory_path() / ("corvane-sample-info-verify-cli-" +
+                                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                     "-" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -76,7 +76,7 @@ std::vector<std::size_t> jsonCounts(const std::string& json) {
   return counts;
 }
 
-TEST_F(FoundationCli, EverySampleVerifiesIdenticalAndInfoCountsMatchTheLayout) {
+TEST_F(SampleInfoVerifyCli, EverySampleVerifiesIdenticalAndInfoCountsMatchTheLayout) {
   const std::vector<std::pair<std::string, sample::Scale>> scales{
       {"small", sample::Scale::Small}, {"realistic", sample::Scale::Realistic}, {"full", sample::Scale::Full}};
   for (const char* kind : {"ROS", "FXG", "CMG", "SMG", "RFG", "PMG"}) {
@@ -102,7 +102,7 @@ TEST_F(FoundationCli, EverySampleVerifiesIdenticalAndInfoCountsMatchTheLayout) {
   }
 }
 
-TEST_F(FoundationCli, SampleWithChecksumIsReportedValidAndStaysIdentical) {
+TEST_F(SampleInfoVerifyCli, SampleWithChecksumIsReportedValidAndStaysIdentical) {
   for (const char* kind : {"ROS", "FXG", "CMG", "SMG", "RFG", "PMG"}) {
     const std::string path = file(std::string("c.") + kind);
     ASSERT_EQ(runCliCommand({"sample", "--kind", kind, "--output", path, "--scale", "small", "--checksum"}).code, 0);
@@ -115,7 +115,7 @@ TEST_F(FoundationCli, SampleWithChecksumIsReportedValidAndStaysIdentical) {
   }
 }
 
-TEST_F(FoundationCli, SameSeedSameBytesThroughTheCommand) {
+TEST_F(SampleInfoVerifyCli, SameSeedSameBytesThroughTheCommand) {
   ASSERT_EQ(
       runCliCommand({"sample", "--kind", "PMG", "--output", file("a.PMG"), "--seed", "5", "--scale", "small"}).code, 0);
   ASSERT_EQ(
@@ -126,7 +126,7 @@ TEST_F(FoundationCli, SameSeedSameBytesThroughTheCommand) {
   EXPECT_NE(readAll(file("a.PMG")), readAll(file("c.PMG")));
 }
 
-TEST_F(FoundationCli, BadInputExitsTwoWithOneLineAndWritesNothing) {
+TEST_F(SampleInfoVerifyCli, BadInputExitsTwoWithOneLineAndWritesNothing) {
   sample::SampleOptions options;
   options.scale = sample::Scale::Small;
   Bytes damaged = sample::writeSample(options);

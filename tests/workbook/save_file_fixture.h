@@ -13,7 +13,7 @@
 #include "sample/sample_save.h"
 #include "workbook/workbook.h"
 
-namespace foundation {
+namespace save_file_test {
 
 namespace fs = std::filesystem;
 
@@ -21,7 +21,7 @@ class TempFolder {
  public:
   TempFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() / ("corvane-foundation-" + std::string(info->test_suite_name()) + "-" +
+    path_ = fs::temp_directory_path() / ("corvane-workbook-" + std::string(info->test_suite_name()) + "-" +
                                          info->name() + "-" + std::to_string(::getpid()));
     fs::remove_all(path_);
     fs::create_directories(path_);
@@ -78,4 +78,4 @@ inline workbook::SaveOptions backupTo(const std::string& folder,
   return options;
 }
 
-}  // namespace foundation
+}  // namespace save_file_test

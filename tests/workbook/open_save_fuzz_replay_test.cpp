@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "../../fuzz/open_save_harness.h"
-#include "foundation_fixture.h"
+#include "save_file_fixture.h"
 
-namespace foundation {
+namespace save_file_test {
 namespace {
 
-TEST(FoundationFuzzReplay, EveryKeptInputOpensOrIsRefusedAndRebuildsInPlace) {
+TEST(OpenSaveFuzzReplay, EveryKeptInputOpensOrIsRefusedAndRebuildsInPlace) {
   const fs::path inputs = fs::path(CORVANE_TEST_DATA) / "fuzz";
   ASSERT_TRUE(fs::is_directory(inputs)) << inputs;
   int replayed = 0;
@@ -26,4 +26,4 @@ TEST(FoundationFuzzReplay, EveryKeptInputOpensOrIsRefusedAndRebuildsInPlace) {
 }
 
 }  // namespace
-}  // namespace foundation
+}  // namespace save_file_test

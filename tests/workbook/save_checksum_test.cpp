@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "container/checksum.h"
-#include "foundation_fixture.h"
+#include "save_file_fixture.h"
 #include "workbook/workbook.h"
 
-namespace foundation {
+namespace save_file_test {
 namespace {
 
 using container::Bytes;
@@ -35,7 +35,7 @@ bool editSomeCell(workbook::Workbook& book) {
   return false;
 }
 
-TEST(FoundationChecksum, AnEditedSaveKeepsAValidLeadingChecksum) {
+TEST(SaveChecksum, AnEditedSaveKeepsAValidLeadingChecksum) {
   TempFolder folder;
   for (SaveKind kind : kTableKinds) {
     const Bytes original = seasonSample(kind, true);
@@ -57,7 +57,7 @@ TEST(FoundationChecksum, AnEditedSaveKeepsAValidLeadingChecksum) {
   }
 }
 
-TEST(FoundationChecksum, AFileWithoutAChecksumGetsNoneInvented) {
+TEST(SaveChecksum, AFileWithoutAChecksumGetsNoneInvented) {
   TempFolder folder;
   for (SaveKind kind : kTableKinds) {
     const Bytes original = seasonSample(kind, false);
@@ -77,7 +77,7 @@ TEST(FoundationChecksum, AFileWithoutAChecksumGetsNoneInvented) {
   }
 }
 
-TEST(FoundationChecksum, Crc32IsZlibsAndCoversEveryByteAfterTheFirstFour) {
+TEST(SaveChecksum, Crc32IsZlibsAndCoversEveryByteAfterTheFirstFour) {
   // The standard check value of CRC-32 over "123456789".
   const Bytes digits{'1', '2', '3', '4', '5', '6', '7', '8', '9'};
   EXPECT_EQ(container::crc32(digits), 0xCBF43926u);
@@ -92,4 +92,4 @@ TEST(FoundationChecksum, Crc32IsZlibsAndCoversEveryByteAfterTheFirstFour) {
 }
 
 }  // namespace
-}  // namespace foundation
+}  // namespace save_file_test

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "container/table_directory.h"
-#include "foundation_fixture.h"
+#include "save_file_fixture.h"
 #include "workbook/workbook.h"
 
-namespace foundation {
+namespace save_file_test {
 namespace {
 
 using container::Bytes;
@@ -29,7 +29,7 @@ struct BadFile {
   std::vector<std::string> messageParts;
 };
 
-TEST(FoundationOpen, BadFilesAreRefusedAndThePreviousFileStaysOpenAndUntouched) {
+TEST(OpenFile, BadFilesAreRefusedAndThePreviousFileStaysOpenAndUntouched) {
   TempFolder folder;
   const Bytes good = seasonSample(SaveKind::Roster);
   const std::string goodPath = folder.file("good.ROS");
@@ -102,7 +102,7 @@ TEST(FoundationOpen, BadFilesAreRefusedAndThePreviousFileStaysOpenAndUntouched) 
   }
 }
 
-TEST(FoundationOpen, GridsGetCountPlusOneRowsNumberedFromZero) {
+TEST(OpenFile, GridsGetCountPlusOneRowsNumberedFromZero) {
   TempFolder folder;
   const std::string path = folder.file("r.ROS");
   writeAll(path, seasonSample(SaveKind::Roster));
@@ -120,7 +120,7 @@ TEST(FoundationOpen, GridsGetCountPlusOneRowsNumberedFromZero) {
   }
 }
 
-TEST(FoundationOpen, KindsWithoutTablesOpenAndSaveTheirBytesUnchanged) {
+TEST(OpenFile, KindsWithoutTablesOpenAndSaveTheirBytesUnchanged) {
   TempFolder folder;
   const std::string roster = folder.file("r.ROS");
   writeAll(roster, seasonSample(SaveKind::Roster));
@@ -144,4 +144,4 @@ TEST(FoundationOpen, KindsWithoutTablesOpenAndSaveTheirBytesUnchanged) {
 }
 
 }  // namespace
-}  // namespace foundation
+}  // namespace save_file_test
