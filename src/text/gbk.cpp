@@ -1,53 +1,21 @@
 #include "text/gbk.h"
 
-#include <iconv.h>
+#include <cstdint>
 
-#include <array>
-
+#include "text/gbk_table.h"
 #include "text/unicode.h"
 
 namespace text {
 
 namespace {
 
-// One converter per thread: iconv descriptors carry shift state and are not
-// safe to share.
-class GbkConverter {
- public:
-  GbkConverter() : handle_(iconv_open("GBK", "UTF-32LE")) {}
-  ~GbkConverter() {
-    if (handle_ != reinterpret_cast<iconv_t>(-1)) iconv_close(handle_);
-  }
-  GbkConverter(const GbkConverter&) = delete;
-  GbkConverter& operator=(const GbkConverter&) = delete;
-
-  // Appends the GBK bytes of one code point; false when GBK lacks it.
-  bool append(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-      return true;
-    }
-    if (handle_ == reinterpret_cast<iconv_t>(-1)) return false;
-    std::array<char, 4> in{static_cast<char>(cp & 0xFF), static_cast<char>((cp >> 8) & 0xFF),
-                           static_cast<char>((cp >> 16) & 0xFF), 0};
-    std::array<char, 8> buffer{};
-    char* inPtr = in.data();
-    std::size_t inLeft = in.size();
-    char* outPtr = buffer.data();
-    std::size_t outLeft = buffer.size();
-    iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(handle_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) return false;
-    out.append(buffer.data(), static_cast<std::size_t>(outPtr - buffer.data()));
-    return true;
-  }
-
- private:
-  iconv_t handle_;
-};
-
-GbkConverter& converter() {
-  thread_local GbkConverter instance;
-  return instance;
+// The GBK code of a code point above ASCII, 0 when GBK lacks it.
+std::uint16_t gbkCodeOf(char32_t cp) {
+  if (cp > 0xFFFF) return 0;
+  const GbkBlock& block = kGbkBlocks[cp >> 8];
+  const auto low = static_cast<std::uint8_t>(cp & 0xFF);
+  if (low < block.first || low > block.last) return 0;
+  return kGbkCodes[block.start + (low - block.first)];
 }
 
 }  // namespace
@@ -56,7 +24,19 @@ std::string toGbk(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (char32_t cp : codePoints(utf8)) {
-    if (!converter().append(cp, out)) out.append("\xFF\xFF");
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+      continue;
+    }
+    const std::uint16_t code = gbkCodeOf(cp);
+    if (code == 0) {
+      out.append("\xFF\xFF");
+    } else if (code < 0x100) {
+      out.push_back(static_cast<char>(code));
+    } else {
+      out.push_back(static_cast<char>(code >> 8));
+      out.push_back(static_cast<char>(code & 0xFF));
+    }
   }
   return out;
 }
