@@ -50,20 +50,20 @@ void BM_SortPlayersByName(benchmark::State& state) { sortBy(state, kLastName); }
 
 void BM_SearchFindingNothing(benchmark::State& state) {
   workbook::Workbook& book = openedSample(scaleOf(state));
-  views::Grid& grid = book.grid(kPlayers);
+  const views::Grid& grid = book.grid(kPlayers);
   views::SearchRequest request;
   request.first = {kLastName + 1, "无此球员"};
   request.second = {kBirthYear + 1, "1"};
   for (auto _ : state) {
-    grid.setCursor(1, 1);
-    benchmark::DoNotOptimize(views::findRow(grid, request));
+    book.setCursor(kPlayers, 1, 1);
+    benchmark::DoNotOptimize(book.findRow(kPlayers, request));
   }
   state.counters["rows"] = grid.rowCount() - 1;
 }
 
 void BM_PasteThousandRowsByFiftyColumns(benchmark::State& state) {
   workbook::Workbook& book = openedSample(scaleOf(state));
-  views::Grid& grid = book.grid(kPlayers);
+  const views::Grid& grid = book.grid(kPlayers);
   if (grid.rowCount() < 1002) {
     state.SkipWithError("the sample has fewer than 1,001 players");
     return;
@@ -71,7 +71,7 @@ void BM_PasteThousandRowsByFiftyColumns(benchmark::State& state) {
   // Real values of the page, pasted a few rows lower.
   const std::string block = views::copyBlock(grid, views::Selection{1, 10, 1000, 59});
   for (auto _ : state) {
-    grid.setCursor(2, 10);
+    book.setCursor(kPlayers, 2, 10);
     benchmark::DoNotOptimize(book.pasteClipboard(kPlayers, block));
   }
   state.counters["cells"] = 50000;

@@ -6,7 +6,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: corvane-cli info FILE [--json]\n"
     "       corvane-cli export FILE --table T [--output OUT]\n"
-    "       corvane-cli import FILE --table T --input CSV [--output OUT] [--backup-dir DIR | --no-backup] [--strict]\n"
+    "       corvane-cli import FILE --table T --input CSV [--output OUT] [--backup-dir DIR | --no-backup] [--strict] "
+    "[--dry-run]\n"
     "       corvane-cli verify FILE\n"
     "       corvane-cli sample --kind KIND --output OUT [--seed N] [--scale small|realistic|full] [--checksum]\n";
 }

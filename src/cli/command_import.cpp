@@ -62,7 +62,7 @@ std::optional<std::string> mapHeader(const views::Grid& grid, int columns, const
 int runImport(const std::vector<std::string>& args, Environment& env) {
   Arguments parsed;
   if (auto error = Arguments::parse(args, {"--table", "--input", "--output", "--backup-dir"},
-                                    {"--no-backup", "--strict"}, parsed);
+                                    {"--no-backup", "--strict", "--dry-run"}, parsed);
       error || parsed.positional().size() != 1) {
     env.err << "import: " << (error ? *error : std::string("expected one FILE")) << "\n";
     return kBadInput;
@@ -99,7 +99,7 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
     return kBadInput;
   }
   const int page = container::pageOf(*table);
-  views::Grid& grid = book.grid(page);
+  const views::Grid& grid = book.grid(page);
   const int columns = container::infoOf(*table).decoded ? grid.columnCount() : 1;
 
   std::vector<int> columnOf;
@@ -138,9 +138,17 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
   }
 
   // Each changed cell goes through the table's check, as a pasted cell does.
+  // A dry run makes the same edits in memory and shows what they changed.
+  const bool dryRun = parsed.has("--dry-run");
   int applied = 0, normalised = 0, rejected = 0;
   for (const PlannedCell& cell : planned) {
-    const views::CheckOutcome outcome = book.editCell(page, cell.row, cell.column, cell.text);
+    const workbook::EditOutcome outcome = book.editCell(page, cell.row, cell.column, cell.text);
+    if (dryRun) {
+      for (const workbook::CellEdit& edit : outcome.batch.cells) {
+        env.out << container::infoOf(*table).slug << " row " << cell.recordText << " column " << cell.title << ": "
+                << edit.before << " -> " << edit.after << "\n";
+      }
+    }
     switch (outcome.result) {
       case views::CheckResult::Accepted:
         ++applied;
@@ -159,6 +167,10 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
   if (parsed.has("--strict") && rejected > 0) {
     env.out << summary;
     return kDifferent;
+  }
+  if (dryRun) {
+    env.out << summary;
+    return kSuccess;
   }
 
   workbook::SaveOptions options;

@@ -5,12 +5,12 @@
 #include <QLabel>
 
 #include "shell/page_catalog.h"
-#include "views/grid.h"
+#include "workbook/workbook.h"
 
 namespace shell {
 
 FilterBox::FilterBox(int page, std::vector<FilterGroup> groups, QWidget* parent)
-    : QGroupBox(parent), groups_(std::move(groups)) {
+    : QGroupBox(parent), page_(page), groups_(std::move(groups)) {
   setObjectName(filterBoxNameOf(page));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(6, 2, 6, 2);
@@ -27,14 +27,15 @@ FilterBox::FilterBox(int page, std::vector<FilterGroup> groups, QWidget* parent)
   layout->addStretch(1);
 }
 
-void FilterBox::apply(views::Grid& grid, int group) const {
+void FilterBox::apply(workbook::Workbook& book, int group) const {
   const FilterGroup& g = groups_.at(static_cast<std::size_t>(group));
   const int width = boxes_.at(static_cast<std::size_t>(group))->isChecked() ? kShownGroupColumnWidth : 0;
-  for (int column = g.firstColumn; column < g.firstColumn + g.columnCount; ++column) grid.setColumnWidth(column, width);
+  for (int column = g.firstColumn; column < g.firstColumn + g.columnCount; ++column)
+    book.setColumnWidth(page_, column, width);
 }
 
-void FilterBox::applyAll(views::Grid& grid) const {
-  for (int group = 0; group < static_cast<int>(groups_.size()); ++group) apply(grid, group);
+void FilterBox::applyAll(workbook::Workbook& book) const {
+  for (int group = 0; group < static_cast<int>(groups_.size()); ++group) apply(book, group);
 }
 
 }  // namespace shell

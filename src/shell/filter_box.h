@@ -9,8 +9,8 @@
 
 class QCheckBox;
 
-namespace views {
-class Grid;
+namespace workbook {
+class Workbook;
 }
 
 namespace shell {
@@ -22,11 +22,12 @@ class FilterBox : public QGroupBox {
 
   const std::vector<FilterGroup>& groups() const { return groups_; }
   QCheckBox* checkBox(int group) const { return boxes_.at(static_cast<std::size_t>(group)); }
-  // Puts the widths of every group into the grid as the boxes say.
-  void applyAll(views::Grid& grid) const;
-  void apply(views::Grid& grid, int group) const;
+  // Puts the widths of every group into the page's grid as the boxes say.
+  void applyAll(workbook::Workbook& book) const;
+  void apply(workbook::Workbook& book, int group) const;
 
  private:
+  int page_;
   std::vector<FilterGroup> groups_;
   std::vector<QCheckBox*> boxes_;
 };

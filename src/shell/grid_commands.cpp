@@ -37,7 +37,7 @@ bool findRow(workbook::Workbook& book, int page, const SearchRequest& request) {
   search.second = {request.chooser2, request.text2};
   search.direction = request.downward ? views::SearchDirection::Down : views::SearchDirection::Up;
   search.caseSensitive = request.caseSensitive;
-  return views::findRow(book.grid(page), search).has_value();
+  return book.findRow(page, search).has_value();
 }
 
 }  // namespace shell

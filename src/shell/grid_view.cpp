@@ -48,7 +48,7 @@ GridView::GridView(workbook::Workbook& book, int page, QWidget* parent)
     }
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int newSize) {
       if (programmatic_) return;
-      book_.grid(page_).setColumnWidth(section + 1, newSize);
+      book_.setColumnWidth(page_, section + 1, newSize);
       restoreScrollPosition();
     });
   }
@@ -103,7 +103,7 @@ void GridView::sortByGridColumn(int column) {
   shell::sortByColumn(book_, page_, column);
 }
 
-void GridView::keepScrollPosition() { book_.grid(page_).savedScrollPos = verticalScrollBar()->value(); }
+void GridView::keepScrollPosition() { book_.setSavedScrollPos(page_, verticalScrollBar()->value()); }
 
 void GridView::restoreScrollPosition() {
   // A column drag must not move the rows shown: go back to where the rows
@@ -113,7 +113,6 @@ void GridView::restoreScrollPosition() {
 }
 
 void GridView::storeSelectionInGrid() {
-  views::Grid& grid = book_.grid(page_);
   const QItemSelection selection = selectionModel()->selection();
   if (selection.isEmpty()) return;
   int top = model_->rowCount(), left = model_->columnCount(), bottom = -1, right = -1;
@@ -123,14 +122,13 @@ void GridView::storeSelectionInGrid() {
     bottom = std::max(bottom, range.bottom());
     right = std::max(right, range.right());
   }
-  if (bottom >= 0 && right >= 0) grid.setSelection(top + 1, left + 1, bottom + 1, right + 1);
+  if (bottom >= 0 && right >= 0) book_.setSelection(page_, top + 1, left + 1, bottom + 1, right + 1);
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
   if (programmatic_ || !current.isValid()) return;
-  views::Grid& grid = book_.grid(page_);
-  grid.setCursor(current.row() + 1, current.column() + 1);
+  book_.setCursor(page_, current.row() + 1, current.column() + 1);
   storeSelectionInGrid();
   // A right click moves the cursor without telling "状态".
   if (editablePage() && !quietCursor_) emit cursorMoved(current.row() + 1, current.column() + 1);

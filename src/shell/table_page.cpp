@@ -24,11 +24,11 @@ TablePage::TablePage(workbook::Workbook& book, int page, QWidget* parent) : QWid
   layout->addWidget(view_, 1);
   if (filter_) {
     // Every box runs once so that the columns shown match the boxes.
-    filter_->applyAll(book_.grid(page_));
+    filter_->applyAll(book_);
     view_->applyColumnWidths();
     for (int group = 0; group < static_cast<int>(filter_->groups().size()); ++group) {
       connect(filter_->checkBox(group), &QCheckBox::toggled, this, [this, group] {
-        filter_->apply(book_.grid(page_), group);
+        filter_->apply(book_, group);
         view_->applyColumnWidths();
       });
     }

@@ -119,26 +119,39 @@ std::size_t insertPosition(const std::vector<const SortValue*>& list, const Sort
   return lo + 1;
 }
 
-bool sortByColumn(Grid& grid, int column, const SortKey& key, bool ascending) {
+std::vector<int> sortedRowOrder(const Grid& grid, int column, const SortKey& key, bool ascending) {
   const int n = grid.rowCount() - 1;
-  if (n < 2 || column < 0 || column >= grid.columnCount()) return false;
+  if (n < 2 || column < 0 || column >= grid.columnCount()) return {};
 
   std::vector<SortValue> values;
   values.reserve(static_cast<std::size_t>(n));
   for (int r = 1; r <= n; ++r) values.push_back(sortValueOf(grid.cell(r, column), key));
-  std::vector<const SortValue*> order;
-  order.reserve(values.size());
+  std::vector<const SortValue*> sorted;
+  sorted.reserve(values.size());
   for (const SortValue& value : values) {
-    const std::size_t position = insertPosition(order, value, key.kind);
-    order.insert(order.begin() + static_cast<std::ptrdiff_t>(position - 1), &value);
+    const std::size_t position = insertPosition(sorted, value, key.kind);
+    sorted.insert(sorted.begin() + static_cast<std::ptrdiff_t>(position - 1), &value);
   }
+  std::vector<int> order(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    order[static_cast<std::size_t>(k)] =
+        static_cast<int>(sorted[static_cast<std::size_t>(ascending ? k : n - 1 - k)] - values.data());
+  }
+  return order;
+}
 
-  // Row k + 1 receives row source(k) + 1. The rows move along the cycles of
-  // that permutation, one row held aside per cycle, so every row is read
-  // before its place is written without holding a second copy of the page.
-  const auto source = [&](int k) {
-    return static_cast<int>(order[static_cast<std::size_t>(ascending ? k : n - 1 - k)] - values.data());
-  };
+void moveRows(Grid& grid, const std::vector<int>& order) {
+  const int n = grid.rowCount() - 1;
+  if (n < 1 || order.size() != static_cast<std::size_t>(n)) return;
+  std::vector<char> seen(static_cast<std::size_t>(n), 0);
+  for (int source : order) {
+    if (source < 0 || source >= n || seen[static_cast<std::size_t>(source)]) return;
+    seen[static_cast<std::size_t>(source)] = 1;
+  }
+  // The rows move along the cycles of the permutation, one row held aside
+  // per cycle, so every row is read before its place is written without
+  // holding a second copy of the page.
+  const auto source = [&](int k) { return order[static_cast<std::size_t>(k)]; };
   std::vector<char> placed(static_cast<std::size_t>(n), 0);
   for (int start = 0; start < n; ++start) {
     if (placed[static_cast<std::size_t>(start)] || source(start) == start) continue;
@@ -152,6 +165,21 @@ bool sortByColumn(Grid& grid, int column, const SortKey& key, bool ascending) {
     grid.putRow(k + 1, std::move(heldAside));
     placed[static_cast<std::size_t>(k)] = 1;
   }
+}
+
+std::vector<int> inverseRowOrder(const std::vector<int>& order) {
+  std::vector<int> inverse(order.size());
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const auto source = static_cast<std::size_t>(order[k]);
+    if (source < inverse.size()) inverse[source] = static_cast<int>(k);
+  }
+  return inverse;
+}
+
+bool sortByColumn(Grid& grid, int column, const SortKey& key, bool ascending) {
+  const std::vector<int> order = sortedRowOrder(grid, column, key, ascending);
+  if (order.empty()) return false;
+  moveRows(grid, order);
   return true;
 }
 

@@ -39,10 +39,22 @@ int compareSortValues(const SortValue& a, const SortValue& b, SortKeyKind kind);
 // the entry it hit.
 std::size_t insertPosition(const std::vector<const SortValue*>& list, const SortValue& value, SortKeyKind kind);
 
+// The order a sort by `column` gives rows 1 .. row count - 1: data row k + 1
+// receives the row that stands at order[k] + 1. Empty when there is nothing
+// to sort (fewer than two data rows, or a column outside the grid).
+std::vector<int> sortedRowOrder(const Grid& grid, int column, const SortKey& key, bool ascending);
+
+// Moves whole data rows into `order` (as sortedRowOrder describes it). A
+// row is always read before its place is written; widths, cursor and
+// selection stay. An order that does not cover every data row is ignored.
+void moveRows(Grid& grid, const std::vector<int>& order);
+
+// The order that moves the rows back where they stood before `order`.
+std::vector<int> inverseRowOrder(const std::vector<int>& order);
+
 // Sorts rows 1 .. row count - 1 by `column`, descending or ascending. The
-// order is settled from the keys before any row moves, and a row is always
-// read before its place is written; widths, cursor and selection stay.
-// False when there was nothing to sort.
+// order is settled from the keys before any row moves. False when there was
+// nothing to sort.
 bool sortByColumn(Grid& grid, int column, const SortKey& key, bool ascending);
 
 }  // namespace views

@@ -1,10 +1,12 @@
 #include "workbook/workbook.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "container/checksum.h"
 #include "container/file_io.h"
 #include "container/rebuild.h"
+#include "views/sort.h"
 
 namespace workbook {
 
@@ -28,7 +30,7 @@ Workbook::Workbook() {
     handlers_[static_cast<std::size_t>(container::pageOf(h.table) - 1)] = &h;
   }
   for (int page = 1; page <= container::kPageCount; ++page) {
-    views::Grid& g = grid(page);
+    views::Grid& g = mutableGrid(page);
     g.setTag(page);
     views::setupRowNumberColumn(g);
     const TableHandler* h = handler(page);
@@ -81,7 +83,7 @@ void Workbook::loadGrids() {
   const auto started = std::chrono::steady_clock::now();
   const bool withTables = hasTables();
   for (int page = 1; page <= container::kPageCount; ++page) {
-    views::Grid& g = grid(page);
+    views::Grid& g = mutableGrid(page);
     const std::size_t count = withTables ? tables_.table(container::tableOfPage(page)).region.count : 0;
     g.setRowCount(static_cast<int>(count) + 1);
     views::numberRows(g);
@@ -89,7 +91,7 @@ void Workbook::loadGrids() {
   if (withTables) {
     for (TableId id : loadOrder()) {
       const TableHandler* h = handler(container::pageOf(id));
-      if (h && h->load) h->load(tables_, id, grid(container::pageOf(id)));
+      if (h && h->load) h->load(tables_, id, mutableGrid(container::pageOf(id)));
     }
   }
   for (int page = 1; page <= container::kPageCount; ++page)
@@ -171,39 +173,100 @@ SaveResult Workbook::saveTo(const std::string& path, const SaveOptions& options)
 }
 
 void Workbook::beginEdit(int page, int row, int column) {
-  views::Grid& g = grid(page);
+  views::Grid& g = mutableGrid(page);
   g.textBeforeEdit = g.cell(row, column);
 }
 
-views::CheckOutcome Workbook::finishEdit(int page, int row, int column, const std::string& text) {
-  views::Grid& g = grid(page);
+EditOutcome Workbook::finishEdit(int page, int row, int column, const std::string& text) {
+  views::Grid& g = mutableGrid(page);
+  EditOutcome outcome;
+  outcome.batch.page = page;
   if (!editable(page) || row < 1 || column < 1 || !g.contains(row, column)) {
     // The header row, the record numbers that map rows to records, and the
     // tables that are only shown are never written by an edit.
+    if (g.contains(row, column) && g.cell(row, column) != g.textBeforeEdit) {
+      outcome.batch.cells.push_back({row, column, g.cell(row, column), g.textBeforeEdit});
+    }
     g.setCell(row, column, g.textBeforeEdit);
-    return {g.textBeforeEdit, views::CheckResult::PutBack};
+    outcome.text = g.textBeforeEdit;
+    outcome.result = views::CheckResult::PutBack;
+    return outcome;
   }
-  views::CheckOutcome outcome;
-  const TableHandler* h = handler(page);
-  if (h && h->check) {
-    outcome = h->check(g, row, column, text);
-  } else {
-    outcome = views::keepCellText(g, row, column, text);
-  }
+  // The text before is the cell's own, not the one noted at beginEdit: a
+  // put-back edit that ends with the same text changed nothing.
+  const std::string before = g.cell(row, column);
+  static_cast<views::CheckOutcome&>(outcome) = checkFor(page)(g, row, column, text);
+  if (g.cell(row, column) != before) outcome.batch.cells.push_back({row, column, before, g.cell(row, column)});
   modified_ = true;
   notifyChanged({page, row, column, row, column});
   return outcome;
 }
 
-views::CheckOutcome Workbook::editCell(int page, int row, int column, const std::string& text) {
+EditOutcome Workbook::editCell(int page, int row, int column, const std::string& text) {
   beginEdit(page, row, column);
   return finishEdit(page, row, column, text);
 }
 
-std::function<views::CheckOutcome(views::Grid&, int, int, const std::string&)> Workbook::checkFor(int page) {
+views::CellCheck Workbook::checkFor(int page) {
   const TableHandler* h = handler(page);
   if (h && h->check) return h->check;
   return views::keepCellText;
+}
+
+views::CellCheck Workbook::recordingCheck(int page, EditBatch& batch) {
+  batch.page = page;
+  return [check = checkFor(page), &batch](views::Grid& g, int row, int column, const std::string& text) {
+    std::string before = g.cell(row, column);
+    views::CheckOutcome outcome = check(g, row, column, text);
+    if (g.cell(row, column) != before) batch.cells.push_back({row, column, std::move(before), g.cell(row, column)});
+    return outcome;
+  };
+}
+
+void Workbook::undo(const EditBatch& batch) {
+  if (batch.page < 1 || batch.page > container::kPageCount) return;
+  views::Grid& g = mutableGrid(batch.page);
+  if (!batch.rowOrder.empty()) {
+    views::moveRows(g, views::inverseRowOrder(batch.rowOrder));
+    notifyChanged({batch.page, 1, 0, g.rowCount() - 1, g.columnCount() - 1});
+  }
+  putTexts(batch, false);
+}
+
+void Workbook::redo(const EditBatch& batch) {
+  if (batch.page < 1 || batch.page > container::kPageCount) return;
+  views::Grid& g = mutableGrid(batch.page);
+  if (!batch.rowOrder.empty()) {
+    views::moveRows(g, batch.rowOrder);
+    notifyChanged({batch.page, 1, 0, g.rowCount() - 1, g.columnCount() - 1});
+  }
+  putTexts(batch, true);
+}
+
+void Workbook::putTexts(const EditBatch& batch, bool after) {
+  if (batch.cells.empty()) return;
+  views::Grid& g = mutableGrid(batch.page);
+  CellChange block{batch.page, batch.cells.front().row, batch.cells.front().column, batch.cells.front().row,
+                   batch.cells.front().column};
+  const auto put = [&](const CellEdit& edit) {
+    g.setCell(edit.row, edit.column, after ? edit.after : edit.before);
+    block.firstRow = std::min(block.firstRow, edit.row);
+    block.firstColumn = std::min(block.firstColumn, edit.column);
+    block.lastRow = std::max(block.lastRow, edit.row);
+    block.lastColumn = std::max(block.lastColumn, edit.column);
+  };
+  // A cell written twice by one change ends with its first text before
+  // when undone and its last text after when redone.
+  if (after) {
+    for (const CellEdit& edit : batch.cells) put(edit);
+  } else {
+    for (auto it = batch.cells.rbegin(); it != batch.cells.rend(); ++it) put(*it);
+  }
+  modified_ = true;
+  g.setCursor(block.firstRow, block.firstColumn);
+  if (block.lastRow > block.firstRow || block.lastColumn > block.firstColumn)
+    g.setSelection(block.firstRow, block.firstColumn, block.lastRow, block.lastColumn);
+  notifyChanged(block);
 }
 
 void Workbook::notifyChanged(const CellChange& change) {

@@ -1,8 +1,10 @@
 #pragma once
 // One open save with its 29 grids. Every change to cells goes through here
 // (an edit, a paste, a row paste, a sort, an import): the workbook applies
-// it to the grid, runs the table's check, sets the modified flag and tells
-// the listener which cells changed.
+// it to the grid, runs the table's check, sets the modified flag, tells the
+// listener which cells changed and returns what changed as an EditBatch.
+// Nothing else writes cells: the grids are handed out read-only, and only
+// their view state (widths, cursor, selection) is set from outside.
 #include <array>
 #include <chrono>
 #include <functional>
@@ -15,7 +17,10 @@
 #include "container/save_tables.h"
 #include "container/status.h"
 #include "views/cell_check.h"
+#include "views/clipboard_paste.h"
 #include "views/grid.h"
+#include "views/search.h"
+#include "workbook/edit_batch.h"
 #include "workbook/table_handler.h"
 
 namespace workbook {
@@ -68,19 +73,37 @@ class Workbook {
   bool hasTables() const { return container::hasTables(image_.kind); }
 
   // page 1..29
-  views::Grid& grid(int page) { return grids_.at(static_cast<std::size_t>(page - 1)); }
   const views::Grid& grid(int page) const { return grids_.at(static_cast<std::size_t>(page - 1)); }
+
+  // View state of a page; cells are never touched.
+  void setCursor(int page, int row, int column) { mutableGrid(page).setCursor(row, column); }
+  void setSelection(int page, int row1, int column1, int row2, int column2) {
+    mutableGrid(page).setSelection(row1, column1, row2, column2);
+  }
+  void clearSelection(int page) { mutableGrid(page).clearSelection(); }
+  void setColumnWidth(int page, int column, int width) { mutableGrid(page).setColumnWidth(column, width); }
+  void setSavedScrollPos(int page, int position) { mutableGrid(page).savedScrollPos = position; }
+  // "查找": moves the cursor to the row found.
+  std::optional<int> findRow(int page, const views::SearchRequest& request) {
+    return views::findRow(mutableGrid(page), request);
+  }
   bool editable(int page) const;
   const TableHandler* handler(int page) const;
 
   // The edit protocol. beginEdit notes the text before the edit; finishEdit
-  // runs the table check on the text typed into (row, column).
+  // runs the table check on the text typed into (row, column). The batch
+  // holds the cell when its text changed.
   void beginEdit(int page, int row, int column);
-  views::CheckOutcome finishEdit(int page, int row, int column, const std::string& text);
-  // beginEdit + finishEdit: one edited or pasted cell.
-  views::CheckOutcome editCell(int page, int row, int column, const std::string& text);
-  // The table check of a page, for the editing engine.
-  std::function<views::CheckOutcome(views::Grid&, int, int, const std::string&)> checkFor(int page);
+  EditOutcome finishEdit(int page, int row, int column, const std::string& text);
+  // beginEdit + finishEdit: one edited or imported cell.
+  EditOutcome editCell(int page, int row, int column, const std::string& text);
+
+  // Undo puts back the texts before a batch (a sort: the rows where they
+  // stood), redo the texts after; no check runs again. A batch of cells
+  // marks the file modified (rows moved by a sort do not), the listener
+  // hears of the cells, and the cursor goes to the changed cells.
+  void undo(const EditBatch& batch);
+  void redo(const EditBatch& batch);
 
   // Announce cells changed by an operation that wrote the grid directly.
   void notifyChanged(const CellChange& change);
@@ -107,17 +130,17 @@ class Workbook {
   // runs every cell it writes through the page's table check (a refused
   // value keeps the cell's old text), marks the file modified once a cell
   // went through a check, and announces the block of cells it touched. They
-  // return that block, or nothing when no cell was written; the pages
-  // without a table check take no paste.
+  // return the cells whose text changed, or nothing when no cell went
+  // through a check; the pages without a table check take no paste.
  public:
   // Ctrl+V: the clipboard block at the cursor cell.
-  std::optional<CellChange> pasteClipboard(int page, const std::string& clipboardText);
+  std::optional<EditBatch> pasteClipboard(int page, const std::string& clipboardText);
   // "粘贴行": rows from column 1 of the cursor row, in the grid's paste format.
-  std::optional<CellChange> pasteRows(int page, const std::string& clipboardText);
+  std::optional<EditBatch> pasteRows(int page, const std::string& clipboardText);
   // Shift+Insert, Ctrl+Shift+V: the grid's paste format at the cursor cell.
-  std::optional<CellChange> pasteGridText(int page, const std::string& clipboardText);
+  std::optional<EditBatch> pasteGridText(int page, const std::string& clipboardText);
   // Del: empties the selected cells (or the cursor cell).
-  std::optional<CellChange> deleteCells(int page);
+  std::optional<EditBatch> deleteCells(int page);
   // Ctrl+C: the block selection (or the cursor cell) in the grid's copy
   // format; nothing when there is neither.
   std::optional<std::string> copySelection(int page) const;
@@ -126,9 +149,22 @@ class Workbook {
   // A header click: sorts the page's rows by the column in the direction
   // noted for it (descending the first time) and flips that direction. Rows
   // move whole, so the file is not marked modified. False on a page that is
-  // not sorted or a column outside the grid.
-  bool sortByColumn(int page, int column);
+  // not sorted or a column outside the grid; the batch holds the order the
+  // rows took (none when no row moved).
+  std::optional<EditBatch> sortByColumn(int page, int column);
   // ---- end of the editing engine ----
+
+ private:
+  views::Grid& mutableGrid(int page) { return grids_.at(static_cast<std::size_t>(page - 1)); }
+  // The page's table check wrapped to note every cell whose text it changed.
+  views::CellCheck recordingCheck(int page, EditBatch& batch);
+  views::CellCheck checkFor(int page);
+  void putTexts(const EditBatch& batch, bool after);
+  std::optional<EditBatch> announce(int page, const views::WrittenCells& written, EditBatch batch);
+
+  // Tests reach a grid behind the edit protocol (a record number emptied, a
+  // value no check lets through) to show what the writers make of it.
+  friend struct GridBackdoor;
 };
 
 // The order in which the loaders run at Open.

@@ -9,24 +9,28 @@ namespace workbook {
 
 namespace {
 
-// Every written cell went through a table check, and a check marks the
-// file modified whatever it decided, just as a typed edit does.
-std::optional<CellChange> announce(Workbook& book, int page, const views::WrittenCells& written) {
-  if (written.empty()) return std::nullopt;
-  book.setModified(true);
-  const CellChange change{page, written.bounds.firstRow, written.bounds.firstColumn, written.bounds.lastRow,
-                          written.bounds.lastColumn};
-  book.notifyChanged(change);
-  return change;
-}
-
 bool validPage(int page) { return page >= 1 && page <= container::kPageCount; }
 
 }  // namespace
 
-std::optional<CellChange> Workbook::pasteClipboard(int page, const std::string& clipboardText) {
+// Every written cell went through a table check, and a check marks the
+// file modified whatever it decided, just as a typed edit does.
+std::optional<EditBatch> Workbook::announce(int page, const views::WrittenCells& written, EditBatch batch) {
+  if (written.empty()) return std::nullopt;
+  modified_ = true;
+  // The batch may be kept for undo a long time: no spare room.
+  batch.cells.shrink_to_fit();
+  notifyChanged(
+      {page, written.bounds.firstRow, written.bounds.firstColumn, written.bounds.lastRow, written.bounds.lastColumn});
+  return batch;
+}
+
+std::optional<EditBatch> Workbook::pasteClipboard(int page, const std::string& clipboardText) {
   if (!editable(page)) return std::nullopt;
-  return announce(*this, page, views::pasteClipboard(grid(page), clipboardText, checkFor(page)));
+  EditBatch batch;
+  const views::WrittenCells written =
+      views::pasteClipboard(mutableGrid(page), clipboardText, recordingCheck(page, batch));
+  return announce(page, written, std::move(batch));
 }
 
 // A row paste writes whole rows, often copied from another page or another
@@ -34,19 +38,26 @@ std::optional<CellChange> Workbook::pasteClipboard(int page, const std::string& 
 // would overflow its field into its neighbours at the next save, and the
 // pasted rows would be lost on close without a question; so it goes through
 // the same checks as Ctrl+V.
-std::optional<CellChange> Workbook::pasteRows(int page, const std::string& clipboardText) {
+std::optional<EditBatch> Workbook::pasteRows(int page, const std::string& clipboardText) {
   if (!editable(page)) return std::nullopt;
-  return announce(*this, page, views::pasteRows(grid(page), clipboardText, checkFor(page)));
+  EditBatch batch;
+  const views::WrittenCells written = views::pasteRows(mutableGrid(page), clipboardText, recordingCheck(page, batch));
+  return announce(page, written, std::move(batch));
 }
 
-std::optional<CellChange> Workbook::pasteGridText(int page, const std::string& clipboardText) {
+std::optional<EditBatch> Workbook::pasteGridText(int page, const std::string& clipboardText) {
   if (!editable(page)) return std::nullopt;
-  return announce(*this, page, views::pasteGridText(grid(page), clipboardText, checkFor(page)));
+  EditBatch batch;
+  const views::WrittenCells written =
+      views::pasteGridText(mutableGrid(page), clipboardText, recordingCheck(page, batch));
+  return announce(page, written, std::move(batch));
 }
 
-std::optional<CellChange> Workbook::deleteCells(int page) {
+std::optional<EditBatch> Workbook::deleteCells(int page) {
   if (!editable(page)) return std::nullopt;
-  return announce(*this, page, views::deleteCells(grid(page), checkFor(page)));
+  EditBatch batch;
+  const views::WrittenCells written = views::deleteCells(mutableGrid(page), recordingCheck(page, batch));
+  return announce(page, written, std::move(batch));
 }
 
 std::optional<std::string> Workbook::copySelection(int page) const {
@@ -61,15 +72,25 @@ std::optional<std::string> Workbook::copyRows(int page) const {
   return views::copyRows(grid(page));
 }
 
-bool Workbook::sortByColumn(int page, int column) {
-  if (!editable(page)) return false;
-  views::Grid& g = grid(page);
-  if (column < 0 || column >= g.columnCount()) return false;
+std::optional<EditBatch> Workbook::sortByColumn(int page, int column) {
+  if (!editable(page)) return std::nullopt;
+  views::Grid& g = mutableGrid(page);
+  if (column < 0 || column >= g.columnCount()) return std::nullopt;
   const bool ascending = g.sortAscending(column);
-  const bool moved = views::sortByColumn(g, column, views::sortKeyFor(page, column, g.columnCount()), ascending);
+  EditBatch batch;
+  batch.page = page;
+  batch.rowOrder = views::sortedRowOrder(g, column, views::sortKeyFor(page, column, g.columnCount()), ascending);
   g.setSortAscending(column, !ascending);
-  if (moved) notifyChanged({page, 1, 0, g.rowCount() - 1, g.columnCount() - 1});
-  return true;
+  // An order that leaves every row in place moved nothing.
+  bool moved = false;
+  for (std::size_t k = 0; k < batch.rowOrder.size() && !moved; ++k) moved = batch.rowOrder[k] != static_cast<int>(k);
+  if (!moved) {
+    batch.rowOrder.clear();
+    return batch;
+  }
+  views::moveRows(g, batch.rowOrder);
+  notifyChanged({page, 1, 0, g.rowCount() - 1, g.columnCount() - 1});
+  return batch;
 }
 
 }  // namespace workbook

@@ -57,7 +57,7 @@ TEST(HonourHallOfFameLayout, BoundsSpanEachFieldExactly) {
 
 TEST(HonourHallOfFameGroups, EachGroupHidesAndShowsOnlyItsColumns) {
   SampleBook sample(sampleBytes());
-  views::Grid& grid = sample.grid(TableId::HallOfFame);
+  views::Grid& grid = sample.tamperedGrid(TableId::HallOfFame);
   const auto groups = league::hallOfFameGroups();
   ASSERT_EQ(groups.size(), 5u);
   EXPECT_EQ(groups[4].text, "其他");

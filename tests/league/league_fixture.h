@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "../workbook/grid_backdoor.h"
 #include "container/codec.h"
 #include "container/file_io.h"
 #include "container/save_kind.h"
@@ -54,7 +55,9 @@ class OpenedSample {
   workbook::Workbook& book() { return *book_; }
   Bytes& bytes() { return bytes_; }
   const container::TableRegion& region(TableId id) const { return book_->tables().region(id); }
-  views::Grid& grid(TableId id) { return book_->grid(container::pageOf(id)); }
+  const views::Grid& grid(TableId id) const { return book_->grid(container::pageOf(id)); }
+  // The grid behind the edit protocol, for tampering no user can do.
+  views::Grid& tamperedGrid(TableId id) { return workbook::GridBackdoor::grid(*book_, container::pageOf(id)); }
   const std::string& cell(TableId id, int row, int column) { return grid(id).cell(row, column); }
   views::CheckOutcome edit(TableId id, int row, int column, const std::string& text) {
     return book_->editCell(container::pageOf(id), row, column, text);

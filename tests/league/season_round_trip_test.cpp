@@ -47,7 +47,7 @@ TEST(SeasonRowOrder, ReversedRowsAreStoredIntoTheirOwnRecords) {
   SeasonBook save(seasonSample(sample::Scale::Small));
   const Bytes before = save.rebuilt();
   for (TableId id : kSeasonTables) {
-    views::Grid& grid = save.grid(id);
+    views::Grid& grid = save.tamperedGrid(id);
     const int rows = grid.rowCount() - 1;
     ASSERT_GE(rows, 2) << container::infoOf(id).slug;
     for (int r = 1, s = rows; r < s; ++r, --s) {
@@ -67,7 +67,7 @@ TEST(SeasonRowOrder, ReversedRowsAreStoredIntoTheirOwnRecords) {
 // as record 0 and overwrite it.
 TEST(SeasonRowOrder, RowWithoutNumberOverwritesNoRecord) {
   SeasonBook save(seasonSample(sample::Scale::Small));
-  save.grid(TableId::Colleges).setCell(2, 0, "");
+  save.tamperedGrid(TableId::Colleges).setCell(2, 0, "");
   ASSERT_EQ(save.edit(TableId::Colleges, 2, 2, "123").result, views::CheckResult::Accepted);
   const Bytes rebuilt = save.rebuilt();
   EXPECT_EQ(tableBytes(rebuilt, save.region(TableId::Colleges)),
@@ -93,7 +93,7 @@ TEST(SeasonLocatedTables, GridsGetTheirFixedColumnsAndOneNumberedRowPerRecord) {
 TEST(SeasonLocatedTables, SavingAfterEditsLeavesTheirBytesAsRead) {
   SeasonBook save(seasonSample(sample::Scale::Small));
   // Whatever reaches these grids stays in the grid.
-  save.grid(TableId::Teams).setCell(1, 1, "123");
+  save.tamperedGrid(TableId::Teams).setCell(1, 1, "123");
   ASSERT_EQ(save.edit(TableId::Colleges, 1, 1, "新大学").text, "新大学");
   const Bytes rebuilt = save.rebuilt();
   for (TableId id : kLocatedTables) {

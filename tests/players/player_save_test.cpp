@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "../workbook/grid_backdoor.h"
 #include "container/file_io.h"
 #include "player_fixture.h"
 #include "workbook/workbook.h"
@@ -108,7 +109,7 @@ TEST_F(PlayerSave, AReferenceSetToNoneReopensAsNone) {
 }
 
 TEST_F(PlayerSave, FreeAgentsAreListedInRowOrder) {
-  views::Grid& grid = book_.grid(1);
+  const views::Grid& grid = book_.grid(1);
   const int rows = grid.rowCount() - 1;
   ASSERT_GE(rows, 5);
   for (int row = 1; row <= rows; ++row) book_.editCell(1, row, 59, row == 2 || row == 4 || row == 5 ? "1" : "0");
@@ -164,7 +165,7 @@ TEST_F(PlayerSave, ANameAlreadyInTheMainAreaIsSharedAndTheSpillAreaStays) {
 TEST_F(PlayerSave, ReorderedRowsSaveIntoTheirOwnRecords) {
   std::vector<int> before = book_.tables().pointerList().playerIndexes;
   for (int page = 1; page <= 6; ++page) {
-    views::Grid& grid = book_.grid(page);
+    views::Grid& grid = workbook::GridBackdoor::grid(book_, page);
     std::vector<std::vector<std::string>> rows;
     for (int row = 1; row < grid.rowCount(); ++row) rows.push_back(grid.takeRow(row));
     std::reverse(rows.begin(), rows.end());
@@ -172,7 +173,7 @@ TEST_F(PlayerSave, ReorderedRowsSaveIntoTheirOwnRecords) {
       grid.putRow(row, std::move(rows[static_cast<std::size_t>(row - 1)]));
   }
   // Row 1 of "球员" now shows the last record; edit it there.
-  views::Grid& players = book_.grid(1);
+  const views::Grid& players = book_.grid(1);
   const std::size_t last = static_cast<std::size_t>(players.rowCount() - 2);
   ASSERT_EQ(players.cell(1, 0), std::to_string(last));
   ASSERT_EQ(book_.editCell(1, 1, 62, "99").result, views::CheckResult::Accepted);

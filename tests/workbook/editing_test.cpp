@@ -81,22 +81,25 @@ class EditingThroughWorkbook : public testing::Test {
 };
 
 TEST_F(EditingThroughWorkbook, RowPasteKeepsOldTextForRefusedValuesAndMarksTheFileModified) {
-  views::Grid& grid = book_.grid(kPlayers);
+  const views::Grid& grid = book_.grid(kPlayers);
   ASSERT_GE(grid.rowCount(), 4);
   const Rows before = dataRows(grid);
-  grid.setSelection(2, 5, 2, 5);
+  book_.setSelection(kPlayers, 2, 5, 2, 5);
   std::vector<std::string> copied = cellsOf(book_.copyRows(kPlayers).value());
   ASSERT_EQ(copied.size(), static_cast<std::size_t>(grid.columnCount() - 1));
   copied[kDraftYear - 1] = "0";        // would overflow the draft year's byte
   copied[kDraftRound - 1] = "second";  // a word in a number column
   ASSERT_FALSE(book_.modified());
 
-  grid.setCursor(3, 7);
+  book_.setCursor(kPlayers, 3, 7);
+  std::vector<workbook::CellChange> announced;
+  book_.setChangeListener([&](const workbook::CellChange& change) { announced.push_back(change); });
   const auto change = book_.pasteRows(kPlayers, joined(copied));
   ASSERT_TRUE(change.has_value());
   EXPECT_TRUE(book_.modified());
-  EXPECT_EQ(change->firstRow, 3);
-  EXPECT_EQ(change->firstColumn, 1);
+  ASSERT_EQ(announced.size(), 1u);
+  EXPECT_EQ(announced[0].firstRow, 3);
+  EXPECT_EQ(announced[0].firstColumn, 1);
 
   // Each value lands as if it had been typed into its cell (an empty cell
   // travels as one space, which the row paste trims away).
@@ -132,7 +135,7 @@ TEST_F(EditingThroughWorkbook, EveryPageSavesItsRowsIntoTheirOwnRecordsAfterASor
   }
   EXPECT_EQ(sorted.size(), 22u);  // every page that takes edits
   // An edit after the sort lands in the record of its row.
-  views::Grid& players = book_.grid(kPlayers);
+  const views::Grid& players = book_.grid(kPlayers);
   const int editedRow = 2;
   const auto editedRecord = static_cast<std::size_t>(std::stoi(players.cell(editedRow, 0)));
   book_.editCell(kPlayers, editedRow, kBirthYear, "1984");
@@ -146,7 +149,7 @@ TEST_F(EditingThroughWorkbook, EveryPageSavesItsRowsIntoTheirOwnRecordsAfterASor
 }
 
 TEST_F(EditingThroughWorkbook, FirstSortOfAColumnIsDescendingThenItAlternates) {
-  views::Grid& grid = book_.grid(kPlayers);
+  const views::Grid& grid = book_.grid(kPlayers);
   for (int r = 1; r < grid.rowCount(); ++r)
     book_.editCell(kPlayers, r, kBirthYear, std::to_string(1970 + (r * 7) % 11));
   book_.setModified(false);
@@ -182,7 +185,7 @@ TEST_F(EditingThroughWorkbook, FirstSortOfAColumnIsDescendingThenItAlternates) {
 }
 
 TEST_F(EditingThroughWorkbook, NameSortOnPlayerPagesIgnoresCase) {
-  views::Grid& grid = book_.grid(kPlayers);
+  const views::Grid& grid = book_.grid(kPlayers);
   ASSERT_GE(grid.rowCount(), 4);
   book_.editCell(kPlayers, 1, 1, "smith");
   book_.editCell(kPlayers, 2, 1, "Zed");
@@ -195,9 +198,9 @@ TEST_F(EditingThroughWorkbook, NameSortOnPlayerPagesIgnoresCase) {
 }
 
 TEST_F(EditingThroughWorkbook, PagesWithoutATableCheckTakeNoPasteAndNoSort) {
-  views::Grid& grid = book_.grid(kArenas);
+  const views::Grid& grid = book_.grid(kArenas);
   ASSERT_GE(grid.rowCount(), 2);
-  grid.setCursor(1, 1);
+  book_.setCursor(kArenas, 1, 1);
   const Rows before = dataRows(grid);
   EXPECT_FALSE(book_.pasteClipboard(kArenas, "5").has_value());
   EXPECT_FALSE(book_.pasteRows(kArenas, "5").has_value());
@@ -210,9 +213,9 @@ TEST_F(EditingThroughWorkbook, PagesWithoutATableCheckTakeNoPasteAndNoSort) {
 TEST_F(EditingThroughWorkbook, ClipboardPasteAndDeleteGoThroughTheChecksAndAnnounceTheBlock) {
   std::vector<workbook::CellChange> announced;
   book_.setChangeListener([&](const workbook::CellChange& change) { announced.push_back(change); });
-  views::Grid& grid = book_.grid(kPlayers);
+  const views::Grid& grid = book_.grid(kPlayers);
   const std::string oldRound = grid.cell(2, kDraftRound);
-  grid.setCursor(1, kDraftYear);
+  book_.setCursor(kPlayers, 1, kDraftYear);
   const auto change = book_.pasteClipboard(kPlayers, "1999\t3\n2001\t99\n");
   ASSERT_TRUE(change.has_value());
   EXPECT_EQ(grid.cell(1, kDraftYear), "1999");
@@ -227,7 +230,7 @@ TEST_F(EditingThroughWorkbook, ClipboardPasteAndDeleteGoThroughTheChecksAndAnnou
   EXPECT_EQ(announced[0].firstColumn, kDraftYear);
   EXPECT_EQ(announced[0].lastColumn, kDraftRound);
 
-  grid.setSelection(1, kDraftYear, 1, kDraftRound);
+  book_.setSelection(kPlayers, 1, kDraftYear, 1, kDraftRound);
   EXPECT_EQ(book_.copySelection(kPlayers), "1999\t3");
   book_.setModified(false);
   ASSERT_TRUE(book_.deleteCells(kPlayers).has_value());
