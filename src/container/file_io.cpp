@@ -1,5 +1,7 @@
 #include "container/file_io.h"
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,16 @@ namespace {
 
 std::string systemReason() { return std::strerror(errno); }
 
+std::array<std::atomic<int>, 6> injectedErrors{};
+
+// True, with errno set, when a test has made this step fail.
+bool injectedFailure(FileStep step) {
+  const int error = injectedErrors[static_cast<std::size_t>(step)].load();
+  if (error == 0) return false;
+  errno = error;
+  return true;
+}
+
 bool flushToDisk(std::FILE* file) {
   if (std::fflush(file) != 0) return false;
 #if defined(_WIN32)
@@ -35,13 +47,44 @@ bool flushToDisk(std::FILE* file) {
 
 }  // namespace
 
-Status readSaveFile(const std::string& path, Bytes& out) {
+void injectFileFailure(FileStep step, int errorNumber) {
+  injectedErrors[static_cast<std::size_t>(step)].store(errorNumber);
+}
+
+std::optional<FileStamp> fileStampOf(const std::string& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  const auto modified = fs::last_write_time(path, ec);
+  if (ec) return std::nullopt;
+  return FileStamp{size, static_cast<std::int64_t>(modified.time_since_epoch().count())};
+}
+
+namespace {
+
+// The errors that say "you may not write this", as opposed to "there is no
+// such file" or "it is in use".
+bool refusedForWriting(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+}  // namespace
+
+Status readSaveFile(const std::string& path, Bytes& out, OpenAccess access, bool* writable) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) return Status::failure("\"" + path + "\" is a folder, not a save file.");
-  std::FILE* file = std::fopen(path.c_str(), "r+b");
+  std::FILE* file = nullptr;
+  bool granted = false;
+  if (access == OpenAccess::WriteIfAllowed) {
+    file = injectedFailure(FileStep::OpenForWriting) ? nullptr : std::fopen(path.c_str(), "r+b");
+    granted = file != nullptr;
+    if (!file && !refusedForWriting(errno)) {
+      return Status::failure("Cannot open \"" + path + "\": " + systemReason() +
+                             ". Check that the file exists and is not in use by the game.");
+    }
+  }
+  if (!file) file = std::fopen(path.c_str(), "rb");
   if (!file) {
-    return Status::failure("Cannot open \"" + path + "\" for reading and writing: " + systemReason() +
-                           ". Check that the file exists, is not read-only and is not in use by the game.");
+    return Status::failure("Cannot open \"" + path + "\" for reading: " + systemReason() +
+                           ". Check that the file exists and is not in use by the game.");
   }
   Bytes bytes;
   const bool seekable = std::fseek(file, 0, SEEK_END) == 0;
@@ -60,6 +103,7 @@ Status readSaveFile(const std::string& path, Bytes& out) {
   }
   std::fclose(file);
   out = std::move(bytes);
+  if (writable) *writable = granted;
   return {};
 }
 
@@ -73,12 +117,13 @@ Status writeFileAtomically(const std::string& path, ByteSpan bytes) {
   // already there.
   for (int attempt = 0; attempt < 8 && !file; ++attempt) {
     temporary = folder / (target.filename().string() + ".corvane-" + std::to_string(entropy() % 1000000) + ".tmp");
-    file = std::fopen(temporary.string().c_str(), "wbx");
+    file = injectedFailure(FileStep::CreateTemporary) ? nullptr : std::fopen(temporary.string().c_str(), "wbx");
     if (!file && errno != EEXIST) break;
   }
   if (!file)
     return Status::failure("Cannot write beside \"" + path + "\": " + systemReason() + ". Nothing was written.");
-  const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool written = !injectedFailure(FileStep::WriteTemporary) &&
+                       (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
   const bool flushed = written && flushToDisk(file);
   const bool closed = std::fclose(file) == 0;
   std::error_code ec;
@@ -89,7 +134,10 @@ Status writeFileAtomically(const std::string& path, ByteSpan bytes) {
   }
   // Keep the permissions of the file being replaced.
   if (fs::exists(target, ec)) fs::permissions(temporary, fs::status(target, ec).permissions(), ec);
-  fs::rename(temporary, target, ec);
+  if (injectedFailure(FileStep::Replace))
+    ec = std::error_code(errno, std::generic_category());
+  else
+    fs::rename(temporary, target, ec);
   if (ec) {
     std::error_code ignored;
     fs::remove(temporary, ignored);

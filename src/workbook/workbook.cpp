@@ -49,7 +49,7 @@ bool Workbook::editable(int page) const {
   return h && h->check && container::infoOf(container::tableOfPage(page)).decoded;
 }
 
-Status Workbook::open(const std::string& path) {
+Status Workbook::open(const std::string& path, container::OpenAccess access) {
   container::SaveImage next;
   next.fullPath = path;
   next.fileName = container::fileNameOf(path);
@@ -61,7 +61,11 @@ Status Workbook::open(const std::string& path) {
         "\" is none of .ROS, .FXG, .CMG, .SMG, .RFG, .PMG, .SRO, .LRF or .iff (upper and lower case count).");
   }
   next.kind = *kind;
-  if (Status s = container::readSaveFile(path, next.bytes); !s) return s;
+  // Noted before reading: a write that slips in between makes a later save
+  // ask once too often, never once too few.
+  const std::optional<container::FileStamp> stamp = container::fileStampOf(path);
+  bool writable = false;
+  if (Status s = container::readSaveFile(path, next.bytes, access, &writable); !s) return s;
 
   container::SaveTables located;
   if (container::hasTables(next.kind)) {
@@ -76,7 +80,14 @@ Status Workbook::open(const std::string& path) {
   loadGrids();
   fileOpen_ = true;
   modified_ = false;
+  readOnly_ = !writable;
+  diskStamp_ = stamp;
   return {};
+}
+
+bool Workbook::changedOnDisk() const {
+  if (!fileOpen_ || image_.kind == SaveKind::None) return false;
+  return container::fileStampOf(image_.fullPath) != diskStamp_;
 }
 
 void Workbook::loadGrids() {
@@ -119,13 +130,24 @@ Status Workbook::rebuildInMemory(container::Bytes& out) {
   return s;
 }
 
-SaveResult Workbook::save(const SaveOptions& options) { return saveTo(image_.fullPath, options); }
+SaveResult Workbook::save(const SaveOptions& options) {
+  if (readOnly_ && image_.kind != SaveKind::None) {
+    SaveResult result;
+    result.status = Status::failure("\"" + image_.fileName +
+                                    "\" was opened read-only because it may not be written; "
+                                    "save it under another name with Save As.");
+    result.failedAt = SaveStage::ReadOnly;
+    return result;
+  }
+  return saveTo(image_.fullPath, options);
+}
 
 SaveResult Workbook::saveAs(const std::string& path, const SaveOptions& options) {
   SaveResult result = saveTo(path, options);
   if (result.ok()) {
     image_.fullPath = path;
     image_.fileName = container::fileNameOf(path);
+    readOnly_ = false;
   }
   return result;
 }
@@ -169,6 +191,7 @@ SaveResult Workbook::saveTo(const std::string& path, const SaveOptions& options)
   }
   image_.bytes = std::move(rebuilt);
   modified_ = false;
+  diskStamp_ = container::fileStampOf(path);
   return result;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "container/file_io.h"
 #include "container/save_image.h"
 #include "container/save_tables.h"
 #include "container/status.h"
@@ -33,7 +34,7 @@ struct SaveOptions {
   std::optional<std::chrono::system_clock::time_point> now;
 };
 
-enum class SaveStage { Done, NotOpen, Backup, Rebuild, Write };
+enum class SaveStage { Done, NotOpen, ReadOnly, Backup, Rebuild, Write };
 
 struct SaveResult {
   container::Status status;
@@ -52,8 +53,11 @@ class Workbook {
  public:
   Workbook();
 
-  // Opens a save; on failure the previous file, grids and flags stay.
-  container::Status open(const std::string& path);
+  // Opens a save; on failure the previous file, grids and flags stay. A file
+  // that may not be written opens read-only (see readOnly()); ReadOnly access
+  // never asks for write access.
+  container::Status open(const std::string& path, container::OpenAccess access = container::OpenAccess::WriteIfAllowed);
+  // Refused while readOnly(); Save As works and ends read-only mode.
   SaveResult save(const SaveOptions& options = {});
   SaveResult saveAs(const std::string& path, const SaveOptions& options = {});
   // Hides the tables: the image, grids and modified flag stay as they are.
@@ -66,6 +70,13 @@ class Workbook {
   bool modified() const { return modified_; }
   void setModified(bool modified) { modified_ = modified; }
   bool hasLeadingChecksum() const { return leadingChecksum_; }
+  // The open file could not be opened for writing: it can be looked at and
+  // edited, and saved only under another name.
+  bool readOnly() const { return readOnly_; }
+  // The file's size or modification time differ from those noted at Open or
+  // at the last successful save (or the file is gone): something else wrote
+  // it, and saving now would overwrite that.
+  bool changedOnDisk() const;
   long long lastLoadMilliseconds() const { return lastLoadMilliseconds_; }
 
   const container::SaveImage& image() const { return image_; }
@@ -122,6 +133,8 @@ class Workbook {
   bool fileOpen_ = false;
   bool modified_ = false;
   bool leadingChecksum_ = false;
+  bool readOnly_ = false;
+  std::optional<container::FileStamp> diskStamp_;
   long long lastLoadMilliseconds_ = 0;
   std::function<void(const CellChange&)> listener_;
 
