@@ -70,8 +70,9 @@ void storeAwards(container::SaveTables& tables, container::TableId table, const 
   storeLeagueTable(kTable, tables, table, grid);
 }
 
-views::CheckOutcome checkAwardCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return checkLeagueCell(kTable, grid, row, column, text);
+views::CheckOutcome checkAwardCell(const views::CheckContext& context, const views::Grid& grid, int row, int column,
+                                   const std::string& text) {
+  return checkLeagueCell(kTable, context, grid, row, column, text);
 }
 
 std::string describeAwardByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }

@@ -13,7 +13,8 @@ const LeagueTable& awardTable();
 void setupAwardColumns(views::Grid& grid);
 void loadAwards(container::SaveTables& tables, container::TableId table, views::Grid& grid);
 void storeAwards(container::SaveTables& tables, container::TableId table, const views::Grid& grid);
-views::CheckOutcome checkAwardCell(views::Grid& grid, int row, int column, const std::string& text);
+views::CheckOutcome checkAwardCell(const views::CheckContext& context, const views::Grid& grid, int row, int column,
+                                   const std::string& text);
 std::string describeAwardByte(std::size_t offsetInRecord);
 
 }  // namespace league

@@ -51,8 +51,9 @@ void storeColleges(container::SaveTables& tables, container::TableId table, cons
   storeLeagueTable(kTable, tables, table, grid);
 }
 
-views::CheckOutcome checkCollegeCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return checkLeagueCell(kTable, grid, row, column, text);
+views::CheckOutcome checkCollegeCell(const views::CheckContext& context, const views::Grid& grid, int row, int column,
+                                     const std::string& text) {
+  return checkLeagueCell(kTable, context, grid, row, column, text);
 }
 
 std::string describeCollegeByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }

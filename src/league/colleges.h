@@ -12,7 +12,8 @@ const LeagueTable& collegeTable();
 void setupCollegeColumns(views::Grid& grid);
 void loadColleges(container::SaveTables& tables, container::TableId table, views::Grid& grid);
 void storeColleges(container::SaveTables& tables, container::TableId table, const views::Grid& grid);
-views::CheckOutcome checkCollegeCell(views::Grid& grid, int row, int column, const std::string& text);
+views::CheckOutcome checkCollegeCell(const views::CheckContext& context, const views::Grid& grid, int row, int column,
+                                     const std::string& text);
 std::string describeCollegeByte(std::size_t offsetInRecord);
 
 }  // namespace league

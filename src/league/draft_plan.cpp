@@ -28,8 +28,9 @@ void storeDraftPlan(container::SaveTables& tables, container::TableId table, con
   storeLeagueTable(kTable, tables, table, grid);
 }
 
-views::CheckOutcome checkDraftPlanCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return checkLeagueCell(kTable, grid, row, column, text);
+views::CheckOutcome checkDraftPlanCell(const views::CheckContext& context, const views::Grid& grid, int row, int column,
+                                       const std::string& text) {
+  return checkLeagueCell(kTable, context, grid, row, column, text);
 }
 
 std::string describeDraftPlanByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }

@@ -136,8 +136,9 @@ void storeHallOfFame(container::SaveTables& tables, container::TableId table, co
   storeLeagueTable(kTable, tables, table, grid);
 }
 
-views::CheckOutcome checkHallOfFameCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return checkLeagueCell(kTable, grid, row, column, text);
+views::CheckOutcome checkHallOfFameCell(const views::CheckContext& context, const views::Grid& grid, int row,
+                                        int column, const std::string& text) {
+  return checkLeagueCell(kTable, context, grid, row, column, text);
 }
 
 std::string describeHallOfFameByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }

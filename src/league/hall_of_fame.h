@@ -29,7 +29,8 @@ std::span<const HallOfFameGroup> hallOfFameGroups();
 void setupHallOfFameColumns(views::Grid& grid);
 void loadHallOfFame(container::SaveTables& tables, container::TableId table, views::Grid& grid);
 void storeHallOfFame(container::SaveTables& tables, container::TableId table, const views::Grid& grid);
-views::CheckOutcome checkHallOfFameCell(views::Grid& grid, int row, int column, const std::string& text);
+views::CheckOutcome checkHallOfFameCell(const views::CheckContext& context, const views::Grid& grid, int row,
+                                        int column, const std::string& text);
 std::string describeHallOfFameByte(std::size_t offsetInRecord);
 // The click of group `group` (an index into hallOfFameGroups()); `shown`
 // is the check box's new state. Other columns keep their widths.

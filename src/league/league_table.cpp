@@ -5,10 +5,10 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <vector>
+
+#include "views/cell_number.h"
 
 namespace league {
 
@@ -21,62 +21,6 @@ namespace {
 
 constexpr std::size_t kTeamRecordSize = 764;
 constexpr std::size_t kPlayerRecordSize = container::kPlayerRecordSize;
-
-// Record counts of the open file per grid, for the bounds of reference
-// columns: the check only sees the grid, the loader sees the file.
-struct RecordCounts {
-  std::int64_t teams = 0;
-  std::int64_t players = 0;
-};
-std::mutex countsMutex;
-std::map<const views::Grid*, RecordCounts>& countsByGrid() {
-  static std::map<const views::Grid*, RecordCounts> counts;
-  return counts;
-}
-
-void rememberCounts(const views::Grid& grid, const SaveTables& tables) {
-  const std::lock_guard lock(countsMutex);
-  countsByGrid()[&grid] = {static_cast<std::int64_t>(tables.table(TableId::Teams).region.count),
-                           static_cast<std::int64_t>(tables.table(TableId::Players).region.count)};
-}
-
-RecordCounts countsOf(const views::Grid& grid) {
-  const std::lock_guard lock(countsMutex);
-  const auto it = countsByGrid().find(&grid);
-  return it == countsByGrid().end() ? RecordCounts{} : it->second;
-}
-
-std::int64_t leadingInteger(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  std::int64_t value = 0;
-  constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 10 - 10;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    if (value < kLimit) value = value * 10 + (text[i] - '0');
-  }
-  return negative ? -value : value;
-}
-
-// The record index a row-number cell holds: decimal digits only.
-std::optional<std::size_t> recordNumber(std::string_view text) {
-  std::size_t value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-// Reals are read and written in the C form whatever locale the program runs
-// in (a desktop session may set one with a decimal comma).
-double leadingReal(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  if (i < text.size() && text[i] == '+') ++i;
-  double value = 0;
-  const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
-  return result.ec == std::errc() ? value : 0.0;
-}
 
 std::uint32_t fieldMask(int bits) { return bits >= 32 ? 0xFFFFFFFFu : ((1u << bits) - 1u); }
 
@@ -118,20 +62,6 @@ References referencesOf(const TableRegion& teams, const TableRegion& players) {
           {static_cast<std::int64_t>(players.start), static_cast<std::int64_t>(kPlayerRecordSize)}};
 }
 
-// A value beyond single precision becomes an infinity of its sign.
-float toSingle(double value) {
-  if (value > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
-  if (value < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(value);
-}
-
-// "%.6g" in the C locale.
-std::string formatReal(float value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-  return std::string(buffer, result.ptr);
-}
-
 std::int64_t truncateReal(float value) {
   if (!std::isfinite(value)) return 0;
   const double v = std::trunc(static_cast<double>(value));
@@ -148,6 +78,8 @@ std::int64_t decodeInteger(const LeagueColumn& c, std::span<const std::uint8_t> 
   if (c.decode) return c.decode(raw);
   std::int64_t value = raw;
   if (c.isSigned && f.bits > 0 && (raw >> (f.bits - 1)) != 0) value -= std::int64_t{1} << f.bits;
+  // A whole 32-bit word is read as the field codec reads one: signed.
+  if (f.bits == 32) value = static_cast<std::int32_t>(raw);
   if (c.noneCode != kNoNoneCode && static_cast<std::int64_t>(raw) == c.noneCode) return -1;
   if (c.isSigned && value < 0) return -1;
   return value + c.bias;
@@ -179,7 +111,7 @@ std::string loadCell(const LeagueColumn& c, std::span<const std::uint8_t> record
     }
     case FieldKind::Real: {
       const float value = std::bit_cast<float>(container::readWord(record, c.field.offset));
-      return c.realShownTruncated ? std::to_string(truncateReal(value)) : formatReal(value);
+      return c.realShownTruncated ? std::to_string(truncateReal(value)) : views::formatSingle(value);
     }
     case FieldKind::Integer:
       break;
@@ -236,7 +168,7 @@ void encodeRecord(const LeagueTable& table, const RowCells& cells, std::span<std
         break;
       }
       case FieldKind::Real:
-        sums[w] = std::bit_cast<std::uint32_t>(toSingle(leadingReal(cells.text(column))));
+        sums[w] = std::bit_cast<std::uint32_t>(views::cellSingle(cells.text(column)));
         break;
       case FieldKind::Integer: {
         const auto stored = static_cast<std::uint64_t>(encodeInteger(c, cells.integer(column)));
@@ -268,7 +200,7 @@ const std::string& RowCells::text(int column) const {
   return column >= 1 && at < cells_.size() ? cells_[at] : kEmpty;
 }
 
-std::int64_t RowCells::integer(int column) const { return leadingInteger(text(column)); }
+std::int64_t RowCells::integer(int column) const { return views::cellInteger(text(column)); }
 
 void setupLeagueColumns(const LeagueTable& table, views::Grid& grid) {
   grid.setColumnCount(static_cast<int>(table.columns.size()) + 1);
@@ -281,7 +213,6 @@ void setupLeagueColumns(const LeagueTable& table, views::Grid& grid) {
 }
 
 void loadLeagueTable(const LeagueTable& table, SaveTables& tables, TableId id, views::Grid& grid) {
-  rememberCounts(grid, tables);
   container::TableData& data = tables.table(id);
   const std::size_t count = data.records.count();
   const std::size_t words = data.region.recordSize / 4;
@@ -314,7 +245,7 @@ void storeLeagueTable(const LeagueTable& table, SaveTables& tables, TableId id, 
     const int row = static_cast<int>(r);
     // A row whose number is missing or outside the table belongs to no
     // record; reading it as record 0 would overwrite that record.
-    const std::optional<std::size_t> number = recordNumber(grid.cell(row, 0));
+    const std::optional<std::size_t> number = views::recordNumber(grid.cell(row, 0));
     if (!number || *number >= count) continue;
     const std::size_t index = *number;
     const container::LoadSnapshot& snapshot = index < data.snapshots.size() ? data.snapshots[index] : noSnapshot;
@@ -330,7 +261,7 @@ void storeLeagueTable(const LeagueTable& table, SaveTables& tables, TableId id, 
   }
 }
 
-ColumnBounds boundsOf(const LeagueTable& table, int column, const views::Grid& grid) {
+ColumnBounds boundsOf(const LeagueTable& table, int column, const views::CheckContext& context) {
   const LeagueColumn& c = table.columns[static_cast<std::size_t>(column - 1)];
   ColumnBounds bounds{c.minimum, c.maximum};
   if (c.cell == views::CellKind::Integer) {
@@ -338,22 +269,22 @@ ColumnBounds boundsOf(const LeagueTable& table, int column, const views::Grid& g
     bounds.minimum = boundFromLimits(table.minimumLimits, column, bounds.minimum);
   }
   if (c.limit != RecordLimit::Fixed) {
-    const RecordCounts counts = countsOf(grid);
-    bounds.maximum = (c.limit == RecordLimit::Teams ? counts.teams : counts.players) - 1;
+    bounds.maximum = (c.limit == RecordLimit::Teams ? context.teamCount : context.playerCount) - 1;
     bounds.minimum = c.minimum;
   }
   return bounds;
 }
 
-views::CheckOutcome checkLeagueCell(const LeagueTable& table, views::Grid& grid, int row, int column,
-                                    const std::string& text) {
+views::CheckOutcome checkLeagueCell(const LeagueTable& table, const views::CheckContext& context,
+                                    const views::Grid& grid, int row, int column, const std::string& text) {
   if (column < 1 || static_cast<std::size_t>(column) > table.columns.size() ||
       !table.columns[static_cast<std::size_t>(column - 1)].checked) {
-    return views::keepCellText(grid, row, column, text);
+    return views::keepCellText(text);
   }
   const LeagueColumn& c = table.columns[static_cast<std::size_t>(column - 1)];
-  const ColumnBounds bounds = boundsOf(table, column, grid);
-  views::CheckOutcome outcome = views::checkCellValue(grid, row, column, c.cell, text, bounds.maximum, bounds.minimum);
+  const ColumnBounds bounds = boundsOf(table, column, context);
+  views::CheckOutcome outcome =
+      views::checkCellValue(grid.textBeforeEdit, c.cell, text, bounds.maximum, bounds.minimum);
   if (table.ownCheck && outcome.result != views::CheckResult::PutBack) {
     outcome = table.ownCheck(grid, row, column, std::move(outcome));
   }
@@ -409,7 +340,7 @@ void fillLeagueRecord(const LeagueTable& table, container::SyntheticSave& save, 
       case FieldKind::Real: {
         // Quarters have an exact binary form and at most six digits here.
         const float value = static_cast<float>(save.random(40000)) / 4.0f;
-        cells[i] = c.realShownTruncated ? std::to_string(truncateReal(std::trunc(value))) : formatReal(value);
+        cells[i] = c.realShownTruncated ? std::to_string(truncateReal(std::trunc(value))) : views::formatSingle(value);
         break;
       }
       case FieldKind::Integer: {

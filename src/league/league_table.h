@@ -9,7 +9,8 @@
 //  - `FieldKind::Integer`: `field.width` bytes read at `field.offset` (the
 //    offset need not be aligned), then `field.bits` bits from `field.shift`.
 //    It is written into the aligned 32-bit word holding `field.offset`, at
-//    bit 8 × (offset mod 4) + shift. Shown = stored + `bias`. `isSigned`
+//    bit 8 × (offset mod 4) + shift. Shown = stored + `bias`; a 32-bit field
+//    shows as a signed 32-bit value, as the field codec reads one. `isSigned`
 //    makes the field two's complement: a negative value shows as −1 and −1
 //    is written as the field's all-ones value. `noneCode` is a stored code
 //    shown as −1 and written back for −1. `decode`/`encode` replace the
@@ -21,8 +22,9 @@
 //    bytes, team table) or player record (464 bytes, from player category
 //    1), shown as the 0-based record index. `zeroIsNone` shows a stored 0
 //    as −1 and writes −1 back as 0.
-//  - `FieldKind::Real`: an IEEE single at an aligned offset, shown with
-//    "%.6g" (or truncated to an integer with `realShownTruncated`).
+//  - `FieldKind::Real`: an IEEE single at an aligned offset, shown as
+//    views::formatSingle (or truncated to an integer with
+//    `realShownTruncated`).
 // Bits that no column covers are written as 0, or kept from load when the
 // table sets `keepUncoveredBits`.
 //
@@ -111,7 +113,9 @@ struct LeagueTable {
                             const container::TextSlot& slot) = nullptr;
   // A rule beyond the column's bounds, run when the generic check accepted
   // the text; returns the final outcome (it may put the text back).
-  views::CheckOutcome (*ownCheck)(views::Grid& grid, int row, int column, views::CheckOutcome accepted) = nullptr;
+  // The cell still holds its text before the edit; `accepted.text` is the
+  // text the generic check decided on.
+  views::CheckOutcome (*ownCheck)(const views::Grid& grid, int row, int column, views::CheckOutcome accepted) = nullptr;
   // Adjusts the cell texts picked for a synthetic record (column 1 first).
   void (*adjustSample)(std::span<std::string> cells) = nullptr;
 };
@@ -119,14 +123,14 @@ struct LeagueTable {
 // Puts the row-number column, the titles and the widths.
 void setupLeagueColumns(const LeagueTable& table, views::Grid& grid);
 // Decodes every record of the table into rows 1..count and keeps the
-// LoadSnapshots; also notes the file's record counts for the checks.
+// LoadSnapshots.
 void loadLeagueTable(const LeagueTable& table, container::SaveTables& tables, container::TableId id, views::Grid& grid);
 // Rebuilds every record from its row (row -> record through column 0).
 void storeLeagueTable(const LeagueTable& table, container::SaveTables& tables, container::TableId id,
                       const views::Grid& grid);
 // The edit check of a cell.
-views::CheckOutcome checkLeagueCell(const LeagueTable& table, views::Grid& grid, int row, int column,
-                                    const std::string& text);
+views::CheckOutcome checkLeagueCell(const LeagueTable& table, const views::CheckContext& context,
+                                    const views::Grid& grid, int row, int column, const std::string& text);
 // Titles of the columns stored in a record byte ("" for bits no column shows).
 std::string describeLeagueByte(const LeagueTable& table, std::size_t offsetInRecord);
 // Fills a synthetic record with values that load and store back unchanged;
@@ -135,11 +139,11 @@ std::string describeLeagueByte(const LeagueTable& table, std::size_t offsetInRec
 void fillLeagueRecord(const LeagueTable& table, container::SyntheticSave& save, std::size_t recordPosition,
                       std::span<std::uint8_t> record, container::NameKind names = container::NameKind::Other);
 
-// Bounds of an integer column as the check applies them to `grid`.
+// Bounds of an integer column as the check applies them in the open file.
 struct ColumnBounds {
   std::int64_t minimum = 0, maximum = 0;
 };
-ColumnBounds boundsOf(const LeagueTable& table, int column, const views::Grid& grid);
+ColumnBounds boundsOf(const LeagueTable& table, int column, const views::CheckContext& context);
 
 // Sets a fixed number of untitled columns for a table shown without decoding.
 void setupLocatedColumns(views::Grid& grid, int columnCount);

@@ -31,8 +31,9 @@ void storeLineups(container::SaveTables& tables, container::TableId table, const
   storeLeagueTable(kTable, tables, table, grid);
 }
 
-views::CheckOutcome checkLineupCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return checkLeagueCell(kTable, grid, row, column, text);
+views::CheckOutcome checkLineupCell(const views::CheckContext& context, const views::Grid& grid, int row, int column,
+                                    const std::string& text) {
+  return checkLeagueCell(kTable, context, grid, row, column, text);
 }
 
 std::string describeLineupByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }

@@ -28,8 +28,9 @@ void storeMatchups(container::SaveTables& tables, container::TableId table, cons
   storeLeagueTable(kTable, tables, table, grid);
 }
 
-views::CheckOutcome checkMatchupCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return checkLeagueCell(kTable, grid, row, column, text);
+views::CheckOutcome checkMatchupCell(const views::CheckContext& context, const views::Grid& grid, int row, int column,
+                                     const std::string& text) {
+  return checkLeagueCell(kTable, context, grid, row, column, text);
 }
 
 std::string describeMatchupByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }

@@ -64,8 +64,9 @@ void storeNames(container::SaveTables& tables, container::TableId list, const vi
   storeLeagueTable(kTable, tables, list, grid);
 }
 
-views::CheckOutcome checkNameCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return checkLeagueCell(kTable, grid, row, column, text);
+views::CheckOutcome checkNameCell(const views::CheckContext& context, const views::Grid& grid, int row, int column,
+                                  const std::string& text) {
+  return checkLeagueCell(kTable, context, grid, row, column, text);
 }
 
 std::string describeNameByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }

@@ -12,7 +12,8 @@ const LeagueTable& nameTable();
 void setupNameColumns(views::Grid& grid);
 void loadNames(container::SaveTables& tables, container::TableId list, views::Grid& grid);
 void storeNames(container::SaveTables& tables, container::TableId list, const views::Grid& grid);
-views::CheckOutcome checkNameCell(views::Grid& grid, int row, int column, const std::string& text);
+views::CheckOutcome checkNameCell(const views::CheckContext& context, const views::Grid& grid, int row, int column,
+                                  const std::string& text);
 std::string describeNameByte(std::size_t offsetInRecord);
 
 }  // namespace league

@@ -75,8 +75,9 @@ void storePlayerStats(container::SaveTables& tables, container::TableId table, c
   storeLeagueTable(kTable, tables, table, grid);
 }
 
-views::CheckOutcome checkPlayerStatCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return checkLeagueCell(kTable, grid, row, column, text);
+views::CheckOutcome checkPlayerStatCell(const views::CheckContext& context, const views::Grid& grid, int row,
+                                        int column, const std::string& text) {
+  return checkLeagueCell(kTable, context, grid, row, column, text);
 }
 
 std::string describePlayerStatByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }

@@ -12,7 +12,8 @@ const LeagueTable& playerStatTable();
 void setupPlayerStatColumns(views::Grid& grid);
 void loadPlayerStats(container::SaveTables& tables, container::TableId table, views::Grid& grid);
 void storePlayerStats(container::SaveTables& tables, container::TableId table, const views::Grid& grid);
-views::CheckOutcome checkPlayerStatCell(views::Grid& grid, int row, int column, const std::string& text);
+views::CheckOutcome checkPlayerStatCell(const views::CheckContext& context, const views::Grid& grid, int row,
+                                        int column, const std::string& text);
 std::string describePlayerStatByte(std::size_t offsetInRecord);
 
 }  // namespace league

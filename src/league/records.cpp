@@ -60,8 +60,9 @@ void storeRecords(container::SaveTables& tables, container::TableId table, const
   storeLeagueTable(kTable, tables, table, grid);
 }
 
-views::CheckOutcome checkRecordCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return checkLeagueCell(kTable, grid, row, column, text);
+views::CheckOutcome checkRecordCell(const views::CheckContext& context, const views::Grid& grid, int row, int column,
+                                    const std::string& text) {
+  return checkLeagueCell(kTable, context, grid, row, column, text);
 }
 
 std::string describeRecordByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }

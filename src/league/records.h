@@ -12,7 +12,8 @@ const LeagueTable& recordTable();
 void setupRecordColumns(views::Grid& grid);
 void loadRecords(container::SaveTables& tables, container::TableId table, views::Grid& grid);
 void storeRecords(container::SaveTables& tables, container::TableId table, const views::Grid& grid);
-views::CheckOutcome checkRecordCell(views::Grid& grid, int row, int column, const std::string& text);
+views::CheckOutcome checkRecordCell(const views::CheckContext& context, const views::Grid& grid, int row, int column,
+                                    const std::string& text);
 std::string describeRecordByte(std::size_t offsetInRecord);
 
 }  // namespace league

@@ -1,5 +1,7 @@
 #include "league/schedules.h"
 
+#include "views/cell_number.h"
+
 namespace league {
 
 namespace {
@@ -44,17 +46,14 @@ void writeGameMarker(const RowCells& cells, std::span<std::uint8_t> record) {
   container::writeLeUint(record, 12, 4, allDefault ? 0u : 0xFFFFFFFFu);
 }
 
-std::int64_t startMinutes(const views::Grid& grid, int row) {
-  const RowCells cells(grid, row);
-  return cells.integer(kHour) * 60 + cells.integer(kMinute);
-}
-
 // Hour 34 passes its own bound, but with more than 7 minutes the time no
 // longer fits its 11 bits and would carry into the date: such an edit is
 // put back.
-views::CheckOutcome keepTimeInField(views::Grid& grid, int row, int column, views::CheckOutcome accepted) {
-  if ((column != kHour && column != kMinute) || startMinutes(grid, row) <= kLatestStartMinutes) return accepted;
-  grid.setCell(row, column, grid.textBeforeEdit);
+views::CheckOutcome keepTimeInField(const views::Grid& grid, int row, int column, views::CheckOutcome accepted) {
+  if (column != kHour && column != kMinute) return accepted;
+  const RowCells cells(grid, row);
+  const auto valueOf = [&](int c) { return c == column ? views::cellInteger(accepted.text) : cells.integer(c); };
+  if (valueOf(kHour) * 60 + valueOf(kMinute) <= kLatestStartMinutes) return accepted;
   return {grid.textBeforeEdit, views::CheckResult::PutBack};
 }
 
@@ -85,8 +84,9 @@ void storeSchedule(container::SaveTables& tables, container::TableId table, cons
   storeLeagueTable(kTable, tables, table, grid);
 }
 
-views::CheckOutcome checkScheduleCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return checkLeagueCell(kTable, grid, row, column, text);
+views::CheckOutcome checkScheduleCell(const views::CheckContext& context, const views::Grid& grid, int row, int column,
+                                      const std::string& text) {
+  return checkLeagueCell(kTable, context, grid, row, column, text);
 }
 
 std::string describeScheduleByte(std::size_t offsetInRecord) {

@@ -15,7 +15,8 @@ inline constexpr std::int64_t kLatestStartMinutes = 2047;
 void setupScheduleColumns(views::Grid& grid);
 void loadSchedule(container::SaveTables& tables, container::TableId table, views::Grid& grid);
 void storeSchedule(container::SaveTables& tables, container::TableId table, const views::Grid& grid);
-views::CheckOutcome checkScheduleCell(views::Grid& grid, int row, int column, const std::string& text);
+views::CheckOutcome checkScheduleCell(const views::CheckContext& context, const views::Grid& grid, int row, int column,
+                                      const std::string& text);
 std::string describeScheduleByte(std::size_t offsetInRecord);
 
 }  // namespace league

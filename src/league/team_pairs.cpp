@@ -32,8 +32,9 @@ void storeTeamPairs(container::SaveTables& tables, container::TableId table, con
   storeLeagueTable(kTable, tables, table, grid);
 }
 
-views::CheckOutcome checkTeamPairCell(views::Grid& grid, int row, int column, const std::string& text) {
-  return checkLeagueCell(kTable, grid, row, column, text);
+views::CheckOutcome checkTeamPairCell(const views::CheckContext& context, const views::Grid& grid, int row, int column,
+                                      const std::string& text) {
+  return checkLeagueCell(kTable, context, grid, row, column, text);
 }
 
 std::string describeTeamPairByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "views/cell_number.h"
+
 namespace players {
 
 namespace {
@@ -15,12 +17,6 @@ std::string decimal(long long value) {
   char buffer[24];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
-}
-
-std::size_t skipBlanks(std::string_view text) {
-  std::size_t at = 0;
-  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
-  return at;
 }
 
 // 256 to the power of the field's byte position inside its word, times the
@@ -74,46 +70,6 @@ const ReferencedTables::Table& ReferencedTables::forKind(FieldKind kind) const {
   }
 }
 
-long long cellInteger(std::string_view text) {
-  std::size_t at = skipBlanks(text);
-  bool negative = false;
-  if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
-  constexpr auto kLimit = std::numeric_limits<long long>::max();
-  long long value = 0;
-  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-    const int digit = text[at] - '0';
-    value = value > (kLimit - digit) / 10 ? kLimit : value * 10 + digit;
-  }
-  return negative ? -value : value;
-}
-
-float cellSingle(std::string_view text) {
-  std::size_t at = skipBlanks(text);
-  if (at < text.size() && text[at] == '+') ++at;
-  const char* first = text.data() + at;
-  const char* last = text.data() + text.size();
-  float value = 0.0F;
-  const auto result = std::from_chars(first, last, value);
-  if (result.ec != std::errc::result_out_of_range) return result.ec == std::errc() ? value : 0.0F;
-  // Beyond a single's range: a subnormal or huge value. Through a double
-  // the tiny ones keep their nearest single (or 0) and the huge ones become
-  // infinite, as a conversion of the typed number would give.
-  double wide = 0.0;
-  if (std::from_chars(first, last, wide).ec == std::errc()) return static_cast<float>(wide);
-  const std::string_view number(first, static_cast<std::size_t>(last - first));
-  const bool negative = number.starts_with('-');
-  if (number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos) {
-    return negative ? -0.0F : 0.0F;
-  }
-  return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-}
-
-std::string formatSingle(float value) {
-  char buffer[48];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-  return std::string(buffer, result.ptr);
-}
-
 double roundHalfAwayFromZero(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
   const double scaled = std::fabs(value) * scale + 1e-12;
@@ -144,7 +100,7 @@ std::string decodePlayerField(const PlayerColumn& column, ByteSpan record, std::
       const std::uint32_t bits = container::readWord(record, f.offset);
       float value;
       std::memcpy(&value, &bits, sizeof value);
-      return formatSingle(value);
+      return views::formatSingle(value);
     }
     case FieldKind::DraftYear: {
       const long long year = container::readLeInt(record, f.offset, 1) + 1900;
@@ -163,7 +119,7 @@ std::string decodePlayerField(const PlayerColumn& column, ByteSpan record, std::
     case FieldKind::Rating: {
       const double shown =
           roundHalfAwayFromZero(static_cast<double>(container::readLeInt(record, f.offset, 1)) / 3.0 + 25.0, 1);
-      return formatSingle(static_cast<float>(shown));
+      return views::formatSingle(static_cast<float>(shown));
     }
     case FieldKind::Int32:
       return decimal(container::readLeInt(record, f.offset, 4));
@@ -180,32 +136,32 @@ std::uint32_t encodePlayerField(const PlayerColumn& column, std::string_view cel
                                 const ReferencedTables& referenced) {
   switch (column.kind) {
     case FieldKind::BitField:
-      return place(column, cellInteger(cell));
+      return place(column, views::cellInteger(cell));
     case FieldKind::InvertedBit:
-      return place(column, 1 - cellInteger(cell));
+      return place(column, 1 - views::cellInteger(cell));
     case FieldKind::Unsigned16:
     case FieldKind::Signed16:
     case FieldKind::Photo:
-      return place(column, cellInteger(cell) & 0xFFFF);
+      return place(column, views::cellInteger(cell) & 0xFFFF);
     case FieldKind::Byte:
-      return place(column, cellInteger(cell) & 0xFF);
+      return place(column, views::cellInteger(cell) & 0xFF);
     case FieldKind::StatRef: {
-      const long long stat = cellInteger(cell);
+      const long long stat = views::cellInteger(cell);
       return place(column, stat < 0 ? stat + 65536 : stat);
     }
     case FieldKind::DraftYear: {
-      const long long year = cellInteger(cell);
+      const long long year = views::cellInteger(cell);
       return place(column, year >= 2000 && year <= 2046 ? year - 2000 : year - 1900);
     }
     case FieldKind::Rating: {
-      const double steps = (static_cast<double>(cellSingle(cell)) - 25.0) * 3.0;
+      const double steps = (static_cast<double>(views::cellSingle(cell)) - 25.0) * 3.0;
       if (!std::isfinite(steps)) return 0;
       return place(column, static_cast<long long>(roundHalfAwayFromZero(steps, 0)) & 0xFF);
     }
     case FieldKind::TeamRef:
     case FieldKind::CollegeRef:
     case FieldKind::HeadShapeRef: {
-      const long long index = cellInteger(cell);
+      const long long index = views::cellInteger(cell);
       if (index == -1) return 0;
       const ReferencedTables::Table& table = referenced.forKind(column.kind);
       // Unsigned arithmetic: a pasted absurd index wraps instead of overflowing.
@@ -214,13 +170,13 @@ std::uint32_t encodePlayerField(const PlayerColumn& column, std::string_view cel
       return static_cast<std::uint32_t>(container::encodePointer(recordPosition + column.field.offset, target));
     }
     case FieldKind::Float: {
-      const float value = cellSingle(cell);
+      const float value = views::cellSingle(cell);
       std::uint32_t bits;
       std::memcpy(&bits, &value, sizeof bits);
       return bits;
     }
     case FieldKind::Int32:
-      return static_cast<std::uint32_t>(cellInteger(cell));
+      return static_cast<std::uint32_t>(views::cellInteger(cell));
     case FieldKind::HexColour:
       return container::hexTextParse(cell);
     case FieldKind::Text:

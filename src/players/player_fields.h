@@ -25,14 +25,6 @@ struct ReferencedTables {
   const Table& forKind(FieldKind kind) const;
 };
 
-// The integer of a cell: its leading decimal number after optional blanks
-// and sign; text without one gives 0.
-long long cellInteger(std::string_view text);
-// The single-precision value of a cell; text without a number gives 0.
-float cellSingle(std::string_view text);
-// A single as the grid shows it ("%.6g").
-std::string formatSingle(float value);
-
 // Rounds half away from zero to `decimals` places.
 double roundHalfAwayFromZero(double value, int decimals);
 

@@ -4,6 +4,7 @@
 #include "players/player_columns.h"
 #include "players/player_fields.h"
 #include "players/player_table.h"
+#include "views/cell_number.h"
 
 namespace players {
 
@@ -35,32 +36,31 @@ void applyPlayerFilter(views::Grid& grid, int group, bool shown) {
   }
 }
 
-views::CheckOutcome checkPlayerCell(views::Grid& grid, int row, int column, const std::string& text) {
+views::CheckOutcome checkPlayerCell(const views::CheckContext&, const views::Grid& grid, int row, int column,
+                                    const std::string& text) {
   using views::CellKind;
-  if (column == 0) {
-    // The record index: rows are written back through it, so it never changes.
-    grid.setCell(row, column, grid.textBeforeEdit);
-    return {grid.textBeforeEdit, views::CheckResult::PutBack};
-  }
-  if (column < 1 || column > kPlayerColumnCount) return views::keepCellText(grid, row, column, text);
+  (void)row;
+  const std::string& before = grid.textBeforeEdit;
+  // The record index: rows are written back through it, so it never changes.
+  if (column == 0) return {before, views::CheckResult::PutBack};
+  if (column < 1 || column > kPlayerColumnCount) return views::keepCellText(text);
   const PlayerColumn& c = playerColumn(column);
   switch (c.kind) {
     case FieldKind::Text:
-      return views::keepCellText(grid, row, column, text);
+      return views::keepCellText(text);
     case FieldKind::Float:
-      return views::checkCellValue(grid, row, column, CellKind::PositiveReal, text, c.maximum, c.minimum);
+      return views::checkCellValue(before, CellKind::PositiveReal, text, c.maximum, c.minimum);
     case FieldKind::HexColour:
-      return views::checkCellValue(grid, row, column, CellKind::Colour, text, c.maximum, c.minimum);
+      return views::checkCellValue(before, CellKind::Colour, text, c.maximum, c.minimum);
     case FieldKind::Rating:
-      return views::checkCellValue(grid, row, column, CellKind::BoundedReal, text, c.maximum, c.minimum);
+      return views::checkCellValue(before, CellKind::BoundedReal, text, c.maximum, c.minimum);
     default:
       break;
   }
-  views::CheckOutcome outcome = views::checkCellValue(grid, row, column, CellKind::Integer, text, c.maximum, c.minimum);
+  const views::CheckOutcome outcome = views::checkCellValue(before, CellKind::Integer, text, c.maximum, c.minimum);
   if (column == kFreeThrowColumn && std::find(kRefusedFreeThrows.begin(), kRefusedFreeThrows.end(),
-                                              cellInteger(outcome.text)) != kRefusedFreeThrows.end()) {
-    outcome = {grid.textBeforeEdit, views::CheckResult::PutBack};
-    grid.setCell(row, column, outcome.text);
+                                              views::cellInteger(outcome.text)) != kRefusedFreeThrows.end()) {
+    return {before, views::CheckResult::PutBack};
   }
   return outcome;
 }

@@ -6,6 +6,7 @@
 #include "players/player_columns.h"
 #include "players/player_fields.h"
 #include "players/player_table.h"
+#include "views/cell_number.h"
 
 namespace players {
 
@@ -22,9 +23,10 @@ int dataRows(const views::Grid& grid, std::size_t count) {
 // The record index column 0 of a row names, or nothing when it names no
 // record of the table.
 std::optional<std::size_t> recordOfRow(const views::Grid& grid, int row, std::size_t count) {
-  const long long index = cellInteger(grid.cell(row, 0));
-  if (index < 0 || static_cast<std::size_t>(index) >= count) return std::nullopt;
-  return static_cast<std::size_t>(index);
+  // "3a" or " 3" names no record: read as 3 it would overwrite record 3.
+  const std::optional<std::size_t> index = views::recordNumber(grid.cell(row, 0));
+  if (!index || *index >= count) return std::nullopt;
+  return index;
 }
 
 // The free-agent list holds, in row order, a pointer to every category-1
@@ -39,7 +41,7 @@ void rebuildPointerList(container::SaveTables& tables, const views::Grid& grid) 
   std::vector<int> indexes;
   container::Bytes bytes(list.size, 0);
   for (int row = 1; row <= dataRows(grid, count) && indexes.size() < list.positions; ++row) {
-    if (cellInteger(grid.cell(row, kFreeAgentColumn)) != 1) continue;
+    if (views::cellInteger(grid.cell(row, kFreeAgentColumn)) != 1) continue;
     const std::optional<std::size_t> index = recordOfRow(grid, row, count);
     if (!index) continue;
     const std::size_t at = 4 * indexes.size();

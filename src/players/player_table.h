@@ -28,7 +28,8 @@ void loadPlayerTable(container::SaveTables& tables, container::TableId category,
 // category 1 first rebuilds the free-agent pointer list from column 59.
 void storePlayerTable(container::SaveTables& tables, container::TableId category, const views::Grid& grid);
 
-// The edit check of the player grids; stores the final text in the cell.
-views::CheckOutcome checkPlayerCell(views::Grid& grid, int row, int column, const std::string& text);
+// The edit check of the player grids.
+views::CheckOutcome checkPlayerCell(const views::CheckContext& context, const views::Grid& grid, int row, int column,
+                                    const std::string& text);
 
 }  // namespace players

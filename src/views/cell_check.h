@@ -1,7 +1,9 @@
 #pragma once
 // The five cell kinds and the one check every table check calls when an
 // edit or a pasted cell ends: the text is accepted, normalised, or put back
-// to the grid's text before the edit; the final text is stored in the cell.
+// to the cell's text before the edit. Checks are pure: they say what the
+// cell's final text is, and the workbook writes it.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,17 +16,28 @@ enum class CellKind { Integer = 0, Text = 1, Colour = 2, PositiveReal = 3, Bound
 enum class CheckResult { Accepted, Normalised, PutBack };
 
 struct CheckOutcome {
-  std::string text;  // the final text, now in the cell
+  std::string text;  // the cell's final text
   CheckResult result = CheckResult::Accepted;
 };
 
-// Checks `text` for (row, column) of the grid and stores the final text;
-// put back means grid.textBeforeEdit.
-CheckOutcome checkCellValue(Grid& grid, int row, int column, CellKind kind, const std::string& text, long long maximum,
+// What a check may need of the open file beyond the cell itself: the record
+// counts that bound the reference columns.
+struct CheckContext {
+  std::int64_t teamCount = 0;
+  std::int64_t playerCount = 0;  // player category 1
+};
+
+// Checks `text` for a cell of the given kind; put back means `before`.
+CheckOutcome checkCellValue(const std::string& before, CellKind kind, const std::string& text, long long maximum,
                             long long minimum);
 
 // A column without a rule keeps the typed text.
-CheckOutcome keepCellText(Grid& grid, int row, int column, const std::string& text);
+CheckOutcome keepCellText(const std::string& text);
+
+// A table's check: the final text of (row, column) for the typed text. The
+// grid is only read; its textBeforeEdit is the text a put back restores.
+using TableCheck = CheckOutcome (*)(const CheckContext& context, const Grid& grid, int row, int column,
+                                    const std::string& text);
 
 // Limits kept as "value TAB title" lines joined by CR LF; line i is the
 // bound of grid column i + 1.

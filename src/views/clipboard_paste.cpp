@@ -13,7 +13,7 @@ namespace {
 void writeThroughCheck(Grid& grid, int row, int column, const std::string& text, const CellCheck& check,
                        WrittenCells& written) {
   grid.textBeforeEdit = grid.cell(row, column);
-  check(grid, row, column, text);
+  grid.setCell(row, column, check(grid, row, column, text).text);
   written.add(row, column);
 }
 

@@ -14,8 +14,9 @@
 
 namespace views {
 
-// A table check: stores the final text of (row, column) and says what it did.
-using CellCheck = std::function<CheckOutcome(Grid&, int, int, const std::string&)>;
+// A table check with the open file's context bound: the final text of
+// (row, column) and what the check did. The caller writes the text.
+using CellCheck = std::function<CheckOutcome(const Grid&, int, int, const std::string&)>;
 
 // The cells an operation handed to the check, as one bounding block.
 struct WrittenCells {

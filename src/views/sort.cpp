@@ -1,23 +1,13 @@
 #include "views/sort.h"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
-
 #include "text/gbk.h"
+#include "views/cell_number.h"
 
 namespace views {
 
 namespace {
 
 constexpr double kTolerance = 0.0000001;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t skipDigits(std::string_view text, std::size_t at) {
-  while (at < text.size() && isDigit(text[at])) ++at;
-  return at;
-}
 
 // ASCII letters of one-byte GBK characters to lower case; the trail byte of
 // a two-byte character may look like a letter and is left alone.
@@ -35,48 +25,10 @@ void foldGbkCase(std::string& gbk) {
 
 }  // namespace
 
-double leadingNumber(std::string_view text) {
-  std::size_t at = text.find_first_not_of(" \t\r\n\v\f");
-  if (at == std::string_view::npos) return 0;
-  bool negative = false;
-  if (text[at] == '+' || text[at] == '-') {
-    negative = text[at] == '-';
-    ++at;
-  }
-  const std::size_t start = at;
-  std::size_t end = skipDigits(text, at);
-  bool digits = end > start;
-  if (end < text.size() && text[end] == '.') {
-    const std::size_t fractionEnd = skipDigits(text, end + 1);
-    digits = digits || fractionEnd > end + 1;
-    end = fractionEnd;
-  }
-  if (!digits) return 0;
-  bool tinyExponent = false;
-  if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
-    std::size_t exponent = end + 1;
-    const bool exponentNegative = exponent < text.size() && text[exponent] == '-';
-    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
-    const std::size_t exponentEnd = skipDigits(text, exponent);
-    if (exponentEnd > exponent) {
-      end = exponentEnd;
-      tinyExponent = exponentNegative;
-    }
-  }
-  // from_chars reads the number without looking at the locale, which the
-  // desktop program sets from the user's environment.
-  double value = 0;
-  const std::string_view number = text.substr(start, end - start);
-  const auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  (void)ptr;
-  if (error == std::errc::result_out_of_range) value = tinyExponent ? 0.0 : std::numeric_limits<double>::max();
-  return negative ? -value : value;
-}
-
 SortValue sortValueOf(std::string_view cellText, const SortKey& key) {
   SortValue value;
   if (key.kind == SortKeyKind::Numeric) {
-    value.number = leadingNumber(cellText);
+    value.number = cellDouble(cellText);
   } else {
     value.bytes = text::toGbk(cellText);
     if (!key.caseSensitive) foldGbkCase(value.bytes);

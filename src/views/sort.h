@@ -17,11 +17,8 @@ struct SortKey {
   bool caseSensitive = true;  // text keys only
 };
 
-// The numeric key of a cell: its leading decimal number (blanks before it
-// skipped, optional sign, fraction and exponent); 0 when it has none.
-double leadingNumber(std::string_view text);
-
-// The key of one cell, ready to compare: a number, or the text's GBK bytes
+// The key of one cell, ready to compare: a number (the cell's cellDouble),
+// or the text's GBK bytes
 // (ASCII letters of one-byte characters folded when case does not count).
 struct SortValue {
   double number = 0;

@@ -21,8 +21,8 @@ struct TableHandler {
   void (*load)(container::SaveTables& tables, container::TableId table, views::Grid& grid) = nullptr;
   // Rebuilds the table's records (row -> record through column 0).
   void (*store)(container::SaveTables& tables, container::TableId table, const views::Grid& grid) = nullptr;
-  // The table check; stores the final text in the cell.
-  views::CheckOutcome (*check)(views::Grid& grid, int row, int column, const std::string& text) = nullptr;
+  // The table check: the final text of an edited cell.
+  views::TableCheck check = nullptr;
   // Names the column of a record byte for `verify` (empty when unknown).
   std::string (*describeByte)(std::size_t offsetInRecord) = nullptr;
 };

@@ -93,6 +93,11 @@ bool Workbook::changedOnDisk() const {
 void Workbook::loadGrids() {
   const auto started = std::chrono::steady_clock::now();
   const bool withTables = hasTables();
+  checkContext_ = {};
+  if (withTables) {
+    checkContext_.teamCount = static_cast<std::int64_t>(tables_.region(TableId::Teams).count);
+    checkContext_.playerCount = static_cast<std::int64_t>(tables_.region(TableId::Players).count);
+  }
   for (int page = 1; page <= container::kPageCount; ++page) {
     views::Grid& g = mutableGrid(page);
     const std::size_t count = withTables ? tables_.table(container::tableOfPage(page)).region.count : 0;
@@ -217,9 +222,11 @@ EditOutcome Workbook::finishEdit(int page, int row, int column, const std::strin
   }
   // The text before is the cell's own, not the one noted at beginEdit: a
   // put-back edit that ends with the same text changed nothing.
-  const std::string before = g.cell(row, column);
   static_cast<views::CheckOutcome&>(outcome) = checkFor(page)(g, row, column, text);
-  if (g.cell(row, column) != before) outcome.batch.cells.push_back({row, column, before, g.cell(row, column)});
+  if (g.cell(row, column) != outcome.text) {
+    outcome.batch.cells.push_back({row, column, g.cell(row, column), outcome.text});
+    g.setCell(row, column, outcome.text);
+  }
   modified_ = true;
   notifyChanged({page, row, column, row, column});
   return outcome;
@@ -230,18 +237,19 @@ EditOutcome Workbook::editCell(int page, int row, int column, const std::string&
   return finishEdit(page, row, column, text);
 }
 
-views::CellCheck Workbook::checkFor(int page) {
+views::CellCheck Workbook::checkFor(int page) const {
   const TableHandler* h = handler(page);
-  if (h && h->check) return h->check;
-  return views::keepCellText;
+  const views::TableCheck check = h && h->check ? h->check : nullptr;
+  return [check, this](const views::Grid& g, int row, int column, const std::string& text) {
+    return check ? check(checkContext_, g, row, column, text) : views::keepCellText(text);
+  };
 }
 
-views::CellCheck Workbook::recordingCheck(int page, EditBatch& batch) {
+views::CellCheck Workbook::recordingCheck(int page, EditBatch& batch) const {
   batch.page = page;
-  return [check = checkFor(page), &batch](views::Grid& g, int row, int column, const std::string& text) {
-    std::string before = g.cell(row, column);
+  return [check = checkFor(page), &batch](const views::Grid& g, int row, int column, const std::string& text) {
     views::CheckOutcome outcome = check(g, row, column, text);
-    if (g.cell(row, column) != before) batch.cells.push_back({row, column, std::move(before), g.cell(row, column)});
+    if (g.cell(row, column) != outcome.text) batch.cells.push_back({row, column, g.cell(row, column), outcome.text});
     return outcome;
   };
 }

@@ -136,6 +136,7 @@ class Workbook {
   bool readOnly_ = false;
   std::optional<container::FileStamp> diskStamp_;
   long long lastLoadMilliseconds_ = 0;
+  views::CheckContext checkContext_;
   std::function<void(const CellChange&)> listener_;
 
   // ---- Editing engine (workbook_editing.cpp) ----
@@ -170,8 +171,8 @@ class Workbook {
  private:
   views::Grid& mutableGrid(int page) { return grids_.at(static_cast<std::size_t>(page - 1)); }
   // The page's table check wrapped to note every cell whose text it changed.
-  views::CellCheck recordingCheck(int page, EditBatch& batch);
-  views::CellCheck checkFor(int page);
+  views::CellCheck recordingCheck(int page, EditBatch& batch) const;
+  views::CellCheck checkFor(int page) const;
   void putTexts(const EditBatch& batch, bool after);
   std::optional<EditBatch> announce(int page, const views::WrittenCells& written, EditBatch batch);
 

@@ -41,10 +41,9 @@ TEST(HonourHallOfFameLayout, EveryBitOfWords8To36BelongsToExactlyOneColumn) {
 TEST(HonourHallOfFameLayout, BoundsSpanEachFieldExactly) {
   const auto columns = hallOfFameTable().columns;
   ASSERT_EQ(columns.size(), 34u);
-  views::Grid grid;
   for (int column = 3; column <= 34; ++column) {
     const league::LeagueColumn& c = columns[static_cast<std::size_t>(column - 1)];
-    const league::ColumnBounds bounds = league::boundsOf(hallOfFameTable(), column, grid);
+    const league::ColumnBounds bounds = league::boundsOf(hallOfFameTable(), column, views::CheckContext{});
     if (c.field.bits == 32) {
       EXPECT_EQ(bounds.minimum, 0) << c.title;
       EXPECT_EQ(bounds.maximum, 0) << c.title;

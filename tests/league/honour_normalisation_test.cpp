@@ -67,8 +67,11 @@ const Crafted kCases[] = {
        return static_cast<Word>(container::encodePointer(position, 16));
      },
      zero, 2, ""},
-    {"HallOfFameWholeWordShownWhole", TableId::HallOfFame, 32,
-     [](const SampleBook&, std::size_t, Word) { return constant(0xFFFFFFFFu); }, nullptr, 33, "4294967295"},
+    // A whole word shows as the signed 32-bit value, as every 32-bit field does.
+    {"HallOfFameWholeWordShownSigned", TableId::HallOfFame, 32,
+     [](const SampleBook&, std::size_t, Word) { return constant(0xFFFFFFFFu); }, nullptr, 33, "-1"},
+    {"HallOfFameWholeWordTopBitShownNegative", TableId::HallOfFame, 36,
+     [](const SampleBook&, std::size_t, Word) { return constant(3693485382u); }, nullptr, 34, "-601481914"},
     {"HallOfFameYearZeroIs1950", TableId::HallOfFame, 20,
      [](const SampleBook&, std::size_t, Word w) { return w & ~0x7Fu; }, nullptr, 5, "1950"},
     // A reference into the middle of a record is written to the record's start.

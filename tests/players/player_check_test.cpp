@@ -26,11 +26,11 @@ TEST_P(PlayerEdit, ChecksTheCellByItsColumn) {
   views::Grid grid(1, 3, 1);
   setupPlayerColumns(grid);
   grid.textBeforeEdit = kBefore;
-  grid.setCell(2, c.column, c.typed);
-  const views::CheckOutcome outcome = checkPlayerCell(grid, 2, c.column, c.typed);
+  grid.setCell(2, c.column, kBefore);
+  const views::CheckOutcome outcome = checkPlayerCell(views::CheckContext{}, grid, 2, c.column, c.typed);
   EXPECT_EQ(outcome.text, c.expected);
   EXPECT_EQ(outcome.result, c.result);
-  EXPECT_EQ(grid.cell(2, c.column), c.expected);
+  EXPECT_EQ(grid.cell(2, c.column), kBefore) << "a check only decides; the workbook writes";
 }
 
 using R = views::CheckResult;

@@ -26,16 +26,11 @@ std::ostream& operator<<(std::ostream& out, const CheckCase& c) {
 
 class CheckCellValueTest : public ::testing::TestWithParam<CheckCase> {};
 
-TEST_P(CheckCellValueTest, DecidesAndStoresTheFinalText) {
+TEST_P(CheckCellValueTest, DecidesTheFinalText) {
   const CheckCase& c = GetParam();
-  Grid grid(1, 3, 3);
-  grid.textBeforeEdit = kPrevious;
-  grid.setCell(1, 2, c.typed);
-  const CheckOutcome outcome = checkCellValue(grid, 1, 2, c.kind, c.typed, c.maximum, c.minimum);
+  const CheckOutcome outcome = checkCellValue(kPrevious, c.kind, c.typed, c.maximum, c.minimum);
   EXPECT_EQ(outcome.text, c.expected);
   EXPECT_EQ(outcome.result, c.result);
-  EXPECT_EQ(grid.cell(1, 2), c.expected);
-  EXPECT_EQ(grid.cell(1, 1), "") << "only the checked cell changes";
 }
 
 const std::string kFullWidth12 = "\xEF\xBC\x91\xEF\xBC\x92";                               // "１２"
@@ -99,21 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{CellKind::BoundedReal, 10, 0, "abc", "0", CheckResult::Normalised},
         CheckCase{CellKind::BoundedReal, 10, 0, "3.25", "3.25", CheckResult::Accepted}));
 
-TEST(CheckCellValue, PutBackUsesTheGridsTextBeforeEdit) {
-  Grid grid(4, 2, 2);
-  grid.textBeforeEdit = "77";
-  EXPECT_EQ(checkCellValue(grid, 1, 1, CellKind::Integer, "x", 99, 0).text, "77");
-  grid.textBeforeEdit = "12";
-  EXPECT_EQ(checkCellValue(grid, 1, 1, CellKind::Integer, "100", 99, 0).text, "12");
-  EXPECT_EQ(grid.cell(1, 1), "12");
+TEST(CheckCellValue, PutBackGivesTheTextBeforeEdit) {
+  EXPECT_EQ(checkCellValue("77", CellKind::Integer, "x", 99, 0).text, "77");
+  EXPECT_EQ(checkCellValue("12", CellKind::Integer, "100", 99, 0).text, "12");
 }
 
-TEST(KeepCellText, StoresTheTypedTextUnchanged) {
-  Grid grid(1, 2, 2);
-  grid.textBeforeEdit = "old";
-  const CheckOutcome outcome = keepCellText(grid, 1, 1, " any 文本 ");
+TEST(KeepCellText, KeepsTheTypedTextUnchanged) {
+  const CheckOutcome outcome = keepCellText(" any 文本 ");
   EXPECT_EQ(outcome.text, " any 文本 ");
-  EXPECT_EQ(grid.cell(1, 1), " any 文本 ");
 }
 
 TEST(parseColumnLimits, TakesEachLinesLeadingIntegerInOrder) {

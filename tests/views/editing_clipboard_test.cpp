@@ -256,7 +256,7 @@ TEST(PasteClipboardProtocol, NotesTheTextBeforeEditJustBeforeEachCheck) {
   views::Grid grid = makeGrid(2);
   grid.setCursor(1, 1);
   std::vector<std::string> seen;
-  const views::CellCheck recording = [&](views::Grid& g, int row, int column, const std::string& text) {
+  const views::CellCheck recording = [&](const views::Grid& g, int row, int column, const std::string& text) {
     seen.push_back(std::to_string(row) + "," + std::to_string(column) + ":" + g.textBeforeEdit + ">" + text);
     return checkTestCell(g, row, column, text);
   };
@@ -320,7 +320,7 @@ TEST(RowCopyAndPaste, RowPasteChecksEveryValueAndKeepsOldTextWhenRefused) {
   views::Grid grid = makeGrid(3);
   grid.setCursor(2, 4);
   std::string before;
-  views::CellCheck recording = [&](views::Grid& g, int row, int column, const std::string& text) {
+  views::CellCheck recording = [&](const views::Grid& g, int row, int column, const std::string& text) {
     if (row == 2 && column == 3) before = g.textBeforeEdit;
     return checkTestCell(g, row, column, text);
   };

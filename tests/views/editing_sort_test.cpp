@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editing_fixture.h"
+#include "views/cell_number.h"
 #include "views/sort.h"
 #include "views/sort_keys.h"
 
@@ -166,9 +167,7 @@ std::ostream& operator<<(std::ostream& out, const NumberCase& c) { return out <<
 
 class LeadingNumber : public testing::TestWithParam<NumberCase> {};
 
-TEST_P(LeadingNumber, ReadsTheLeadingNumber) {
-  EXPECT_DOUBLE_EQ(views::leadingNumber(GetParam().text), GetParam().value);
-}
+TEST_P(LeadingNumber, ReadsTheLeadingNumber) { EXPECT_DOUBLE_EQ(views::cellDouble(GetParam().text), GetParam().value); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LeadingNumber,
                          testing::Values(NumberCase{"42", 42}, NumberCase{" 12abc", 12}, NumberCase{"-3.5e2x", -350},
