@@ -209,5 +209,35 @@ TEST(StringPool, NoEmptyStringPositionWithoutFourZerosAtAnEvenOffset) {
   EXPECT_EQ(pool.readText(kField, PoolImage::pointerTo(kField, 40)).slot.keptPointer, 0);
 }
 
+// A spill area of nothing but zeros has no last string to keep: the first
+// new text goes to its very start and reads back after the save.
+TEST(StringPool, NewTextsFillAnEntirelyEmptySpillAreaFromItsStart) {
+  const PoolImage p(zeroBytes(80), concat({poolText("Lin"), poolText("")}));
+  StringPool pool = p.pool();
+  pool.beginSave();
+  EXPECT_EQ(pool.writeText(kField, "Amy", TextSlot{}), PoolImage::pointerTo(kField, PoolImage::kSpillStart));
+  Bytes out;
+  ASSERT_TRUE(pool.endSave(out));
+  EXPECT_EQ(out, concat({poolText("Amy"), zeroBytes(72)}));
+  Bytes image = p.image;
+  std::copy(out.begin(), out.end(), image.begin() + PoolImage::kSpillStart);
+  const StringPool after(image, PoolImage::kSpillStart, p.mainStart, p.mainEnd);
+  EXPECT_EQ(after.readText(kField, PoolImage::pointerTo(kField, PoolImage::kSpillStart)).text, "Amy");
+}
+
+// Exactly 64 zero bytes at the end are free space; one fewer is not. The
+// run starts inside the last string ("a" is 61 00, its NUL 00 00).
+TEST(StringPool, ASpillAreaEndingInExactlySixtyFourZerosTakesNewTexts) {
+  EXPECT_EQ(freeSpaceStart(concat({poolText("Ka"), zeroBytes(61)})), 3u);
+  EXPECT_FALSE(freeSpaceStart(concat({poolText("Ka"), zeroBytes(60)})).has_value());
+  const PoolImage p(concat({poolText("Ka"), zeroBytes(61)}), concat({poolText("Lin"), poolText("")}));
+  StringPool pool = p.pool();
+  pool.beginSave();
+  EXPECT_EQ(pool.writeText(kField, "Amy", TextSlot{}), PoolImage::pointerTo(kField, PoolImage::kSpillStart + 6));
+  Bytes out;
+  ASSERT_TRUE(pool.endSave(out));
+  EXPECT_EQ(out, concat({poolText("Ka"), poolText("Amy"), zeroBytes(53)}));
+}
+
 }  // namespace
 }  // namespace container
