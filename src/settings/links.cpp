@@ -1,5 +1,7 @@
 #include "settings/links.h"
 
+#include <QCoreApplication>
+
 #include <QDesktopServices>
 
 #include "settings/directory_settings.h"
@@ -46,7 +48,7 @@ QUrl linkUrl(WebPage page) {
 
 QString sponsorForumCaption() {
   const QString name = linkSetting("SponsorForumName");
-  return name.isEmpty() ? QStringLiteral("赞助论坛") : name;
+  return name.isEmpty() ? QCoreApplication::translate("settings::Links", "赞助论坛") : name;
 }
 
 bool openWebPage(WebPage page) {

@@ -6,6 +6,7 @@
 
 #include "settings/links.h"
 #include "shell/tools_pictures.h"
+#include "shell/ui_text.h"
 
 namespace shell {
 
@@ -19,9 +20,9 @@ struct AboutLink {
 };
 
 const AboutLink kAboutLinks[] = {
-    {"超级链接框1", "我的博客：", settings::WebPage::Blog, {19, 108, 265, 24}},
-    {"超级链接框3", "我的轻博客：", settings::WebPage::LightBlog, {19, 128, 265, 24}},
-    {"超级链接框2", "我的微博：", settings::WebPage::Microblog, {19, 147, 235, 24}},
+    {"超级链接框1", QT_TRANSLATE_NOOP("shell::Text", "我的博客："), settings::WebPage::Blog, {19, 108, 265, 24}},
+    {"超级链接框3", QT_TRANSLATE_NOOP("shell::Text", "我的轻博客："), settings::WebPage::LightBlog, {19, 128, 265, 24}},
+    {"超级链接框2", QT_TRANSLATE_NOOP("shell::Text", "我的微博："), settings::WebPage::Microblog, {19, 147, 235, 24}},
 };
 
 QLabel* placedLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
@@ -42,7 +43,7 @@ QPushButton* placedButton(QWidget* parent, const char* name, const QString& capt
 // disabled, when no address is configured.
 void addLink(QWidget* parent, const AboutLink& link) {
   const QUrl url = settings::linkUrl(link.page);
-  const QString caption = QString::fromUtf8(link.caption);
+  const QString caption = Text::tr(link.caption);
   QLabel* label = placedLabel(parent, link.name, caption, link.geometry);
   if (!url.isValid()) {
     label->setEnabled(false);
@@ -60,7 +61,8 @@ void addLink(QWidget* parent, const AboutLink& link) {
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("关于"));
-  setWindowTitle(QStringLiteral("关于"));
+  // Shown modally, so the language cannot change while it is open.
+  setWindowTitle(Text::tr("关于"));
   setFixedSize(380, 250);
 
   auto* picture = placedLabel(this, "图片框1", QString(), {19, 24, 32, 32});
@@ -71,15 +73,15 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
   nameFont.setPointSizeF(nameFont.pointSizeF() * 1.6);
   nameFont.setBold(true);
   name->setFont(nameFont);
-  placedLabel(this, "透明标签1", QStringLiteral("版本：2.1"), {248, 8, 108, 24});
-  placedLabel(this, "透明标签3", QStringLiteral("全 新 的 NBA 2K 系 列 修 改 器"), {19, 62, 218, 24});
+  placedLabel(this, "透明标签1", Text::tr("版本：%1").arg(QStringLiteral("2.1")), {248, 8, 108, 24});
+  placedLabel(this, "透明标签3", Text::tr("全 新 的 NBA 2K 系 列 修 改 器"), {19, 62, 218, 24});
 
   for (const AboutLink& link : kAboutLinks) addLink(this, link);
 
-  QPushButton* donate = placedButton(this, "超级按钮1", QStringLiteral("捐赠"), {296, 54, 56, 32});
+  QPushButton* donate = placedButton(this, "超级按钮1", Text::tr("捐赠"), {296, 54, 56, 32});
   donate->setEnabled(settings::linkUrl(settings::WebPage::Donation).isValid());
   connect(donate, &QPushButton::clicked, this, [] { settings::openWebPage(settings::WebPage::Donation); });
-  QPushButton* ok = placedButton(this, "超级按钮2", QStringLiteral("确定"), {296, 176, 56, 32});
+  QPushButton* ok = placedButton(this, "超级按钮2", Text::tr("确定"), {296, 176, 56, 32});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

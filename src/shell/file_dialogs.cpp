@@ -1,4 +1,6 @@
 #include "shell/file_dialogs.h"
+#include "shell/core_texts.h"
+#include "shell/ui_text.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -46,9 +48,9 @@ QStringList saveFileFilters() {
     patterns << patternsOf(kind);
   }
   QStringList filters;
-  filters << filterEntry(QStringLiteral("所有可支持存档(") + shown.join(QLatin1Char(';')) + QLatin1Char(')'), patterns);
+  filters << filterEntry(Text::tr("所有可支持存档(%1)").arg(shown.join(QLatin1Char(';'))), patterns);
   for (container::SaveKind kind : kKindsWithTables)
-    filters << filterEntry(toQString(container::kindFilterLabel(kind)), patternsOf(kind));
+    filters << filterEntry(coreText(container::kindFilterLabel(kind)), patternsOf(kind));
   return filters;
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "shell/page_catalog.h"
+#include "shell/ui_text.h"
 #include "workbook/workbook.h"
 
 namespace shell {
@@ -14,11 +15,13 @@ FilterBox::FilterBox(int page, std::vector<FilterGroup> groups, QWidget* parent)
   setObjectName(filterBoxNameOf(page));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(6, 2, 6, 2);
-  auto* label = new QLabel(QStringLiteral("列筛选"), this);
+  auto* label = new QLabel(this);
+  setUiText(label, QT_TRANSLATE_NOOP("shell::Text", "列筛选"));
   label->setObjectName(tabTextOf(page) + QStringLiteral("_列筛选"));
   layout->addWidget(label);
   for (const FilterGroup& group : groups_) {
-    auto* box = new QCheckBox(group.text, this);
+    auto* box = new QCheckBox(this);
+    setUiText(box, group.text.toUtf8().constData());
     box->setObjectName(group.name);
     box->setChecked(true);
     layout->addWidget(box);

@@ -1,5 +1,6 @@
 #include "shell/filter_groups.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <string_view>
 
@@ -23,11 +24,28 @@ struct LocatedBoxes {
 };
 
 constexpr std::array<LocatedBoxes, 5> kLocatedBoxes{{
-    {TableId::Arenas, {"名称", "参数", "外观"}},
-    {TableId::Teams, {"名称", "参数", "相关", "状态", "阵容", "轮转", "员工", "数据", "纪录"}},
-    {TableId::Staff, {"名称", "基本", "能力", "状态", "战术"}},
-    {TableId::Jerseys, {"图案", "名称", "参数", "颜色", "自建球队颜色"}},
-    {TableId::HeadShapes, {"头部", "面部", "嘴", "耳", "鼻", "眼", "未知"}},
+    {TableId::Arenas,
+     {QT_TRANSLATE_NOOP("shell::Text", "名称"), QT_TRANSLATE_NOOP("shell::Text", "参数"),
+      QT_TRANSLATE_NOOP("shell::Text", "外观")}},
+    {TableId::Teams,
+     {QT_TRANSLATE_NOOP("shell::Text", "名称"), QT_TRANSLATE_NOOP("shell::Text", "参数"),
+      QT_TRANSLATE_NOOP("shell::Text", "相关"), QT_TRANSLATE_NOOP("shell::Text", "状态"),
+      QT_TRANSLATE_NOOP("shell::Text", "阵容"), QT_TRANSLATE_NOOP("shell::Text", "轮转"),
+      QT_TRANSLATE_NOOP("shell::Text", "员工"), QT_TRANSLATE_NOOP("shell::Text", "数据"),
+      QT_TRANSLATE_NOOP("shell::Text", "纪录")}},
+    {TableId::Staff,
+     {QT_TRANSLATE_NOOP("shell::Text", "名称"), QT_TRANSLATE_NOOP("shell::Text", "基本"),
+      QT_TRANSLATE_NOOP("shell::Text", "能力"), QT_TRANSLATE_NOOP("shell::Text", "状态"),
+      QT_TRANSLATE_NOOP("shell::Text", "战术")}},
+    {TableId::Jerseys,
+     {QT_TRANSLATE_NOOP("shell::Text", "图案"), QT_TRANSLATE_NOOP("shell::Text", "名称"),
+      QT_TRANSLATE_NOOP("shell::Text", "参数"), QT_TRANSLATE_NOOP("shell::Text", "颜色"),
+      QT_TRANSLATE_NOOP("shell::Text", "自建球队颜色")}},
+    {TableId::HeadShapes,
+     {QT_TRANSLATE_NOOP("shell::Text", "头部"), QT_TRANSLATE_NOOP("shell::Text", "面部"),
+      QT_TRANSLATE_NOOP("shell::Text", "嘴"), QT_TRANSLATE_NOOP("shell::Text", "耳"),
+      QT_TRANSLATE_NOOP("shell::Text", "鼻"), QT_TRANSLATE_NOOP("shell::Text", "眼"),
+      QT_TRANSLATE_NOOP("shell::Text", "未知")}},
 }};
 
 std::vector<FilterGroup> locatedGroups(TableId table) {

@@ -7,7 +7,7 @@ namespace shell {
 
 struct FilterGroup {
   QString name;         // object name of the check box, e.g. "球员3_能力"
-  QString text;         // its caption, e.g. "能力"
+  QString text;         // its Chinese caption, the key of its translation
   int firstColumn = 0;  // first grid column of the group
   int columnCount = 0;  // 0: a box that changes nothing (undecoded tables)
 };

@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "shell/main_window.h"
+#include "shell/translators.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Corvane"));
+  shell::applyLanguage(settings::storedInterfaceLanguage());
   shell::MainWindow window;
   window.show();
   const QStringList arguments = QApplication::arguments();

@@ -5,32 +5,38 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "shell/language_menu.h"
 #include "shell/settings_window.h"
 #include "shell/tool_menus.h"
+#include "shell/ui_text.h"
 
 namespace shell {
 
 namespace {
 
-QAction* addItem(QMenu* menu, const QString& text, const QKeySequence& shortcut = {}) {
-  QAction* action = menu->addAction(text);
-  action->setObjectName(text);
+// Menus and items are named by their Chinese texts whatever the language.
+QAction* addItem(QMenu* menu, const char* source, const QKeySequence& shortcut = {}) {
+  QAction* action = menu->addAction(QString());
+  action->setObjectName(QString::fromUtf8(source));
+  setUiText(action, source);
   if (!shortcut.isEmpty()) action->setShortcut(shortcut);
   return action;
 }
 
-QMenu* addMenu(QMenuBar* bar, const QString& title) {
-  QMenu* menu = bar->addMenu(title);
-  menu->setObjectName(title);
+QMenu* addMenu(QMenuBar* bar, const char* source) {
+  QMenu* menu = bar->addMenu(QString());
+  menu->setObjectName(QString::fromUtf8(source));
+  setUiText(menu, source);
   return menu;
 }
 
 void fillTestMenu(QMenu* test) {
   // The test entries carry no command.
-  addItem(test, QStringLiteral("测试所有"));
+  addItem(test, QT_TRANSLATE_NOOP("shell::Text", "测试所有"));
   for (int grid = 1; grid <= 6; ++grid) {
-    QMenu* sub = test->addMenu(QStringLiteral("测试表格%1").arg(grid));
-    sub->setObjectName(sub->title());
+    QMenu* sub = test->addMenu(QString());
+    sub->setObjectName(QStringLiteral("测试表格%1").arg(grid));
+    setUiText(sub, QT_TRANSLATE_NOOP("shell::Text", "测试表格%1"), grid);
   }
 }
 
@@ -39,36 +45,42 @@ void fillTestMenu(QMenu* test) {
 MainMenus::MainMenus(QMainWindow* window) {
   QMenuBar* bar = window->menuBar();
 
-  file = addMenu(bar, QStringLiteral("文件(&F)"));
-  open = addItem(file, QStringLiteral("打开"), QKeySequence(Qt::CTRL | Qt::Key_O));
-  save = addItem(file, QStringLiteral("保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
-  saveAs = addItem(file, QStringLiteral("另存为"), QKeySequence(Qt::CTRL | Qt::Key_L));
-  close = addItem(file, QStringLiteral("关闭"), QKeySequence(Qt::CTRL | Qt::Key_F4));
+  file = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "文件(&F)"));
+  open = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "打开"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  save = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  saveAs = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "另存为"), QKeySequence(Qt::CTRL | Qt::Key_L));
+  close = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "关闭"), QKeySequence(Qt::CTRL | Qt::Key_F4));
   file->addSeparator();
-  exit = addItem(file, QStringLiteral("退出"));
+  exit = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "退出"));
 
-  settings = addMenu(bar, QStringLiteral("设置(&S)"));
-  directorySettings = addItem(settings, QStringLiteral("目录设置"));
+  settings = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "设置(&S)"));
+  directorySettings = addItem(settings, QT_TRANSLATE_NOOP("shell::Text", "目录设置"));
   QObject::connect(directorySettings, &QAction::triggered, window, [window] { showSettingsWindow(window); });
-  openFolder = settings->addMenu(QStringLiteral("打开目录"));
+  openFolder = settings->addMenu(QString());
   openFolder->setObjectName(QStringLiteral("打开目录"));
+  setUiText(openFolder, QT_TRANSLATE_NOOP("shell::Text", "打开目录"));
   fillFolderMenu(openFolder, window);
+  // Named in both languages, so that it is found whichever is shown.
+  language = settings->addMenu(kLanguageMenuTitle);
+  language->setObjectName(kLanguageMenuTitle);
+  fillLanguageMenu(language);
   settings->addSeparator();
-  startPage = addItem(settings, QStringLiteral("主界面"));
-  tablesPage = addItem(settings, QStringLiteral("修改界面"));
+  startPage = addItem(settings, QT_TRANSLATE_NOOP("shell::Text", "主界面"));
+  tablesPage = addItem(settings, QT_TRANSLATE_NOOP("shell::Text", "修改界面"));
 
-  help = addMenu(bar, QStringLiteral("帮助"));
-  support = addMenu(bar, QStringLiteral("支持软件开发(&D)"));
+  help = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "帮助"));
+  support = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "支持软件开发(&D)"));
   fillHelpMenus(help, support, window);
 
-  test = addMenu(bar, QStringLiteral("测试"));
+  test = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "测试"));
   fillTestMenu(test);
   test->menuAction()->setVisible(false);
 
-  rowMenu = new QMenu(QStringLiteral("菜单"), window);
+  rowMenu = new QMenu(window);
   rowMenu->setObjectName(QStringLiteral("菜单"));
-  copyRows = addItem(rowMenu, QStringLiteral("复制行"));
-  pasteRows = addItem(rowMenu, QStringLiteral("粘贴行"));
+  setUiText(rowMenu, QT_TRANSLATE_NOOP("shell::Text", "菜单"));
+  copyRows = addItem(rowMenu, QT_TRANSLATE_NOOP("shell::Text", "复制行"));
+  pasteRows = addItem(rowMenu, QT_TRANSLATE_NOOP("shell::Text", "粘贴行"));
 
   enableFileCommands(false);
 }

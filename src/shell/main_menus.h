@@ -23,6 +23,7 @@ struct MainMenus {
   QMenu* settings = nullptr;
   QAction* directorySettings = nullptr;
   QMenu* openFolder = nullptr;
+  QMenu* language = nullptr;  // "语言 / Language": 中文 and English
 
   QMenu* help = nullptr;
   QMenu* support = nullptr;

@@ -21,6 +21,7 @@
 #include "shell/search_bar.h"
 #include "shell/start_page.h"
 #include "shell/table_page.h"
+#include "shell/ui_text.h"
 #include "shell/window_texts.h"
 
 namespace shell {
@@ -66,7 +67,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
 
   testMode_ = settings::readDirectorySetting("Test") == "1";
   menus_->test->menuAction()->setVisible(testMode_);
-  loadTimeButton_ = tablePage(1)->addFilterButton(QStringLiteral("设置2"), QStringLiteral("设置"));
+  loadTimeButton_ = tablePage(1)->addFilterButton(QStringLiteral("设置2"), QT_TRANSLATE_NOOP("shell::Text", "设置"));
   if (loadTimeButton_) loadTimeButton_->setVisible(testMode_);
 
   files_.dialogs().setInitialFolder(toQString(settings::readDirectorySetting("Saves")));
@@ -96,7 +97,7 @@ QWidget* MainWindow::buildTablesPage() {
   for (int p = 1; p <= container::kPageCount; ++p) {
     auto* tablePage = new TablePage(book_, p, tables_);
     tablePages_.at(static_cast<std::size_t>(p - 1)) = tablePage;
-    tables_->addTab(tablePage, tabTextOf(p));
+    tables_->addTab(tablePage, tabCaptionOf(p));
     GridView* view = tablePage->grid();
     connect(view, &GridView::rowMenuRequested, this, &MainWindow::showRowMenu);
     connect(view, &GridView::cursorMoved, this, [this](int row, int column) { search_->showCursor(row, column); });
@@ -179,8 +180,24 @@ void MainWindow::showOpenFile() {
   const bool open = book_.fileOpen();
   tables_->setVisible(open);
   menus_->enableFileCommands(open);
-  setWindowTitle(open ? windowTitleWithFile(files_.fileName()) : kWindowTitle);
+  showWindowTitle();
   if (open && testMode_ && loadTimeButton_) loadTimeButton_->setText(QString::number(book_.lastLoadMilliseconds()));
+}
+
+void MainWindow::showWindowTitle() {
+  setWindowTitle(book_.fileOpen() ? windowTitleWithFile(files_.fileName()) : kWindowTitle);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QMainWindow::changeEvent(event);
+}
+
+void MainWindow::retranslate() {
+  retranslateTexts(this);
+  for (int p = 1; p <= container::kPageCount; ++p) tables_->setTabText(p - 1, tabCaptionOf(p));
+  showWindowTitle();
+  onTablePageChanged();
 }
 
 void MainWindow::saveSave() {
@@ -190,7 +207,7 @@ void MainWindow::saveSave() {
 
 void MainWindow::saveSaveAs() {
   if (!book_.fileOpen()) return;
-  if (files_.saveAs()) setWindowTitle(windowTitleWithFile(files_.fileName()));
+  if (files_.saveAs()) showWindowTitle();
 }
 
 void MainWindow::closeSave() {

@@ -56,6 +56,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -65,6 +66,10 @@ class MainWindow : public QMainWindow {
   void onTablePageChanged();
   void onWorkbookChanged(const workbook::CellChange& change);
   void showOpenFile();
+  void showWindowTitle();
+  // Shows every text of the window and its tool windows in the language
+  // just chosen.
+  void retranslate();
   // Unsaved edits: asks whether to save them first (Yes / No / Cancel).
   // True when the caller may go on and drop them.
   bool settleUnsavedEdits();

@@ -5,13 +5,11 @@
 namespace shell {
 
 void showFileMessage(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Information, kMessageCaption, text, QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Information, messageCaption(), text, QMessageBox::Ok, parent);
   box.exec();
 }
 
-QString closePromptText(const QString& path) {
-  return QStringLiteral("关闭前是否保存至") + QLatin1Char('"') + path + QLatin1Char('"');
-}
+QString closePromptText(const QString& path) { return Text::tr("关闭前是否保存至\"%1\"").arg(path); }
 
 QMessageBox::StandardButton askSaveBeforeClose(QWidget* parent, const QString& path) {
   QMessageBox box(QMessageBox::Question, kWindowTitle, closePromptText(path),
@@ -22,9 +20,9 @@ QMessageBox::StandardButton askSaveBeforeClose(QWidget* parent, const QString& p
 }
 
 bool askSaveWithoutBackup(QWidget* parent, const QString& reason) {
-  QMessageBox box(QMessageBox::Warning, kMessageCaption,
-                  QStringLiteral("备份存档失败：") + reason + QStringLiteral("\n\n是否不备份直接保存？"),
-                  QMessageBox::Yes | QMessageBox::No, parent);
+  QMessageBox box(QMessageBox::Warning, messageCaption(),
+                  Text::tr("备份存档失败：%1\n\n是否不备份直接保存？").arg(reason), QMessageBox::Yes | QMessageBox::No,
+                  parent);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "container/table_directory.h"
+#include "shell/core_texts.h"
 
 namespace shell {
 
@@ -27,6 +28,8 @@ QString tabTextOf(int page) {
   const auto tab = container::infoOf(container::tableOfPage(page)).tab;
   return QString::fromUtf8(tab.data(), static_cast<qsizetype>(tab.size()));
 }
+
+QString tabCaptionOf(int page) { return coreText(container::infoOf(container::tableOfPage(page)).tab); }
 
 QString filterBoxNameOf(int page) { return tabTextOf(page) + QStringLiteral("_列筛选分组框"); }
 

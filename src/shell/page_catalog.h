@@ -13,7 +13,10 @@ struct PageEntry {
 };
 
 const PageEntry& pageAt(int page);
+// The page's name as the core has it, in Chinese: part of object names.
 QString tabTextOf(int page);
+// The page's name in the interface language, for its tab.
+QString tabCaptionOf(int page);
 // Name of the page's column-filter box, e.g. "球员0_列筛选分组框".
 QString filterBoxNameOf(int page);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/ui_text.h"
 #include "views/search.h"
 
 namespace shell {
@@ -22,9 +23,10 @@ QLineEdit* makeSearchText(const QString& name, QWidget* parent) {
   return edit;
 }
 
-QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
+QPushButton* makeButton(const QString& name, const char* caption, QWidget* parent) {
+  auto* button = new QPushButton(parent);
   button->setObjectName(name);
+  setUiText(button, caption);
   button->setFixedWidth(48);
   return button;
 }
@@ -39,12 +41,13 @@ SearchBar::SearchBar(QWidget* parent) : QGroupBox(parent) {
   chooser1_ = makeChooser(QStringLiteral("查找类别1"));
   text2_ = makeSearchText(QStringLiteral("查找内容2"), this);
   chooser2_ = makeChooser(QStringLiteral("查找类别2"));
-  up_ = makeButton(QStringLiteral("向上查找"), QStringLiteral("向上"), this);
-  down_ = makeButton(QStringLiteral("向下查找"), QStringLiteral("向下"), this);
-  case_ = new QCheckBox(QStringLiteral("区分大小写"), this);
+  up_ = makeButton(QStringLiteral("向上查找"), QT_TRANSLATE_NOOP("shell::Text", "向上"), this);
+  down_ = makeButton(QStringLiteral("向下查找"), QT_TRANSLATE_NOOP("shell::Text", "向下"), this);
+  case_ = new QCheckBox(this);
   case_->setObjectName(QStringLiteral("区分大小写"));
+  setUiText(case_, QT_TRANSLATE_NOOP("shell::Text", "区分大小写"));
   case_->setChecked(true);
-  case_->setToolTip(QStringLiteral("取消勾选时查找不区分大小写"));
+  setUiToolTip(case_, QT_TRANSLATE_NOOP("shell::Text", "取消勾选时查找不区分大小写"));
   status_ = new QLabel(QStringLiteral("(0,0)"), this);
   status_->setObjectName(QStringLiteral("状态"));
   for (QWidget* w : {static_cast<QWidget*>(text1_), static_cast<QWidget*>(chooser1_), static_cast<QWidget*>(text2_),
@@ -79,7 +82,7 @@ QComboBox* SearchBar::makeChooser(const QString& name) {
 }
 
 void SearchBar::fillChoosers(const QStringList& titles) {
-  QStringList items{QString(), QStringLiteral("序号")};
+  QStringList items{QString(), Text::tr("序号")};
   items += titles;
   for (QComboBox* chooser : {chooser1_, chooser2_}) {
     const int kept = chooser->currentIndex();

@@ -11,6 +11,7 @@
 
 #include "settings/directory_settings.h"
 #include "shell/tools_dialogs.h"
+#include "shell/ui_text.h"
 
 namespace shell {
 
@@ -24,12 +25,18 @@ struct SettingsRow {
 };
 
 constexpr SettingsRow kRows[6] = {
-    {"Program", "游戏目录", "游戏目录打开", "请选择游戏目录"},
-    {"Saves", "存档目录", "存档目录打开", "请选择存档目录"},
-    {"CaChe", "缓存目录", "缓存目录打开", "请选择缓存目录"},
-    {"shoes", "球鞋目录", "球鞋目录打开", "请选择球鞋目录"},
-    {"Online Data", "在线数据", "在线数据打开", "请选择在线数据目录"},
-    {"Backup", "备份存档", "备份存档打开", "请选择备份存档目录"},
+    {"Program", QT_TRANSLATE_NOOP("shell::Text", "游戏目录"), "游戏目录打开",
+     QT_TRANSLATE_NOOP("shell::Text", "请选择游戏目录")},
+    {"Saves", QT_TRANSLATE_NOOP("shell::Text", "存档目录"), "存档目录打开",
+     QT_TRANSLATE_NOOP("shell::Text", "请选择存档目录")},
+    {"CaChe", QT_TRANSLATE_NOOP("shell::Text", "缓存目录"), "缓存目录打开",
+     QT_TRANSLATE_NOOP("shell::Text", "请选择缓存目录")},
+    {"shoes", QT_TRANSLATE_NOOP("shell::Text", "球鞋目录"), "球鞋目录打开",
+     QT_TRANSLATE_NOOP("shell::Text", "请选择球鞋目录")},
+    {"Online Data", QT_TRANSLATE_NOOP("shell::Text", "在线数据"), "在线数据打开",
+     QT_TRANSLATE_NOOP("shell::Text", "请选择在线数据目录")},
+    {"Backup", QT_TRANSLATE_NOOP("shell::Text", "备份存档"), "备份存档打开",
+     QT_TRANSLATE_NOOP("shell::Text", "请选择备份存档目录")},
 };
 
 int rowOfValue(const QString& valueName) {
@@ -38,9 +45,11 @@ int rowOfValue(const QString& valueName) {
   return -1;
 }
 
-QPushButton* namedButton(const QString& name, QWidget* parent) {
-  auto* button = new QPushButton(name, parent);
-  button->setObjectName(name);
+// A button named by its Chinese caption whatever the language.
+QPushButton* namedButton(const char* caption, QWidget* parent) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(QString::fromUtf8(caption));
+  setUiText(button, caption);
   return button;
 }
 
@@ -48,17 +57,19 @@ QPushButton* namedButton(const QString& name, QWidget* parent) {
 
 SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("设置"));
-  setWindowTitle(QStringLiteral("设置"));
+  setUiWindowTitle(this, QT_TRANSLATE_NOOP("shell::Text", "设置"));
   resize(486, 259);
 
   auto* rows = new QGridLayout;
   for (int row = 0; row < 6; ++row) {
-    const QString label = QString::fromUtf8(kRows[row].label);
-    rows->addWidget(new QLabel(label, this), row, 0);
+    auto* label = new QLabel(this);
+    setUiText(label, kRows[row].label);
+    rows->addWidget(label, row, 0);
     edits_[row] = new QLineEdit(this);
-    edits_[row]->setObjectName(label);
+    edits_[row]->setObjectName(QString::fromUtf8(kRows[row].label));
     rows->addWidget(edits_[row], row, 1);
-    auto* browseButton = new QPushButton(QStringLiteral("打开"), this);
+    auto* browseButton = new QPushButton(this);
+    setUiText(browseButton, QT_TRANSLATE_NOOP("shell::Text", "打开"));
     browseButton->setObjectName(QString::fromUtf8(kRows[row].buttonName));
     browseButton->setFixedWidth(60);
     connect(browseButton, &QPushButton::clicked, this, [this, row] { browse(row); });
@@ -66,10 +77,10 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   }
 
   auto* buttons = new QHBoxLayout;
-  QPushButton* reset = namedButton(QStringLiteral("重置目录"), this);
-  QPushButton* underGame = namedButton(QStringLiteral("一键设置至游戏目录"), this);
-  QPushButton* read = namedButton(QStringLiteral("读取"), this);
-  QPushButton* save = namedButton(QStringLiteral("保存"), this);
+  QPushButton* reset = namedButton(QT_TRANSLATE_NOOP("shell::Text", "重置目录"), this);
+  QPushButton* underGame = namedButton(QT_TRANSLATE_NOOP("shell::Text", "一键设置至游戏目录"), this);
+  QPushButton* read = namedButton(QT_TRANSLATE_NOOP("shell::Text", "读取"), this);
+  QPushButton* save = namedButton(QT_TRANSLATE_NOOP("shell::Text", "保存"), this);
   connect(reset, &QPushButton::clicked, this, &SettingsWindow::resetFolders);
   connect(underGame, &QPushButton::clicked, this, &SettingsWindow::setFoldersUnderGame);
   connect(read, &QPushButton::clicked, this, &SettingsWindow::readStoredValues);
@@ -96,7 +107,7 @@ void SettingsWindow::saveValues() {
   const QString executable =
       settings::withTrailingSeparator(settings::gameFolder(program)) + QString::fromLatin1(settings::kGameExecutable);
   if (program.isEmpty() || !QFileInfo(executable).isFile())
-    showInformation(this, QStringLiteral("请确保游戏运行目录中含有nba2k12.exe文件"));
+    showInformation(this, Text::tr("请确保游戏运行目录中含有nba2k12.exe文件"));
 }
 
 void SettingsWindow::resetFolders() {
@@ -112,7 +123,7 @@ void SettingsWindow::setFoldersUnderGame() {
   // is not the game's folder yet.
   const QString game = settings::gameFolder(settings::readSetting("Program"));
   if (game.isEmpty()) {
-    showInformation(this, QStringLiteral("请先设置游戏目录，并确保游戏目录下有nba2k12.exe"));
+    showInformation(this, Text::tr("请先设置游戏目录，并确保游戏目录下有nba2k12.exe"));
     return;
   }
   for (const settings::FolderAssignment& assignment : settings::gameDataFolders(game)) {
@@ -123,7 +134,7 @@ void SettingsWindow::setFoldersUnderGame() {
 
 void SettingsWindow::browse(int row) {
   const QString chosen =
-      chooseFolder(this, QString::fromUtf8(kRows[row].prompt), settings::withoutTrailingSeparator(edits_[row]->text()));
+      chooseFolder(this, Text::tr(kRows[row].prompt), settings::withoutTrailingSeparator(edits_[row]->text()));
   showText(row, chosen);
 }
 

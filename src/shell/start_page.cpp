@@ -11,6 +11,7 @@
 #include "settings/links.h"
 #include "shell/tools_dialogs.h"
 #include "shell/tools_pictures.h"
+#include "shell/ui_text.h"
 
 namespace shell {
 
@@ -22,6 +23,12 @@ QString droppedLocalPath(const QMimeData* mime) {
     if (url.isLocalFile() && !url.toLocalFile().isEmpty()) return url.toLocalFile();
   return {};
 }
+
+QLabel* captionLabel(const char* source, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  setUiText(label, source);
+  return label;
+}
 }  // namespace
 
 GamePicture::GamePicture(QWidget* parent) : QLabel(parent) {
@@ -29,7 +36,7 @@ GamePicture::GamePicture(QWidget* parent) : QLabel(parent) {
   setPixmap(basketballPicture(64));
   setFixedSize(64, 64);
   setCursor(Qt::PointingHandCursor);
-  setToolTip(QStringLiteral("单击启动游戏；把nba2k12.exe拖放到这里以设置游戏位置"));
+  setUiToolTip(this, QT_TRANSLATE_NOOP("shell::Text", "单击启动游戏；把nba2k12.exe拖放到这里以设置游戏位置"));
   setAcceptDrops(true);
 }
 
@@ -39,11 +46,11 @@ void GamePicture::mousePressEvent(QMouseEvent* event) {
     case settings::LaunchOutcome::Started:
       break;
     case settings::LaunchOutcome::NotFound:
-      showInformation(
-          this, QStringLiteral("没有找到游戏。请把游戏目录中的nba2k12.exe拖放到这张图片上，然后单击图片启动游戏。"));
+      showInformation(this,
+                      Text::tr("没有找到游戏。请把游戏目录中的nba2k12.exe拖放到这张图片上，然后单击图片启动游戏。"));
       break;
     case settings::LaunchOutcome::StartFailed:
-      showInformation(this, QStringLiteral("无法启动游戏，请确认nba2k12.exe可以运行。"));
+      showInformation(this, Text::tr("无法启动游戏，请确认nba2k12.exe可以运行。"));
       break;
   }
 }
@@ -61,13 +68,18 @@ void GamePicture::dropEvent(QDropEvent* event) {
 
 SponsorPicture::SponsorPicture(QWidget* parent) : QLabel(parent) {
   setObjectName(QStringLiteral("赞助图片"));
-  setPixmap(sponsorBanner(QStringLiteral("赞助商")));
+  setPixmap(sponsorBanner(Text::tr("赞助商")));
   setFixedSize(100, 23);
 }
 
 void SponsorPicture::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
   settings::openWebPage(settings::WebPage::SponsorSite);
+}
+
+void SponsorPicture::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) setPixmap(sponsorBanner(Text::tr("赞助商")));
+  QLabel::changeEvent(event);
 }
 
 void SponsorPicture::enterEvent(QEnterEvent* event) {
@@ -84,15 +96,16 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
   layout->setContentsMargins(24, 24, 24, 24);
 
   auto* game = new GamePicture(this);
-  auto* gameCaption = new QLabel(QStringLiteral("启动游戏"), this);
+  auto* gameCaption = new QLabel(this);
   gameCaption->setObjectName(QStringLiteral("启动游戏"));
+  setUiText(gameCaption, QT_TRANSLATE_NOOP("shell::Text", "启动游戏"));
   layout->addWidget(game, 0, Qt::AlignLeft);
   layout->addWidget(gameCaption, 0, Qt::AlignLeft);
   layout->addSpacing(32);
 
-  layout->addWidget(new QLabel(QStringLiteral("特别赞助："), this), 0, Qt::AlignLeft);
+  layout->addWidget(captionLabel(QT_TRANSLATE_NOOP("shell::Text", "特别赞助："), this), 0, Qt::AlignLeft);
   layout->addWidget(new SponsorPicture(this), 0, Qt::AlignLeft);
-  layout->addWidget(new QLabel(QStringLiteral("赞助："), this), 0, Qt::AlignLeft);
+  layout->addWidget(captionLabel(QT_TRANSLATE_NOOP("shell::Text", "赞助："), this), 0, Qt::AlignLeft);
   layout->addStretch();
 }
 

@@ -29,6 +29,8 @@ class SponsorPicture : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
+  // The banner's caption is painted, so it is painted anew in a new language.
+  void changeEvent(QEvent* event) override;
 };
 
 class StartPage : public QWidget {

@@ -8,6 +8,7 @@
 #include "shell/filter_box.h"
 #include "shell/grid_view.h"
 #include "shell/page_catalog.h"
+#include "shell/ui_text.h"
 
 namespace shell {
 
@@ -35,10 +36,11 @@ TablePage::TablePage(workbook::Workbook& book, int page, QWidget* parent) : QWid
   }
 }
 
-QPushButton* TablePage::addFilterButton(const QString& name, const QString& caption) {
+QPushButton* TablePage::addFilterButton(const QString& name, const char* caption) {
   if (!filter_) return nullptr;
-  auto* button = new QPushButton(caption, filter_);
+  auto* button = new QPushButton(filter_);
   button->setObjectName(name);
+  setUiText(button, caption);
   button->setFixedSize(66, 24);
   filter_->layout()->addWidget(button);
   return button;

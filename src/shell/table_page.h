@@ -20,8 +20,9 @@ class TablePage : public QWidget {
   int page() const { return page_; }
   GridView* grid() const { return view_; }
   FilterBox* filterBox() const { return filter_; }
-  // The box's extra button ("设置2" on the first player page), if any.
-  QPushButton* addFilterButton(const QString& name, const QString& caption);
+  // The box's extra button ("设置2" on the first player page), if any;
+  // `caption` is a source text marked for translation.
+  QPushButton* addFilterButton(const QString& name, const char* caption);
 
  private:
   workbook::Workbook& book_;

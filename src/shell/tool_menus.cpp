@@ -10,6 +10,7 @@
 #include "settings/links.h"
 #include "shell/about_window.h"
 #include "shell/tools_dialogs.h"
+#include "shell/ui_text.h"
 
 // The guide is compiled into this static library; its resource has to be
 // registered by hand before the first use.
@@ -29,14 +30,22 @@ struct FolderItem {
 };
 
 constexpr FolderItem kFolderItems[] = {
-    {"游戏目录", "Program", FolderAction::Open, "请在设置界面中设置游戏运行目录！"},
-    {"存档目录", "Saves", FolderAction::Open, "请在设置界面中设置游戏存档目录！"},
-    {"缓存目录", "CaChe", FolderAction::Open, "请在设置界面中设置游戏缓存目录！"},
-    {"球鞋目录", "shoes", FolderAction::Open, "请在设置界面中设置游戏球鞋目录！"},
-    {"在线数据", "Online Data", FolderAction::Open, "请在设置界面中设置游戏在线数据！"},
-    {"备份存档目录", "Backup", FolderAction::Open, "请在设置界面中设置游戏备份存档！"},
-    {"清除缓存", "CaChe", FolderAction::Clear, "请在设置界面中设置游戏缓存目录！"},
-    {"清除备份存档", "Backup", FolderAction::Clear, "请在设置界面中设置备份存档目录！"},
+    {QT_TRANSLATE_NOOP("shell::Text", "游戏目录"), "Program", FolderAction::Open,
+     QT_TRANSLATE_NOOP("shell::Text", "请在设置界面中设置游戏运行目录！")},
+    {QT_TRANSLATE_NOOP("shell::Text", "存档目录"), "Saves", FolderAction::Open,
+     QT_TRANSLATE_NOOP("shell::Text", "请在设置界面中设置游戏存档目录！")},
+    {QT_TRANSLATE_NOOP("shell::Text", "缓存目录"), "CaChe", FolderAction::Open,
+     QT_TRANSLATE_NOOP("shell::Text", "请在设置界面中设置游戏缓存目录！")},
+    {QT_TRANSLATE_NOOP("shell::Text", "球鞋目录"), "shoes", FolderAction::Open,
+     QT_TRANSLATE_NOOP("shell::Text", "请在设置界面中设置游戏球鞋目录！")},
+    {QT_TRANSLATE_NOOP("shell::Text", "在线数据"), "Online Data", FolderAction::Open,
+     QT_TRANSLATE_NOOP("shell::Text", "请在设置界面中设置游戏在线数据！")},
+    {QT_TRANSLATE_NOOP("shell::Text", "备份存档目录"), "Backup", FolderAction::Open,
+     QT_TRANSLATE_NOOP("shell::Text", "请在设置界面中设置游戏备份存档！")},
+    {QT_TRANSLATE_NOOP("shell::Text", "清除缓存"), "CaChe", FolderAction::Clear,
+     QT_TRANSLATE_NOOP("shell::Text", "请在设置界面中设置游戏缓存目录！")},
+    {QT_TRANSLATE_NOOP("shell::Text", "清除备份存档"), "Backup", FolderAction::Clear,
+     QT_TRANSLATE_NOOP("shell::Text", "请在设置界面中设置备份存档目录！")},
 };
 
 void runFolderItem(const FolderItem& item, QWidget* parent) {
@@ -50,7 +59,7 @@ void runFolderItem(const FolderItem& item, QWidget* parent) {
     outcome = settings::clearFolder(valueName, [parent](const QString& folder) {
       return askConfirmation(
           parent,
-          QStringLiteral("文件夹“%1”及其中的全部内容将被移到回收站，然后重新建立为空文件夹。\n是否继续？").arg(folder));
+          Text::tr("文件夹“%1”及其中的全部内容将被移到回收站，然后重新建立为空文件夹。\n是否继续？").arg(folder));
     });
   }
   const QString folder = settings::storedFolder(valueName);
@@ -59,13 +68,13 @@ void runFolderItem(const FolderItem& item, QWidget* parent) {
     case settings::FolderOutcome::Declined:
       break;
     case settings::FolderOutcome::EmptyValue:
-      showInformation(parent, QString::fromUtf8(item.emptyMessage));
+      showInformation(parent, Text::tr(item.emptyMessage));
       break;
     case settings::FolderOutcome::NotAFolder:
-      showInformation(parent, QStringLiteral("“%1”是一个文件，不是文件夹，没有清除任何内容。").arg(folder));
+      showInformation(parent, Text::tr("“%1”是一个文件，不是文件夹，没有清除任何内容。").arg(folder));
       break;
     case settings::FolderOutcome::TrashFailed:
-      showInformation(parent, QStringLiteral("无法把文件夹“%1”移到回收站，文件夹保持原样。").arg(folder));
+      showInformation(parent, Text::tr("无法把文件夹“%1”移到回收站，文件夹保持原样。").arg(folder));
       break;
   }
 }
@@ -76,13 +85,17 @@ struct LinkItem {
 };
 
 constexpr LinkItem kHelpLinks[] = {
-    {"检查更新", settings::WebPage::VersionNews}, {"我的博客", settings::WebPage::Blog},
-    {"我的轻博客", settings::WebPage::LightBlog}, {"我的微博", settings::WebPage::Microblog},
+    {QT_TRANSLATE_NOOP("shell::Text", "检查更新"), settings::WebPage::VersionNews},
+    {QT_TRANSLATE_NOOP("shell::Text", "我的博客"), settings::WebPage::Blog},
+    {QT_TRANSLATE_NOOP("shell::Text", "我的轻博客"), settings::WebPage::LightBlog},
+    {QT_TRANSLATE_NOOP("shell::Text", "我的微博"), settings::WebPage::Microblog},
     {nullptr, settings::WebPage::SponsorForum},
 };
 
-QAction* addLinkAction(QMenu* menu, const QString& caption, settings::WebPage page) {
-  QAction* action = menu->addAction(caption);
+// `caption` is a source text; nullptr leaves the text to refreshLinkActions().
+QAction* addLinkAction(QMenu* menu, const char* caption, settings::WebPage page) {
+  QAction* action = menu->addAction(QString());
+  if (caption) setUiText(action, caption);
   action->setObjectName(settings::linkKey(page));
   QObject::connect(action, &QAction::triggered, menu, [page] { settings::openWebPage(page); });
   return action;
@@ -106,24 +119,24 @@ void keepLinksCurrent(QMenu* menu, const QList<QPair<QAction*, settings::WebPage
 
 void fillFolderMenu(QMenu* openFolderMenu, QWidget* parent) {
   for (const FolderItem& item : kFolderItems) {
-    QAction* action = openFolderMenu->addAction(QString::fromUtf8(item.caption));
+    QAction* action = openFolderMenu->addAction(QString());
+    setUiText(action, item.caption);
     QObject::connect(action, &QAction::triggered, openFolderMenu, [&item, parent] { runFolderItem(item, parent); });
   }
 }
 
 void fillHelpMenus(QMenu* help, QMenu* support, QWidget* parent) {
-  QObject::connect(help->addAction(QStringLiteral("教程")), &QAction::triggered, help,
-                   [parent] { showUserGuide(parent); });
-  QObject::connect(help->addAction(QStringLiteral("关于")), &QAction::triggered, help,
-                   [parent] { showAboutWindow(parent); });
+  QAction* guide = help->addAction(QString());
+  setUiText(guide, QT_TRANSLATE_NOOP("shell::Text", "教程"));
+  QObject::connect(guide, &QAction::triggered, help, [parent] { showUserGuide(parent); });
+  QAction* about = help->addAction(QString());
+  setUiText(about, QT_TRANSLATE_NOOP("shell::Text", "关于"));
+  QObject::connect(about, &QAction::triggered, help, [parent] { showAboutWindow(parent); });
   QList<QPair<QAction*, settings::WebPage>> helpLinks;
-  for (const LinkItem& link : kHelpLinks) {
-    const QString caption = link.caption ? QString::fromUtf8(link.caption) : settings::sponsorForumCaption();
-    helpLinks.append({addLinkAction(help, caption, link.page), link.page});
-  }
+  for (const LinkItem& link : kHelpLinks) helpLinks.append({addLinkAction(help, link.caption, link.page), link.page});
   keepLinksCurrent(help, helpLinks);
 
-  QAction* donate = addLinkAction(support, QStringLiteral("我要捐助"), settings::WebPage::Donation);
+  QAction* donate = addLinkAction(support, QT_TRANSLATE_NOOP("shell::Text", "我要捐助"), settings::WebPage::Donation);
   keepLinksCurrent(support, {{donate, settings::WebPage::Donation}});
 }
 
@@ -135,7 +148,7 @@ void showUserGuide(QWidget* parent) {
     guide->setWindowFlag(Qt::Window);
     guide->setAttribute(Qt::WA_DeleteOnClose);
     guide->setObjectName(QStringLiteral("教程"));
-    guide->setWindowTitle(QStringLiteral("教程"));
+    setUiWindowTitle(guide, QT_TRANSLATE_NOOP("shell::Text", "教程"));
     guide->setOpenLinks(true);
     guide->setOpenExternalLinks(false);
     guide->setSource(QUrl(QStringLiteral("qrc:/tools/user-guide.html")));

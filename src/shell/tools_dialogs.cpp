@@ -4,10 +4,11 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "shell/window_texts.h"
+
 namespace shell {
 
 namespace {
-const QString kCaption = QStringLiteral("信息：");
 
 InformationFunction& informationFunction() {
   static InformationFunction function;
@@ -25,12 +26,12 @@ FolderChooserFunction& folderChooserFunction() {
 
 void showInformation(QWidget* parent, const QString& text) {
   if (informationFunction()) return informationFunction()(parent, text);
-  QMessageBox::information(parent, kCaption, text, QMessageBox::Ok);
+  QMessageBox::information(parent, messageCaption(), text, QMessageBox::Ok);
 }
 
 bool askConfirmation(QWidget* parent, const QString& text) {
   if (confirmationFunction()) return confirmationFunction()(parent, text);
-  return QMessageBox::question(parent, kCaption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+  return QMessageBox::question(parent, messageCaption(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
          QMessageBox::Yes;
 }
 

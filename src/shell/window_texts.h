@@ -2,15 +2,18 @@
 // The fixed texts and sizes of the main window.
 #include <QString>
 
+#include "shell/ui_text.h"
+
 namespace shell {
 
+// The caption is the program's name and is the same in every language.
 inline const QString kWindowTitle = QStringLiteral("NBA 2K12Corvane       By Tamrell");
 // Seven blanks before "By" in the title, 27 before the file name's label.
 inline QString windowTitleWithFile(const QString& fileName) {
-  return kWindowTitle + QString(27, QLatin1Char(' ')) + QStringLiteral("当前存档：") + fileName;
+  return kWindowTitle + QString(27, QLatin1Char(' ')) + Text::tr("当前存档：") + fileName;
 }
 
-inline const QString kMessageCaption = QStringLiteral("信息：");
+inline QString messageCaption() { return Text::tr("信息："); }
 
 inline constexpr int kWindowLeft = 50;
 inline constexpr int kWindowTop = 50;

@@ -29,7 +29,10 @@ MessageBoxAnswer::MessageBoxAnswer(QList<QMessageBox::StandardButton> buttons)
     captions_ << box->windowTitle();
     const QMessageBox::StandardButton button = buttons_.takeFirst();
     if (buttons_.isEmpty()) timer_->stop();
-    if (QAbstractButton* b = box->button(button)) b->click();
+    if (QAbstractButton* b = box->button(button)) {
+      buttonTexts_ << b->text();
+      b->click();
+    }
   });
   timer_->start();
 }

@@ -26,11 +26,14 @@ class MessageBoxAnswer {
   const QString& caption() const { return captions_.front(); }
   const QStringList& texts() const { return texts_; }
   const QStringList& captions() const { return captions_; }
+  // The text of each button pressed, e.g. "&Yes" or "是(&Y)".
+  const QStringList& buttonTexts() const { return buttonTexts_; }
 
  private:
   QList<QMessageBox::StandardButton> buttons_;
   QStringList texts_;
   QStringList captions_;
+  QStringList buttonTexts_;
   class QTimer* timer_;
 };
 

@@ -97,7 +97,7 @@ TEST_F(ShellTest, AFailedSaveBeforeOpeningKeepsTheEditsAndTheOpenFile) {
   MessageBoxAnswer answers({QMessageBox::Yes, QMessageBox::Ok});
   window_->menus().open->trigger();
   ASSERT_EQ(answers.count(), 2);
-  EXPECT_EQ(answers.captions().at(1), shell::kMessageCaption);
+  EXPECT_EQ(answers.captions().at(1), shell::messageCaption());
   EXPECT_EQ(window_->windowTitle(), title);
   EXPECT_TRUE(window_->book().modified());
   EXPECT_EQ(grid(kPlayers).cell(1, 1), "Edited");

@@ -1,0 +1,612 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>settings::Links</name>
+    <message>
+        <source>赞助论坛</source>
+        <translation>Sponsor forum</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Text</name>
+    <message>
+        <source>我的博客：</source>
+        <translation>My blog: </translation>
+    </message>
+    <message>
+        <source>我的轻博客：</source>
+        <translation>My light blog: </translation>
+    </message>
+    <message>
+        <source>我的微博：</source>
+        <translation>My Weibo: </translation>
+    </message>
+    <message>
+        <source>球员</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>球员0</source>
+        <translation>Players 0</translation>
+    </message>
+    <message>
+        <source>球员1</source>
+        <translation>Players 1</translation>
+    </message>
+    <message>
+        <source>自建模板</source>
+        <translation>Custom templates</translation>
+    </message>
+    <message>
+        <source>MP模板</source>
+        <translation>MP templates</translation>
+    </message>
+    <message>
+        <source>传奇球员</source>
+        <translation>Legends</translation>
+    </message>
+    <message>
+        <source>球馆</source>
+        <translation>Arenas</translation>
+    </message>
+    <message>
+        <source>球队</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>大学</source>
+        <translation>Colleges</translation>
+    </message>
+    <message>
+        <source>赛程_82场</source>
+        <translation>Schedule 82</translation>
+    </message>
+    <message>
+        <source>赛程_58场</source>
+        <translation>Schedule 58</translation>
+    </message>
+    <message>
+        <source>赛程_29场</source>
+        <translation>Schedule 29</translation>
+    </message>
+    <message>
+        <source>赛程_14场</source>
+        <translation>Schedule 14</translation>
+    </message>
+    <message>
+        <source>赛程_季前赛</source>
+        <translation>Preseason</translation>
+    </message>
+    <message>
+        <source>员工</source>
+        <translation>Staff</translation>
+    </message>
+    <message>
+        <source>战术</source>
+        <translation>Plays</translation>
+    </message>
+    <message>
+        <source>球员数据</source>
+        <translation>Player stats</translation>
+    </message>
+    <message>
+        <source>球队数据</source>
+        <translation>Team stats</translation>
+    </message>
+    <message>
+        <source>名</source>
+        <translation>First names</translation>
+    </message>
+    <message>
+        <source>姓</source>
+        <translation>Last names</translation>
+    </message>
+    <message>
+        <source>球衣</source>
+        <translation>Jerseys</translation>
+    </message>
+    <message>
+        <source>头型</source>
+        <translation>Head shapes</translation>
+    </message>
+    <message>
+        <source>强制阵容</source>
+        <translation>Lineups</translation>
+    </message>
+    <message>
+        <source>纪录</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>奖项</source>
+        <translation>Awards</translation>
+    </message>
+    <message>
+        <source>选秀计划</source>
+        <translation>Draft plan</translation>
+    </message>
+    <message>
+        <source>队间战绩</source>
+        <translation>Head to head</translation>
+    </message>
+    <message>
+        <source>名人堂</source>
+        <translation>Hall of Fame</translation>
+    </message>
+    <message>
+        <source>对战</source>
+        <translation>Matchups</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>基本</source>
+        <translation>Basics</translation>
+    </message>
+    <message>
+        <source>外表</source>
+        <translation>Looks</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>Stats</translation>
+    </message>
+    <message>
+        <source>技术</source>
+        <translation>Skills</translation>
+    </message>
+    <message>
+        <source>能力</source>
+        <translation>Ratings</translation>
+    </message>
+    <message>
+        <source>倾向</source>
+        <translation>Tendencies</translation>
+    </message>
+    <message>
+        <source>热点</source>
+        <translation>Hot spots</translation>
+    </message>
+    <message>
+        <source>热区</source>
+        <translation>Hot zones</translation>
+    </message>
+    <message>
+        <source>动作</source>
+        <translation>Animations</translation>
+    </message>
+    <message>
+        <source>合同</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>护具</source>
+        <translation>Gear</translation>
+    </message>
+    <message>
+        <source>荣誉</source>
+        <translation>Honors</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>名单(*.ROS)</source>
+        <translation>Roster (*.ROS)</translation>
+    </message>
+    <message>
+        <source>王朝(*.FXG)</source>
+        <translation>Association (*.FXG)</translation>
+    </message>
+    <message>
+        <source>我的球员(*.CMG)</source>
+        <translation>My Player (*.CMG)</translation>
+    </message>
+    <message>
+        <source>传奇球员(*.SMG)</source>
+        <translation>Legend (*.SMG)</translation>
+    </message>
+    <message>
+        <source>常规赛(*.RFG)</source>
+        <translation>Regular season (*.RFG)</translation>
+    </message>
+    <message>
+        <source>季后赛(*.PMG)</source>
+        <translation>Playoffs (*.PMG)</translation>
+    </message>
+    <message>
+        <source>列筛选</source>
+        <translation>Column filter</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>外观</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>相关</source>
+        <translation>Related</translation>
+    </message>
+    <message>
+        <source>阵容</source>
+        <translation>Roster</translation>
+    </message>
+    <message>
+        <source>轮转</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>图案</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>自建球队颜色</source>
+        <translation>Custom team colors</translation>
+    </message>
+    <message>
+        <source>头部</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>面部</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>嘴</source>
+        <translation>Mouth</translation>
+    </message>
+    <message>
+        <source>耳</source>
+        <translation>Ears</translation>
+    </message>
+    <message>
+        <source>鼻</source>
+        <translation>Nose</translation>
+    </message>
+    <message>
+        <source>眼</source>
+        <translation>Eyes</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>测试所有</source>
+        <translation>Test all</translation>
+    </message>
+    <message>
+        <source>测试表格%1</source>
+        <translation>Test grid %1</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>设置(&amp;S)</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>目录设置</source>
+        <translation>Folder settings</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>主界面</source>
+        <translation>Start page</translation>
+    </message>
+    <message>
+        <source>修改界面</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>支持软件开发(&amp;D)</source>
+        <translation>Support &amp;development</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>复制行</source>
+        <translation>Copy rows</translation>
+    </message>
+    <message>
+        <source>粘贴行</source>
+        <translation>Paste rows</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>向上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>向下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>取消勾选时查找不区分大小写</source>
+        <translation>When unchecked, the search ignores case</translation>
+    </message>
+    <message>
+        <source>游戏目录</source>
+        <translation>Game folder</translation>
+    </message>
+    <message>
+        <source>请选择游戏目录</source>
+        <translation>Choose the game folder</translation>
+    </message>
+    <message>
+        <source>存档目录</source>
+        <translation>Saves folder</translation>
+    </message>
+    <message>
+        <source>请选择存档目录</source>
+        <translation>Choose the saves folder</translation>
+    </message>
+    <message>
+        <source>缓存目录</source>
+        <translation>Cache folder</translation>
+    </message>
+    <message>
+        <source>请选择缓存目录</source>
+        <translation>Choose the cache folder</translation>
+    </message>
+    <message>
+        <source>球鞋目录</source>
+        <translation>Shoes folder</translation>
+    </message>
+    <message>
+        <source>请选择球鞋目录</source>
+        <translation>Choose the shoes folder</translation>
+    </message>
+    <message>
+        <source>在线数据</source>
+        <translation>Online data</translation>
+    </message>
+    <message>
+        <source>请选择在线数据目录</source>
+        <translation>Choose the online data folder</translation>
+    </message>
+    <message>
+        <source>备份存档</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>请选择备份存档目录</source>
+        <translation>Choose the backup folder</translation>
+    </message>
+    <message>
+        <source>重置目录</source>
+        <translation>Reset folders</translation>
+    </message>
+    <message>
+        <source>一键设置至游戏目录</source>
+        <translation>Set all from the game folder</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>单击启动游戏；把nba2k12.exe拖放到这里以设置游戏位置</source>
+        <translation>Click to start the game; drop nba2k12.exe here to set where the game is</translation>
+    </message>
+    <message>
+        <source>启动游戏</source>
+        <translation>Start the game</translation>
+    </message>
+    <message>
+        <source>特别赞助：</source>
+        <translation>Special sponsor:</translation>
+    </message>
+    <message>
+        <source>赞助：</source>
+        <translation>Sponsors:</translation>
+    </message>
+    <message>
+        <source>请在设置界面中设置游戏运行目录！</source>
+        <translation>Set the game folder in the settings window first.</translation>
+    </message>
+    <message>
+        <source>请在设置界面中设置游戏存档目录！</source>
+        <translation>Set the saves folder in the settings window first.</translation>
+    </message>
+    <message>
+        <source>请在设置界面中设置游戏缓存目录！</source>
+        <translation>Set the cache folder in the settings window first.</translation>
+    </message>
+    <message>
+        <source>请在设置界面中设置游戏球鞋目录！</source>
+        <translation>Set the shoes folder in the settings window first.</translation>
+    </message>
+    <message>
+        <source>请在设置界面中设置游戏在线数据！</source>
+        <translation>Set the online data folder in the settings window first.</translation>
+    </message>
+    <message>
+        <source>备份存档目录</source>
+        <translation>Backup folder</translation>
+    </message>
+    <message>
+        <source>请在设置界面中设置游戏备份存档！</source>
+        <translation>Set the backup folder in the settings window first.</translation>
+    </message>
+    <message>
+        <source>清除缓存</source>
+        <translation>Clear the cache</translation>
+    </message>
+    <message>
+        <source>清除备份存档</source>
+        <translation>Clear the backups</translation>
+    </message>
+    <message>
+        <source>请在设置界面中设置备份存档目录！</source>
+        <translation>Set the backup folder in the settings window first.</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>我的博客</source>
+        <translation>My blog</translation>
+    </message>
+    <message>
+        <source>我的轻博客</source>
+        <translation>My light blog</translation>
+    </message>
+    <message>
+        <source>我的微博</source>
+        <translation>My Weibo</translation>
+    </message>
+    <message>
+        <source>教程</source>
+        <translation>User guide</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>我要捐助</source>
+        <translation>Donate</translation>
+    </message>
+    <message>
+        <source>版本：%1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>全 新 的 NBA 2K 系 列 修 改 器</source>
+        <translation>A new editor for the NBA 2K series</translation>
+    </message>
+    <message>
+        <source>捐赠</source>
+        <translation>Donate</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>所有可支持存档(%1)</source>
+        <translation>All supported saves (%1)</translation>
+    </message>
+    <message>
+        <source>关闭前是否保存至&quot;%1&quot;</source>
+        <translation>Save to &quot;%1&quot; before closing?</translation>
+    </message>
+    <message>
+        <source>备份存档失败：%1
+
+是否不备份直接保存？</source>
+        <translation>Backing up the save failed: %1
+
+Save without a backup?</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>请确保游戏运行目录中含有nba2k12.exe文件</source>
+        <translation>Make sure the game folder contains nba2k12.exe.</translation>
+    </message>
+    <message>
+        <source>请先设置游戏目录，并确保游戏目录下有nba2k12.exe</source>
+        <translation>Set the game folder first, and make sure it contains nba2k12.exe.</translation>
+    </message>
+    <message>
+        <source>没有找到游戏。请把游戏目录中的nba2k12.exe拖放到这张图片上，然后单击图片启动游戏。</source>
+        <translation>The game was not found. Drop nba2k12.exe from the game folder onto this picture, then click the picture to start the game.</translation>
+    </message>
+    <message>
+        <source>无法启动游戏，请确认nba2k12.exe可以运行。</source>
+        <translation>The game could not be started. Make sure nba2k12.exe can run.</translation>
+    </message>
+    <message>
+        <source>赞助商</source>
+        <translation>Sponsor</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”及其中的全部内容将被移到回收站，然后重新建立为空文件夹。
+是否继续？</source>
+        <translation>The folder &quot;%1&quot; and everything in it will be moved to the recycle bin, then created again empty.
+Continue?</translation>
+    </message>
+    <message>
+        <source>“%1”是一个文件，不是文件夹，没有清除任何内容。</source>
+        <translation>&quot;%1&quot; is a file, not a folder; nothing was cleared.</translation>
+    </message>
+    <message>
+        <source>无法把文件夹“%1”移到回收站，文件夹保持原样。</source>
+        <translation>The folder &quot;%1&quot; could not be moved to the recycle bin; it was left as it was.</translation>
+    </message>
+    <message>
+        <source>当前存档：</source>
+        <translation>Current save: </translation>
+    </message>
+    <message>
+        <source>信息：</source>
+        <translation>Information</translation>
+    </message>
+</context>
+</TS>
