@@ -9,7 +9,8 @@ constexpr const char* kUsage =
     "       corvane-cli import FILE --table T --input CSV [--output OUT] [--backup-dir DIR | --no-backup] [--strict] "
     "[--dry-run]\n"
     "       corvane-cli verify FILE\n"
-    "       corvane-cli sample --kind KIND --output OUT [--seed N] [--scale small|realistic|full] [--checksum]\n";
+    "       corvane-cli sample --kind KIND --output OUT [--seed N] "
+    "[--scale small|realistic|full] [--checksum [little|big]]\n";
 }
 
 int runCli(const std::vector<std::string>& args, Environment& env) {

@@ -1,5 +1,6 @@
 #pragma once
 // The entry point of corvane-cli, callable from tests.
+#include <chrono>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -12,6 +13,8 @@ struct Environment {
   std::ostream& err;
   // The "Backup" directory setting (empty when unset).
   std::function<std::string()> backupSetting = [] { return std::string(); };
+  // How long a save waits for another program saving the same file.
+  std::chrono::milliseconds lockWait{30000};
 };
 
 enum ExitCode { kSuccess = 0, kDifferent = 1, kBadInput = 2 };

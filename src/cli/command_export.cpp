@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "cli/arguments.h"
 #include "cli/cli.h"
 #include "cli/csv.h"
+#include "cli/process.h"
 #include "cli/table_argument.h"
 #include "container/file_io.h"
 #include "workbook/workbook.h"
@@ -19,8 +21,14 @@ int runExport(const std::vector<std::string>& args, Environment& env) {
   }
   const auto table = tableArgument(parsed.value("--table"), "export", env.err);
   if (!table) return kBadInput;
+  const std::string& file = parsed.positional()[0];
+  const auto output = parsed.value("--output");
+  if (std::error_code ec; output && std::filesystem::equivalent(*output, file, ec)) {
+    env.err << "export: --output \"" << *output << "\" is the save being read; choose another file\n";
+    return kBadInput;
+  }
   workbook::Workbook book;
-  if (container::Status s = book.open(parsed.positional()[0]); !s) {
+  if (container::Status s = book.open(file, container::OpenAccess::ReadOnly); !s) {
     env.err << s.message() << "\n";
     return kBadInput;
   }
@@ -36,7 +44,7 @@ int runExport(const std::vector<std::string>& args, Environment& env) {
     for (int c = 0; c < columns; ++c) fields.push_back(grid.cell(r, c));
     document += csvLine(fields);
   }
-  if (auto output = parsed.value("--output")) {
+  if (output) {
     const container::ByteSpan bytes(reinterpret_cast<const std::uint8_t*>(document.data()), document.size());
     if (container::Status s = container::writeFileAtomically(*output, bytes); !s) {
       env.err << "export: " << s.message() << "\n";
@@ -45,7 +53,7 @@ int runExport(const std::vector<std::string>& args, Environment& env) {
   } else {
     env.out << document;
   }
-  return kSuccess;
+  return finishOutput(env, "export", kSuccess);
 }
 
 }  // namespace cli

@@ -1,12 +1,14 @@
 #include <algorithm>
-#include <fstream>
+#include <filesystem>
 #include <map>
-#include <sstream>
 
 #include "cli/arguments.h"
 #include "cli/cli.h"
 #include "cli/csv.h"
+#include "cli/csv_input.h"
+#include "cli/process.h"
 #include "cli/table_argument.h"
+#include "container/file_lock.h"
 #include "workbook/workbook.h"
 
 namespace cli {
@@ -19,15 +21,6 @@ struct PlannedCell {
   int row = 0, column = 0;
   std::string recordText, title, text;
 };
-
-bool readWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = buffer.str();
-  return static_cast<bool>(in) || in.eof();
-}
 
 // Grid column of each header field (-1 for "序号"). A title the table shows
 // twice maps its n-th appearance in the header to its n-th column.
@@ -79,12 +72,16 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
     return kBadInput;
   }
   std::string document;
-  if (!readWholeFile(*input, document)) {
-    env.err << "import: cannot read \"" << *input << "\"\n";
+  if (auto error = readCsvInput(*input, document)) {
+    env.err << "import: " << *error << "\n";
     return kBadInput;
   }
+  workbook::Workbook book;
+  // A header may name a column twice at most a few times over; a row far
+  // wider than the table is no export of it.
+  const std::size_t maxFields = static_cast<std::size_t>(book.grid(container::pageOf(*table)).columnCount()) + 16;
   std::vector<CsvRow> rows;
-  if (auto error = parseCsv(document, rows)) {
+  if (auto error = parseCsv(document, rows, maxFields)) {
     env.err << "import: " << *input << " line " << error->line << ": " << error->message << "\n";
     return kBadInput;
   }
@@ -93,7 +90,17 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
     return kBadInput;
   }
 
-  workbook::Workbook book;
+  // One writer at a time: the file stays locked from this read to the
+  // rename that replaces it, so a second import waits and then reads this
+  // one's result instead of overwriting it.
+  const bool dryRun = parsed.has("--dry-run");
+  container::FileLock lock;
+  if (!dryRun) {
+    if (container::Status s = lock.acquire(parsed.positional()[0], env.lockWait); !s) {
+      env.err << "import: " << s.message() << "\n";
+      return kBadInput;
+    }
+  }
   if (container::Status s = book.open(parsed.positional()[0]); !s) {
     env.err << s.message() << "\n";
     return kBadInput;
@@ -115,6 +122,7 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
 
   // Check the whole file before changing anything.
   std::vector<PlannedCell> planned;
+  std::map<std::string, std::size_t> lineOfRecord;
   for (std::size_t line = 1; line < rows.size(); ++line) {
     const CsvRow& fields = rows[line];
     if (fields.size() == 1 && fields[0].empty()) continue;  // a blank line
@@ -130,6 +138,11 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
               << container::infoOf(*table).tab << "\n";
       return kBadInput;
     }
+    if (const auto [first, fresh] = lineOfRecord.emplace(record, line + 1); !fresh) {
+      env.err << "import: " << *input << " lines " << first->second << " and " << line + 1 << " both name record \""
+              << record << "\"\n";
+      return kBadInput;
+    }
     for (std::size_t f = 0; f < fields.size(); ++f) {
       const int column = columnOf[f];
       if (column < 0 || fields[f] == grid.cell(found->second, column)) continue;
@@ -139,9 +152,16 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
 
   // Each changed cell goes through the table's check, as a pasted cell does.
   // A dry run makes the same edits in memory and shows what they changed.
-  const bool dryRun = parsed.has("--dry-run");
   int applied = 0, normalised = 0, rejected = 0;
   for (const PlannedCell& cell : planned) {
+    // A NUL would cut the text short and stray bytes would turn into
+    // replacement characters: such a cell is refused, not taken changed.
+    if (const auto problem = cellTextProblem(cell.text)) {
+      ++rejected;
+      env.err << "rejected: row " << cell.recordText << " column " << cell.title << ": " << printableText(cell.text)
+              << " (" << *problem << ")\n";
+      continue;
+    }
     const workbook::EditOutcome outcome = book.editCell(page, cell.row, cell.column, cell.text);
     if (dryRun) {
       for (const workbook::CellEdit& edit : outcome.batch.cells) {
@@ -177,15 +197,25 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
   options.backup = !parsed.has("--no-backup");
   options.backupFolder = parsed.value("--backup-dir").value_or(env.backupSetting());
   const auto output = parsed.value("--output");
+  // The file written to is locked as well, unless it is the one read.
+  container::FileLock outputLock;
+  if (std::error_code ec; output && std::filesystem::exists(*output, ec) &&
+                          !std::filesystem::equivalent(*output, parsed.positional()[0], ec)) {
+    if (container::Status s = outputLock.acquire(*output, env.lockWait); !s) {
+      env.err << "import: " << s.message() << "\n";
+      return kBadInput;
+    }
+  }
   const workbook::SaveResult result = output ? book.saveAs(*output, options) : book.save(options);
-  env.out << summary;
   if (!result.ok()) {
     env.err << "import: " << result.status.message()
             << (result.failedAt == workbook::SaveStage::Backup ? " (use --no-backup to save without a backup)" : "")
             << "\n";
     return kBadInput;
   }
-  return kSuccess;
+  // Only now: "applied" means written.
+  env.out << summary;
+  return finishOutput(env, "import", kSuccess);
 }
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include "cli/arguments.h"
 #include "cli/cli.h"
 #include "cli/json.h"
+#include "cli/process.h"
 #include "workbook/workbook.h"
 
 namespace cli {
@@ -21,7 +22,9 @@ void printJson(const workbook::Workbook& book, std::ostream& out) {
     out << *container::baseOffset(image.kind);
   else
     out << "null";
-  out << ", \"checksum\": " << (book.hasLeadingChecksum() ? "\"valid\"" : "\"none\"") << ", \"tables\": [";
+  out << ", \"checksum\": " << (book.hasLeadingChecksum() ? "\"valid\"" : "\"none\"") << ", \"checksumOrder\": "
+      << (book.hasLeadingChecksum() ? jsonString(container::checksumOrderName(book.checksumOrder())) : "null")
+      << ", \"tables\": [";
   if (tables) {
     for (int page = 1; page <= container::kPageCount; ++page) {
       const TableId id = container::tableOfPage(page);
@@ -53,7 +56,11 @@ void printText(const workbook::Workbook& book, std::ostream& out) {
       << "kind: " << container::kindName(image.kind) << " (" << static_cast<int>(image.kind) << ", " << image.extension
       << ")\n"
       << "file size: " << image.bytes.size() << "\n"
-      << "checksum: " << (book.hasLeadingChecksum() ? "valid (bytes 0-3 are the CRC-32 of the rest)" : "none") << "\n";
+      << "checksum: "
+      << (book.hasLeadingChecksum() ? "valid (bytes 0-3 are the CRC-32 of the rest, " +
+                                          std::string(container::checksumOrderName(book.checksumOrder())) + "-endian)"
+                                    : std::string("none"))
+      << "\n";
   if (!book.hasTables()) {
     out << "base offset: none (this kind holds no tables)\n";
     return;
@@ -90,7 +97,7 @@ int runInfo(const std::vector<std::string>& args, Environment& env) {
     return kBadInput;
   }
   workbook::Workbook book;
-  if (container::Status s = book.open(parsed.positional()[0]); !s) {
+  if (container::Status s = book.open(parsed.positional()[0], container::OpenAccess::ReadOnly); !s) {
     env.err << s.message() << "\n";
     return kBadInput;
   }
@@ -98,7 +105,7 @@ int runInfo(const std::vector<std::string>& args, Environment& env) {
     printJson(book, env.out);
   else
     printText(book, env.out);
-  return kSuccess;
+  return finishOutput(env, "info", kSuccess);
 }
 
 }  // namespace cli

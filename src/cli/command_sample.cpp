@@ -6,7 +6,17 @@
 
 namespace cli {
 
-int runSample(const std::vector<std::string>& args, Environment& env) {
+int runSample(const std::vector<std::string>& rawArgs, Environment& env) {
+  // "--checksum" takes an optional order: "--checksum big".
+  std::vector<std::string> args;
+  container::ChecksumOrder order = container::ChecksumOrder::Little;
+  for (std::size_t i = 0; i < rawArgs.size(); ++i) {
+    args.push_back(rawArgs[i]);
+    if (rawArgs[i] == "--checksum" && i + 1 < rawArgs.size() &&
+        (rawArgs[i + 1] == "little" || rawArgs[i + 1] == "big")) {
+      order = rawArgs[++i] == "big" ? container::ChecksumOrder::Big : container::ChecksumOrder::Little;
+    }
+  }
   Arguments parsed;
   if (auto error = Arguments::parse(args, {"--kind", "--output", "--seed", "--scale"}, {"--checksum"}, parsed)) {
     env.err << "sample: " << *error << "\n";
@@ -41,6 +51,7 @@ int runSample(const std::vector<std::string>& args, Environment& env) {
     options.scale = *s;
   }
   options.checksum = parsed.has("--checksum");
+  options.checksumOrder = order;
   if (container::Status s = sample::writeSampleFile(*output, options); !s) {
     env.err << "sample: " << s.message() << "\n";
     return kBadInput;

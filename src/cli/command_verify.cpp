@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/cli.h"
+#include "cli/process.h"
 #include "container/checksum.h"
 #include "workbook/workbook.h"
 
@@ -43,7 +44,7 @@ int runVerify(const std::vector<std::string>& args, Environment& env) {
     return kBadInput;
   }
   workbook::Workbook book;
-  if (container::Status s = book.open(parsed.positional()[0]); !s) {
+  if (container::Status s = book.open(parsed.positional()[0], container::OpenAccess::ReadOnly); !s) {
     env.err << s.message() << "\n";
     return kBadInput;
   }
@@ -63,7 +64,7 @@ int runVerify(const std::vector<std::string>& args, Environment& env) {
   if (rebuilt == original) {
     env.out << "identical\n";
     checksumLine();
-    return kSuccess;
+    return finishOutput(env, "verify", kSuccess);
   }
   const std::size_t common = std::min(rebuilt.size(), original.size());
   std::size_t i = 0;
@@ -81,7 +82,7 @@ int runVerify(const std::vector<std::string>& args, Environment& env) {
     env.out << "length: " << original.size() << " bytes in the file, " << rebuilt.size() << " rebuilt\n";
   }
   checksumLine();
-  return kDifferent;
+  return finishOutput(env, "verify", kDifferent);
 }
 
 }  // namespace cli

@@ -21,7 +21,7 @@ std::string csvLine(const CsvRow& fields) {
   return line + "\r\n";
 }
 
-std::optional<CsvError> parseCsv(std::string_view doc, std::vector<CsvRow>& rows) {
+std::optional<CsvError> parseCsv(std::string_view doc, std::vector<CsvRow>& rows, std::size_t maxFields) {
   if (doc.substr(0, 3) == "\xEF\xBB\xBF") doc.remove_prefix(3);
   rows.clear();
   CsvRow row;
@@ -67,6 +67,9 @@ std::optional<CsvError> parseCsv(std::string_view doc, std::vector<CsvRow>& rows
       continue;
     }
     if (c == ',') {
+      if (row.size() + 1 >= maxFields) {
+        return CsvError{line, "more than " + std::to_string(maxFields) + " fields; the table has fewer columns"};
+      }
       endField();
       rowStarted = true;
       ++i;

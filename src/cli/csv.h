@@ -22,8 +22,9 @@ struct CsvError {
   std::string message;
 };
 
-// Parses a whole document; an unterminated quote or text after a closing
-// quote is an error naming the line.
-std::optional<CsvError> parseCsv(std::string_view document, std::vector<CsvRow>& rows);
+// Parses a whole document; an unterminated quote, text after a closing
+// quote or a row of more than maxFields fields is an error naming the line.
+std::optional<CsvError> parseCsv(std::string_view document, std::vector<CsvRow>& rows,
+                                 std::size_t maxFields = static_cast<std::size_t>(-1));
 
 }  // namespace cli

@@ -1,5 +1,6 @@
 #include "container/file_io.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -8,13 +9,13 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <random>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #if defined(_WIN32)
 #include <io.h>
 #else
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -26,29 +27,216 @@ namespace {
 
 std::string systemReason() { return std::strerror(errno); }
 
-std::array<std::atomic<int>, 6> injectedErrors{};
+std::function<int(FileStep)>& stepHook() {
+  static std::function<int(FileStep)> hook;
+  return hook;
+}
 
 // True, with errno set, when a test has made this step fail.
 bool injectedFailure(FileStep step) {
-  const int error = injectedErrors[static_cast<std::size_t>(step)].load();
+  const auto& hook = stepHook();
+  if (!hook) return false;
+  const int error = hook(step);
   if (error == 0) return false;
   errno = error;
   return true;
 }
 
-bool flushToDisk(std::FILE* file) {
-  if (std::fflush(file) != 0) return false;
+// ---- The files an unfinished save has made, for a signal handler ----
+// Fixed slots of plain characters: a handler may read them and call
+// unlink, nothing more.
+constexpr int kFree = 0, kFilling = 1, kLive = 2;
+struct UnfinishedFile {
+  std::atomic<int> state{kFree};
+  char path[4096] = {};
+};
+std::array<UnfinishedFile, 8> unfinishedFiles;
+static_assert(std::atomic<int>::is_always_lock_free);
+
+// Notes a file to remove should the process be stopped; -1 when no slot is
+// free (the file is then only removed by the ordinary failure paths).
+int noteUnfinished(const std::string& path) {
+  if (path.size() >= sizeof(UnfinishedFile::path)) return -1;
+  for (std::size_t i = 0; i < unfinishedFiles.size(); ++i) {
+    int expected = kFree;
+    if (unfinishedFiles[i].state.compare_exchange_strong(expected, kFilling)) {
+      std::memcpy(unfinishedFiles[i].path, path.c_str(), path.size() + 1);
+      unfinishedFiles[i].state.store(kLive);
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+void forgetUnfinished(int& slot) {
+  if (slot >= 0) unfinishedFiles[static_cast<std::size_t>(slot)].state.store(kFree);
+  slot = -1;
+}
+
+// ---- System calls, in one place for each platform ----
 #if defined(_WIN32)
-  return _commit(_fileno(file)) == 0;
+int openExclusive(const std::string& path, bool) {
+  return ::_open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+bool flushDescriptor(int descriptor) { return ::_commit(descriptor) == 0; }
+bool closeDescriptor(int descriptor) { return ::_close(descriptor) == 0; }
+long writeSome(int descriptor, const std::uint8_t* data, std::size_t size) {
+  return ::_write(descriptor, data, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+}
+void removePath(const char* path) noexcept { ::_unlink(path); }
+// Windows keeps no owner or mode bits that a copy would lose here; the
+// read-only attribute follows the old file.
+void takeOwnerAndMode(int, const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  if (fs::exists(from, ec)) fs::permissions(to, fs::status(from, ec).permissions(), ec);
+}
+void flushFolder(const fs::path&) {}
 #else
-  return ::fsync(::fileno(file)) == 0;
+// Private until it takes the mode of the file it replaces.
+int openExclusive(const std::string& path, bool privateMode) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, privateMode ? 0600 : 0666);
+}
+bool flushDescriptor(int descriptor) { return ::fsync(descriptor) == 0; }
+bool closeDescriptor(int descriptor) { return ::close(descriptor) == 0; }
+long writeSome(int descriptor, const std::uint8_t* data, std::size_t size) {
+  return static_cast<long>(::write(descriptor, data, std::min<std::size_t>(size, 1u << 30)));
+}
+void removePath(const char* path) noexcept { ::unlink(path); }
+// The new file takes the owner, group and permission bits of the file it
+// replaces. Changing the owner needs privileges; a user who may not keeps
+// at least the group where they belong to it, else the file is theirs.
+void takeOwnerAndMode(int descriptor, const fs::path& from, const fs::path&) {
+  struct stat old {};
+  if (::stat(from.c_str(), &old) != 0) return;
+  if (::fchown(descriptor, old.st_uid, old.st_gid) != 0) {
+    [[maybe_unused]] const int ignored = ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid);
+  }
+  // After the owner: changing it may clear the set-id bits.
+  ::fchmod(descriptor, old.st_mode & 07777);
+}
+// The rename itself reaches the disk only with its folder.
+void flushFolder(const fs::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
 #endif
+
+bool writeWhole(int descriptor, ByteSpan bytes) {
+  const std::uint8_t* data = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const long written = writeSome(descriptor, data, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = ENOSPC;
+      return false;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// A file being written: removed on destruction unless kept.
+class NewFile {
+ public:
+  ~NewFile() { discard(); }
+  // Creates path exclusively; false with errno set when that fails.
+  bool create(const fs::path& path, FileStep step, bool privateMode = false) {
+    if (injectedFailure(step)) return false;
+    descriptor_ = openExclusive(path.string(), privateMode);
+    if (descriptor_ < 0) return false;
+    path_ = path;
+    slot_ = noteUnfinished(path.string());
+    return true;
+  }
+  // Writes, flushes and closes; false with errno set on failure.
+  bool fill(ByteSpan bytes, FileStep step, const fs::path* modelFile = nullptr) {
+    bool ok = !injectedFailure(step) && writeWhole(descriptor_, bytes);
+    if (ok && modelFile) takeOwnerAndMode(descriptor_, *modelFile, path_);
+    ok = ok && flushDescriptor(descriptor_);
+    const int error = errno;
+    const bool closed = closeDescriptor(descriptor_);
+    descriptor_ = -1;
+    if (ok && !closed) return false;
+    errno = error;
+    return ok;
+  }
+  const fs::path& path() const { return path_; }
+  // The file stays; it is no longer removed on a stop.
+  void keep() {
+    forgetUnfinished(slot_);
+    path_.clear();
+  }
+  // A stop from now on leaves the file; a failure still removes it.
+  void keepOnStop() { forgetUnfinished(slot_); }
+  void discard() {
+    if (descriptor_ >= 0) closeDescriptor(descriptor_);
+    descriptor_ = -1;
+    forgetUnfinished(slot_);
+    if (!path_.empty()) {
+      std::error_code ec;
+      fs::remove(path_, ec);
+    }
+    path_.clear();
+  }
+
+ private:
+  fs::path path_;
+  int descriptor_ = -1;
+  int slot_ = -1;
+};
+
+// Follows a chain of symbolic links to the file they name, which may not
+// exist yet (a save through a dangling link creates it).
+fs::path followLinks(fs::path path) {
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) break;
+    fs::path next = fs::read_symlink(path, ec);
+    if (ec) break;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return path;
+}
+
+Status createBackup(const BackupRequest& request, NewFile& file) {
+  const fs::path folder(request.folder.empty() ? defaultBackupFolder() : request.folder);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (!fs::is_directory(folder, ec)) {
+    return Status::failure("Cannot create the backup folder \"" + folder.string() + "\". The save was not made.");
+  }
+  const std::string stamp = backupStamp(request.when);
+  fs::path name;
+  bool created = false;
+  for (int n = 1; n <= 10000 && !created; ++n) {
+    name = folder / (stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + request.extension);
+    created = file.create(name, FileStep::CreateBackup);
+    if (!created && errno != EEXIST) break;
+  }
+  if (!created) {
+    return Status::failure("Cannot write the backup \"" + name.string() + "\": " + systemReason() +
+                           ". The save was not made.");
+  }
+  if (!file.fill(request.image, FileStep::WriteBackup)) {
+    const std::string reason = systemReason();
+    file.discard();
+    return Status::failure("Cannot write the backup \"" + name.string() + "\": " + reason + ". The save was not made.");
+  }
+  return {};
 }
 
 }  // namespace
 
-void injectFileFailure(FileStep step, int errorNumber) {
-  injectedErrors[static_cast<std::size_t>(step)].store(errorNumber);
+void setFileStepHook(std::function<int(FileStep)> hook) { stepHook() = std::move(hook); }
+
+void removeUnfinishedSaveFiles() noexcept {
+  for (UnfinishedFile& file : unfinishedFiles) {
+    if (file.state.load() == kLive) removePath(file.path);
+  }
 }
 
 std::optional<FileStamp> fileStampOf(const std::string& path) {
@@ -107,42 +295,77 @@ Status readSaveFile(const std::string& path, Bytes& out, OpenAccess access, bool
   return {};
 }
 
-Status writeFileAtomically(const std::string& path, ByteSpan bytes) {
-  const fs::path target(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::random_device entropy;
-  fs::path temporary;
-  std::FILE* file = nullptr;
-  // A fresh name each try; "x" never opens (and truncates) a file that is
-  // already there.
-  for (int attempt = 0; attempt < 8 && !file; ++attempt) {
-    temporary = folder / (target.filename().string() + ".corvane-" + std::to_string(entropy() % 1000000) + ".tmp");
-    file = injectedFailure(FileStep::CreateTemporary) ? nullptr : std::fopen(temporary.string().c_str(), "wbx");
-    if (!file && errno != EEXIST) break;
-  }
-  if (!file)
-    return Status::failure("Cannot write beside \"" + path + "\": " + systemReason() + ". Nothing was written.");
-  const bool written = !injectedFailure(FileStep::WriteTemporary) &&
-                       (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
-  const bool flushed = written && flushToDisk(file);
-  const bool closed = std::fclose(file) == 0;
+ReplaceResult replaceFile(const std::string& path, ByteSpan bytes, const BackupRequest* backup) {
+  ReplaceResult result;
+  auto fail = [&result](ReplaceStep step, Status status) {
+    result.failedAt = step;
+    result.status = std::move(status);
+    result.backupPath.clear();
+    return result;
+  };
+  const fs::path target = followLinks(fs::path(path));
   std::error_code ec;
-  if (!written || !flushed || !closed) {
-    const std::string reason = systemReason();
-    fs::remove(temporary, ec);
-    return Status::failure("Cannot write \"" + path + "\": " + reason + ". The file was left as it was.");
+  if (fs::is_directory(target, ec)) {
+    return fail(ReplaceStep::Write, Status::failure("Cannot write \"" + path + "\": it is a folder."));
   }
-  // Keep the permissions of the file being replaced.
-  if (fs::exists(target, ec)) fs::permissions(temporary, fs::status(target, ec).permissions(), ec);
-  if (injectedFailure(FileStep::Replace))
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const bool replacing = fs::exists(target, ec);
+
+  // 1. The new bytes, whole and on disk, beside the target: a full disk or a
+  // folder that may not be written stops the save before any backup exists.
+  NewFile temporary;
+  std::random_device entropy;
+  bool created = false;
+  for (int attempt = 0; attempt < 16 && !created; ++attempt) {
+    const fs::path name =
+        folder / (target.filename().string() + ".corvane-" + std::to_string(entropy() % 1000000) + ".tmp");
+    created = temporary.create(name, FileStep::CreateTemporary, replacing);
+    if (!created && errno != EEXIST) break;
+  }
+  if (!created) {
+    return fail(ReplaceStep::Write, Status::failure("Cannot write beside \"" + path + "\": " + systemReason() +
+                                                    ". The file was left as it was."));
+  }
+  if (!temporary.fill(bytes, FileStep::WriteTemporary, replacing ? &target : nullptr)) {
+    return fail(ReplaceStep::Write,
+                Status::failure("Cannot write \"" + path + "\": " + systemReason() + ". The file was left as it was."));
+  }
+
+  // 2. The backup, under a name of its own.
+  NewFile backupFile;
+  if (backup) {
+    if (Status s = createBackup(*backup, backupFile); !s) return fail(ReplaceStep::Backup, s);
+    result.backupPath = backupFile.path().string();
+  }
+
+  // 3. The switch: one rename, so the target is either the old file or the
+  // new one, never a mixture. A stop just before it leaves a backup of a
+  // file that is still as it was, which is harmless; one just after it
+  // must not take away the backup of a save that happened.
+  backupFile.keepOnStop();
+  if (injectedFailure(FileStep::Replace)) {
     ec = std::error_code(errno, std::generic_category());
-  else
-    fs::rename(temporary, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return Status::failure("Cannot replace \"" + path + "\": " + ec.message() + ". The file was left as it was.");
+  } else {
+    fs::rename(temporary.path(), target, ec);
   }
+  if (ec) {
+    return fail(ReplaceStep::Replace,
+                Status::failure("Cannot replace \"" + path + "\": " + ec.message() + ". The file was left as it was."));
+  }
+  temporary.keep();
+  backupFile.keep();
+  flushFolder(folder);
+  return result;
+}
+
+Status writeFileAtomically(const std::string& path, ByteSpan bytes) { return replaceFile(path, bytes).status; }
+
+Status writeBackup(const std::string& folder, const std::string& extension, ByteSpan image,
+                   std::chrono::system_clock::time_point when, std::string* writtenPath) {
+  NewFile file;
+  if (Status s = createBackup({folder, extension, image, when}, file); !s) return s;
+  if (writtenPath) *writtenPath = file.path().string();
+  file.keep();
   return {};
 }
 
@@ -172,22 +395,6 @@ std::string defaultBackupFolder() {
     base = fs::temp_directory_path();
   }
   return (base / "2K Sports" / "NBA 2K12" / "Saves" / "Backup").string();
-}
-
-Status writeBackup(const std::string& folder, const std::string& extension, ByteSpan image,
-                   std::chrono::system_clock::time_point when, std::string* writtenPath) {
-  const fs::path dir(folder.empty() ? defaultBackupFolder() : folder);
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (!fs::is_directory(dir, ec)) {
-    return Status::failure("Cannot create the backup folder \"" + dir.string() + "\". The save was not made.");
-  }
-  const fs::path file = dir / (backupStamp(when) + extension);
-  if (Status s = writeFileAtomically(file.string(), image); !s) {
-    return Status::failure("Cannot write the backup \"" + file.string() + "\": " + s.message());
-  }
-  if (writtenPath) *writtenPath = file.string();
-  return {};
 }
 
 }  // namespace container

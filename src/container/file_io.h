@@ -1,8 +1,11 @@
 #pragma once
-// Whole-file reads and safe writes, and the backup copy taken before every
-// save.
+// Every read and write of a save file on disk: whole-file reads, the save
+// that replaces a file without ever tearing it, and the backup copy taken
+// before each save. The system calls of the editor's file handling live
+// here and in file_lock, nowhere else.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,8 +38,34 @@ enum class OpenAccess {
 Status readSaveFile(const std::string& path, Bytes& out, OpenAccess access = OpenAccess::ReadOnly,
                     bool* writable = nullptr);
 
-// Writes through a temporary file beside the target, flushed and then
-// renamed over it: a failure never leaves a half-written save.
+// The copy of a file as it stood before a save.
+struct BackupRequest {
+  std::string folder;     // empty: defaultBackupFolder()
+  std::string extension;  // dot included, in the letter case the file has it
+  ByteSpan image;
+  std::chrono::system_clock::time_point when;
+};
+
+enum class ReplaceStep { Done, Write, Backup, Replace };
+
+struct ReplaceResult {
+  Status status;
+  ReplaceStep failedAt = ReplaceStep::Done;
+  std::string backupPath;  // the backup written, if any
+  bool ok() const { return status.ok(); }
+};
+
+// Saves bytes to path in the order that can lose nothing: the bytes go to a
+// temporary file beside the target and are flushed to disk; then the backup,
+// when one is asked for, is written under a name no other file has; then the
+// temporary file is renamed over the target. A symbolic link is followed
+// (the link stays, its target is replaced); the new file keeps the old one's
+// permission bits, and its owner and group where the process may set them.
+// A failure at any step removes the temporary file and the backup: the
+// target and the backup folder are as they were.
+ReplaceResult replaceFile(const std::string& path, ByteSpan bytes, const BackupRequest* backup = nullptr);
+
+// replaceFile without a backup.
 Status writeFileAtomically(const std::string& path, ByteSpan bytes);
 
 // The local time as 14 digits: year, month, day, hour, minute, second.
@@ -46,29 +75,34 @@ std::string backupStamp(std::chrono::system_clock::time_point when);
 // followed by "2K Sports/NBA 2K12/Saves/Backup".
 std::string defaultBackupFolder();
 
-// Copies the image, as it stands in memory, to folder/<stamp><extension>,
-// creating the folder when missing; an existing file of that name is
-// replaced. Returns the path written.
+// Writes the image to folder/<stamp><extension>, creating the folder when
+// missing. A name already taken is never replaced: the next free one of
+// <stamp>-2<extension>, <stamp>-3<extension>, … is used, claimed by an
+// exclusive create so that two saves at once cannot pick the same one.
 Status writeBackup(const std::string& folder, const std::string& extension, ByteSpan image,
                    std::chrono::system_clock::time_point when, std::string* writtenPath = nullptr);
+
+// Removes what an unfinished save has made so far (its temporary file, its
+// backup). Safe to call from a signal handler: a save stopped by SIGINT or
+// SIGTERM leaves nothing behind.
+void removeUnfinishedSaveFiles() noexcept;
 
 // The steps of reading and saving where a test can make the system fail, to
 // show that every failure leaves nothing behind (also when the tests run as
 // root, where permissions stop nothing).
 enum class FileStep { OpenForWriting, CreateTemporary, WriteTemporary, CreateBackup, WriteBackup, Replace };
-// Every later pass through the step fails with the error number given
-// (an errno value); 0 lets the step work again.
-void injectFileFailure(FileStep step, int errorNumber);
-// Injects a failure for the life of the object.
+// Called before each step: a nonzero return (an errno value) makes the step
+// fail with that error. An empty hook removes it.
+void setFileStepHook(std::function<int(FileStep)> hook);
+// Makes one step fail for the life of the object.
 class ScopedFileFailure {
  public:
-  ScopedFileFailure(FileStep step, int errorNumber) : step_(step) { injectFileFailure(step, errorNumber); }
-  ~ScopedFileFailure() { injectFileFailure(step_, 0); }
+  ScopedFileFailure(FileStep step, int errorNumber) {
+    setFileStepHook([step, errorNumber](FileStep at) { return at == step ? errorNumber : 0; });
+  }
+  ~ScopedFileFailure() { setFileStepHook({}); }
   ScopedFileFailure(const ScopedFileFailure&) = delete;
   ScopedFileFailure& operator=(const ScopedFileFailure&) = delete;
-
- private:
-  FileStep step_;
 };
 
 }  // namespace container

@@ -1,6 +1,8 @@
 #include "container/save_kind.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace container {
 
@@ -37,8 +39,14 @@ const KindRow* rowOf(SaveKind kind) {
 }  // namespace
 
 std::optional<SaveKind> classifyKind(std::string_view extension) {
+  // Windows, where the game runs, takes "roster.ros" for "roster.ROS".
+  const auto sameLetters = [](std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+  };
   for (const auto& row : kKinds) {
-    if (row.extension == extension) return row.kind;
+    if (sameLetters(row.extension, extension)) return row.kind;
   }
   return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Save kinds, chosen by the exact (case-sensitive) file extension, and the
-// base offset of each kind's table header.
+// Save kinds, chosen by the file extension in any letter case, and the base
+// offset of each kind's table header.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,7 +21,8 @@ enum class SaveKind : int {
   Iff = 9,
 };
 
-// The kind for an extension (dot included), or nothing when none matches.
+// The kind for an extension (dot included, any letter case), or nothing
+// when none matches.
 std::optional<SaveKind> classifyKind(std::string_view extension);
 
 // The extension of a path: from its last "." to the end, dot included

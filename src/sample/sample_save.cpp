@@ -216,7 +216,7 @@ Bytes SampleBuilder::build() {
                            static_cast<std::uint32_t>(container::encodePointer(at, static_cast<std::int64_t>(start))));
   }
   if (options_.checksum) {
-    container::storeLeadingChecksum(image);
+    container::storeLeadingChecksum(image, options_.checksumOrder);
   } else if (container::hasLeadingChecksum(image)) {
     image[0] ^= 0xFF;  // a random prefix that happens to be a checksum is not one we promised
   }
@@ -245,7 +245,11 @@ Bytes writeSample(const SampleOptions& options) {
     // Kinds the editor holds without decoding: seeded bytes it must keep.
     Bytes image(kUndecodedSampleBytes);
     Random(options.seed).fill(image);
-    if (options.checksum) container::storeLeadingChecksum(image);
+    if (options.checksum) {
+      container::storeLeadingChecksum(image, options.checksumOrder);
+    } else if (container::hasLeadingChecksum(image)) {
+      image[0] ^= 0xFF;
+    }
     return image;
   }
   SampleBuilder builder(options);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "container/checksum.h"
 #include "container/codec.h"
 #include "container/save_kind.h"
 #include "container/status.h"
@@ -23,6 +24,9 @@ struct SampleOptions {
   std::uint64_t seed = 1;
   Scale scale = Scale::Realistic;
   bool checksum = false;  // make bytes 0-3 the CRC-32 of the rest
+  // The byte order of that checksum (little, as the game writes it, or big,
+  // as the sibling games' editors do).
+  container::ChecksumOrder checksumOrder = container::ChecksumOrder::Little;
 };
 
 // Records laid out for a table at a scale (entry positions for the pointer

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "container/checksum.h"
 #include "container/file_io.h"
 #include "container/rebuild.h"
 #include "views/sort.h"
@@ -58,7 +57,7 @@ Status Workbook::open(const std::string& path, container::OpenAccess access) {
   if (!kind) {
     return Status::failure(
         "\"" + next.fileName + "\" is not a save this editor knows: the extension \"" + next.extension +
-        "\" is none of .ROS, .FXG, .CMG, .SMG, .RFG, .PMG, .SRO, .LRF or .iff (upper and lower case count).");
+        "\" is none of .ROS, .FXG, .CMG, .SMG, .RFG, .PMG, .SRO, .LRF or .iff (in any letter case).");
   }
   next.kind = *kind;
   // Noted before reading: a write that slips in between makes a later save
@@ -76,7 +75,7 @@ Status Workbook::open(const std::string& path, container::OpenAccess access) {
 
   image_ = std::move(next);
   tables_ = std::move(located);
-  leadingChecksum_ = container::hasLeadingChecksum(image_.bytes);
+  checksumOrder_ = container::leadingChecksumOrder(image_.bytes);
   loadGrids();
   fileOpen_ = true;
   modified_ = false;
@@ -130,7 +129,7 @@ Status Workbook::rebuildInMemory(container::Bytes& out) {
   const container::StringPool poolBefore = tables_.pool();
   out = image_.bytes;
   Status s = rebuild(out);
-  if (s && leadingChecksum_) container::storeLeadingChecksum(out);
+  if (s) container::storeLeadingChecksum(out, checksumOrder_);
   tables_.pool() = poolBefore;
   return s;
 }
@@ -175,25 +174,21 @@ SaveResult Workbook::saveTo(const std::string& path, const SaveOptions& options)
     result.failedAt = SaveStage::Rebuild;
     return result;
   }
-  if (options.backup) {
-    const auto now = options.now.value_or(std::chrono::system_clock::now());
-    if (Status s =
-            container::writeBackup(options.backupFolder, image_.extension, image_.bytes, now, &result.backupPath);
-        !s) {
-      tables_.pool() = poolBefore;
-      result.status = s;
-      result.failedAt = SaveStage::Backup;
-      return result;
-    }
-  }
-  // A checksum that was valid when the file was opened must stay valid.
-  if (leadingChecksum_) container::storeLeadingChecksum(rebuilt);
-  if (Status s = container::writeFileAtomically(path, rebuilt); !s) {
+  // A checksum that was valid when the file was opened stays valid, in the
+  // byte order it had.
+  container::storeLeadingChecksum(rebuilt, checksumOrder_);
+  // The new file is written and flushed before the backup, and the backup
+  // before the switch: whatever fails leaves neither behind.
+  container::BackupRequest backup{options.backupFolder, image_.extension, image_.bytes,
+                                  options.now.value_or(std::chrono::system_clock::now())};
+  container::ReplaceResult replaced = container::replaceFile(path, rebuilt, options.backup ? &backup : nullptr);
+  if (!replaced.ok()) {
     tables_.pool() = poolBefore;
-    result.status = s;
-    result.failedAt = SaveStage::Write;
+    result.status = replaced.status;
+    result.failedAt = replaced.failedAt == container::ReplaceStep::Backup ? SaveStage::Backup : SaveStage::Write;
     return result;
   }
+  result.backupPath = std::move(replaced.backupPath);
   image_.bytes = std::move(rebuilt);
   modified_ = false;
   diskStamp_ = container::fileStampOf(path);

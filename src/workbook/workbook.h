@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "container/checksum.h"
 #include "container/file_io.h"
 #include "container/save_image.h"
 #include "container/save_tables.h"
@@ -69,7 +70,10 @@ class Workbook {
   bool fileOpen() const { return fileOpen_; }
   bool modified() const { return modified_; }
   void setModified(bool modified) { modified_ = modified; }
-  bool hasLeadingChecksum() const { return leadingChecksum_; }
+  bool hasLeadingChecksum() const { return checksumOrder_ != container::ChecksumOrder::None; }
+  // The byte order of the leading checksum found at Open; each save writes
+  // the new one in that order.
+  container::ChecksumOrder checksumOrder() const { return checksumOrder_; }
   // The open file could not be opened for writing: it can be looked at and
   // edited, and saved only under another name.
   bool readOnly() const { return readOnly_; }
@@ -132,7 +136,7 @@ class Workbook {
   container::SaveTables tables_;
   bool fileOpen_ = false;
   bool modified_ = false;
-  bool leadingChecksum_ = false;
+  container::ChecksumOrder checksumOrder_ = container::ChecksumOrder::None;
   bool readOnly_ = false;
   std::optional<container::FileStamp> diskStamp_;
   long long lastLoadMilliseconds_ = 0;

@@ -5,11 +5,12 @@
 namespace container {
 namespace {
 
-TEST(classifyKind, ComparesExtensionsExactlyAndCaseSensitively) {
+TEST(classifyKind, ComparesExtensionsInAnyLetterCase) {
   const std::vector<std::pair<std::string, std::optional<SaveKind>>> cases{
       {"ROSTER.ROS", SaveKind::Roster},
-      {"roster.ros", std::nullopt},
-      {"A.Ros", std::nullopt},
+      {"roster.ros", SaveKind::Roster},
+      {"A.Ros", SaveKind::Roster},
+      {"a.pmG", SaveKind::Playoffs},
       {"x.FXG", SaveKind::Association},
       {"x.CMG", SaveKind::MyPlayer},
       {"x.SMG", SaveKind::Legend},
@@ -18,7 +19,8 @@ TEST(classifyKind, ComparesExtensionsExactlyAndCaseSensitively) {
       {"x.SRO", SaveKind::Sro},
       {"x.LRF", SaveKind::Lrf},
       {"A.iff", SaveKind::Iff},
-      {"A.IFF", std::nullopt},
+      {"A.IFF", SaveKind::Iff},
+      {"x.R0S", std::nullopt},
       {"no_extension", std::nullopt},
       {"x.ROS ", std::nullopt},
       {"x.", std::nullopt},

@@ -60,7 +60,6 @@ TEST(OpenFile, BadFilesAreRefusedAndThePreviousFileStaysOpenAndUntouched) {
          pointSlot(b, slotOf(TableId::SpillArea), static_cast<std::int64_t>(matchups + 101 * 12));
        },
        {"对战", "101 records", "100"}},
-      {"lower-case extension", "good.ros", [](Bytes&) {}, {"good.ros", "extension"}},
       {"unknown extension", "good.txt", [](Bytes&) {}, {"\".txt\"", "extension"}},
       {"no extension", "good", [](Bytes&) {}, {"extension"}},
   };

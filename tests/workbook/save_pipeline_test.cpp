@@ -51,19 +51,36 @@ TEST(SavePipeline, SaveBacksUpTheImageAsHeldThenRewritesTheFileUnchanged) {
   EXPECT_FALSE(book.modified());
 }
 
-TEST(SavePipeline, TwoSavesInOneSecondShareTheBackupNameAndTheSecondWins) {
+TEST(SavePipeline, BackupsInTheSameSecondAreAllKept) {
   TempFolder folder;
-  const std::string path = folder.file("Roster.ROS");
-  writeAll(path, seasonSample(SaveKind::Roster));
-  workbook::Workbook book;
-  ASSERT_TRUE(book.open(path));
+  const std::string first = folder.file("Roster.ROS");
+  const std::string second = folder.file("Other.ROS");
+  const Bytes firstBytes = seasonSample(SaveKind::Roster, false, sample::Scale::Small, 1);
+  const Bytes secondBytes = seasonSample(SaveKind::Roster, false, sample::Scale::Small, 2);
+  writeAll(first, firstBytes);
+  writeAll(second, secondBytes);
   const workbook::SaveOptions options = backupTo(folder.file("backup"), march5());
-  ASSERT_TRUE(book.save(options).ok());
-  // The first backup is replaced by a copy of the image as last saved.
-  writeAll(folder.file("backup/20120305093007.ROS"), Bytes{1, 2, 3});
-  ASSERT_TRUE(book.save(options).ok());
-  EXPECT_EQ(readAll(folder.file("backup/20120305093007.ROS")), book.image().bytes);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.file("backup")), fs::directory_iterator()), 1);
+  workbook::Workbook one, other;
+  ASSERT_TRUE(one.open(first));
+  ASSERT_TRUE(other.open(second));
+  // Two saves of one file, then one of another file with the same
+  // extension, all in the same second.
+  const workbook::SaveResult a = one.save(options);
+  const workbook::SaveResult b = one.save(options);
+  const workbook::SaveResult c = other.save(options);
+  ASSERT_TRUE(a.ok() && b.ok() && c.ok());
+  EXPECT_EQ(a.backupPath, folder.file("backup/20120305093007.ROS"));
+  EXPECT_EQ(b.backupPath, folder.file("backup/20120305093007-2.ROS"));
+  EXPECT_EQ(c.backupPath, folder.file("backup/20120305093007-3.ROS"));
+  EXPECT_EQ(readAll(a.backupPath), firstBytes);
+  EXPECT_EQ(readAll(b.backupPath), firstBytes);
+  EXPECT_EQ(readAll(c.backupPath), secondBytes);
+  // A name taken by any file is never replaced.
+  writeAll(folder.file("backup/20120305093007-4.ROS"), Bytes{1, 2, 3});
+  const workbook::SaveResult d = one.save(options);
+  ASSERT_TRUE(d.ok());
+  EXPECT_EQ(d.backupPath, folder.file("backup/20120305093007-5.ROS"));
+  EXPECT_EQ(readAll(folder.file("backup/20120305093007-4.ROS")), (Bytes{1, 2, 3}));
 }
 
 TEST(SavePipeline, SaveAsThenSaveWritesTheNewNameAndBacksUpWithTheFirstExtension) {
@@ -81,7 +98,8 @@ TEST(SavePipeline, SaveAsThenSaveWritesTheNewNameAndBacksUpWithTheFirstExtension
   writeAll(first, Bytes{9});  // a later save must not touch the first file
   const workbook::SaveResult saved = book.save(options);
   ASSERT_TRUE(saved.ok()) << saved.status.message();
-  EXPECT_EQ(saved.backupPath, folder.file("backup/20120305093007.PMG"));
+  // The Save As took the plain name in this second; the Save gets the next.
+  EXPECT_EQ(saved.backupPath, folder.file("backup/20120305093007-2.PMG"));
   EXPECT_EQ(readAll(second), original);
   EXPECT_EQ(readAll(first), Bytes{9});
   EXPECT_EQ(book.image().kind, SaveKind::Playoffs);

@@ -1,0 +1,37 @@
+#pragma once
+// An exclusive advisory lock on a save for the span from reading it to
+// replacing it, so that two programs saving the same file take turns
+// instead of one silently overwriting the other's change.
+#include <chrono>
+#include <string>
+
+#include "container/status.h"
+
+namespace container {
+
+class FileLock {
+ public:
+  FileLock() = default;
+  ~FileLock() { release(); }
+  FileLock(FileLock&& other) noexcept;
+  FileLock& operator=(FileLock&& other) noexcept;
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  // Locks the file a path names (a link is followed), waiting up to `wait`
+  // while another program holds it. A file replaced while waiting is locked
+  // anew under its new contents, so the lock always covers what the path
+  // names when this returns.
+  Status acquire(const std::string& path, std::chrono::milliseconds wait);
+  void release();
+  bool held() const;
+
+ private:
+#if defined(_WIN32)
+  void* handle_ = nullptr;
+#else
+  int descriptor_ = -1;
+#endif
+};
+
+}  // namespace container
