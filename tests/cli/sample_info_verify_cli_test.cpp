@@ -138,7 +138,7 @@ TEST_F(SampleInfoVerifyCli, BadInputExitsTwoWithOneLineAndWritesNothing) {
                              container::encodePointer(base + 0x1E4, static_cast<std::int64_t>(matchups + 101 * 12))));
   writeAll(file("damaged.ROS"), damaged);
   writeAll(file("short.FXG"), Bytes(1000, 0));
-  writeAll(file("lower.ros"), sample::writeSample(options));
+  writeAll(file("roster.rox"), sample::writeSample(options));
 
   struct Case {
     std::vector<std::string> args;
@@ -150,7 +150,7 @@ TEST_F(SampleInfoVerifyCli, BadInputExitsTwoWithOneLineAndWritesNothing) {
       {{"info", file("damaged.ROS"), "--json"}, "对战"},
       {{"verify", file("damaged.ROS")}, "对战"},
       {{"info", file("short.FXG")}, "shorter than the table header"},
-      {{"verify", file("lower.ros")}, "extension"},
+      {{"verify", file("roster.rox")}, "extension"},
       {{"info"}, "FILE"},
       {{"info", file("damaged.ROS"), "--colour"}, "--colour"},
       {{"sample", "--kind", "XYZ", "--output", file("new.XYZ")}, "XYZ"},
