@@ -104,12 +104,13 @@ QWidget* MainWindow::buildTablesPage() {
   }
   connect(tables_, &QTabWidget::currentChanged, this, &MainWindow::onTablePageChanged);
   layout->addWidget(tables_, 1);
+  // With the tables hidden, this takes their room and the toolbar stays at
+  // the bottom; beside them it keeps no room at all.
+  layout->addStretch(0);
 
   search_ = new SearchBar(page);
   connect(search_, &SearchBar::searchRequested, this, &MainWindow::search);
   layout->addWidget(search_);
-  // With the tables hidden, the toolbar stays at the bottom.
-  layout->addStretch(0);
   return page;
 }
 

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <map>
 
 #include "container/table_directory.h"
@@ -36,6 +37,15 @@ TEST(MainWindowFrame, StartsWithoutAFileAndTheFileCommandsOff) {
   EXPECT_FALSE(window.menus().test->menuAction()->isVisible());
   ASSERT_NE(window.loadTimeButton(), nullptr);
   EXPECT_TRUE(window.loadTimeButton()->isHidden());
+}
+
+TEST(MainWindowFrame, WithoutTablesTheToolbarStaysAtTheBottom) {
+  shell::MainWindow window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QWidget* toolbar = window.searchBar();
+  const QWidget* page = toolbar->parentWidget();
+  EXPECT_EQ(toolbar->geometry().bottom(), page->rect().bottom());
 }
 
 TEST(MainWindowFrame, MenuKeysAreTheProgramsOwn) {
