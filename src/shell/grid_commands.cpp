@@ -17,19 +17,23 @@ void putOnClipboard(const std::optional<std::string>& text) {
 
 }  // namespace
 
-void PasteClipboard(workbook::Workbook& book, int page) { book.pasteClipboard(page, clipboardText()); }
+void pasteClipboard(EditHistory& history, int page) {
+  history.record(history.book().pasteClipboard(page, clipboardText()));
+}
 
 void copySelection(const workbook::Workbook& book, int page) { putOnClipboard(book.copySelection(page)); }
 
-void deleteSelection(workbook::Workbook& book, int page) { book.deleteCells(page); }
+void deleteSelection(EditHistory& history, int page) { history.record(history.book().deleteCells(page)); }
 
-void gridPaste(workbook::Workbook& book, int page) { book.pasteGridText(page, clipboardText()); }
+void gridPaste(EditHistory& history, int page) { history.record(history.book().pasteGridText(page, clipboardText())); }
 
-void copyRows(workbook::Workbook& book, int page) { putOnClipboard(book.copyRows(page)); }
+void copyRows(const workbook::Workbook& book, int page) { putOnClipboard(book.copyRows(page)); }
 
-void pasteRows(workbook::Workbook& book, int page) { book.pasteRows(page, clipboardText()); }
+void pasteRows(EditHistory& history, int page) { history.record(history.book().pasteRows(page, clipboardText())); }
 
-void sortByColumn(workbook::Workbook& book, int page, int column) { book.sortByColumn(page, column); }
+void sortByColumn(EditHistory& history, int page, int column) {
+  history.record(history.book().sortByColumn(page, column));
+}
 
 bool findRow(workbook::Workbook& book, int page, const SearchRequest& request) {
   views::SearchRequest search;

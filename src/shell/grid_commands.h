@@ -1,25 +1,27 @@
 #pragma once
 // The grid commands of the shell, each handed to the workbook: the shell
-// only carries the clipboard text in and out.
+// only carries the clipboard text in and out. Each change becomes one step
+// of the undo history.
 #include <string>
 
+#include "shell/edit_history.h"
 #include "workbook/workbook.h"
 
 namespace shell {
 
 // Ctrl+V: the clipboard block, cell by cell through the table checks.
-void PasteClipboard(workbook::Workbook& book, int page);
+void pasteClipboard(EditHistory& history, int page);
 // Ctrl+C, Ctrl+Insert: the block selection in the grid's copy format.
 void copySelection(const workbook::Workbook& book, int page);
 // Del: empties the selected cells through the table checks.
-void deleteSelection(workbook::Workbook& book, int page);
+void deleteSelection(EditHistory& history, int page);
 // Shift+Insert, Ctrl+Shift+V: the grid's own paste, through the table checks.
-void gridPaste(workbook::Workbook& book, int page);
+void gridPaste(EditHistory& history, int page);
 // "复制行" and "粘贴行".
-void copyRows(workbook::Workbook& book, int page);
-void pasteRows(workbook::Workbook& book, int page);
+void copyRows(const workbook::Workbook& book, int page);
+void pasteRows(EditHistory& history, int page);
 // A header click: sorts by the column and flips its direction.
-void sortByColumn(workbook::Workbook& book, int page, int column);
+void sortByColumn(EditHistory& history, int page, int column);
 
 struct SearchRequest {
   std::string text1;

@@ -24,8 +24,8 @@ Qt::Alignment toQtAlignment(views::Align align) {
 
 }  // namespace
 
-GridModel::GridModel(workbook::Workbook& book, int page, QObject* parent)
-    : QAbstractTableModel(parent), book_(book), page_(page) {
+GridModel::GridModel(EditHistory& history, int page, QObject* parent)
+    : QAbstractTableModel(parent), history_(history), book_(history.book()), page_(page) {
   shownRows_ = std::max(grid().rowCount() - 1, 0);
   shownColumns_ = std::max(grid().columnCount() - 1, 0);
 }
@@ -67,8 +67,9 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole || !book_.editable(page_)) return false;
-  // The workbook announces the changed cell, which comes back through refresh().
-  book_.editCell(page_, index.row() + 1, index.column() + 1, value.toString().toStdString());
+  // The workbook announces the changed cell, which comes back through
+  // refresh(); a changed text is one step of the history.
+  history_.record(book_.editCell(page_, index.row() + 1, index.column() + 1, value.toString().toStdString()).batch);
   return true;
 }
 

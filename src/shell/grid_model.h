@@ -8,6 +8,7 @@
 // scroll. Model (r, c) is grid (r + 1, c + 1).
 #include <QAbstractTableModel>
 
+#include "shell/edit_history.h"
 #include "workbook/workbook.h"
 
 namespace shell {
@@ -15,7 +16,7 @@ namespace shell {
 class GridModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  GridModel(workbook::Workbook& book, int page, QObject* parent = nullptr);
+  GridModel(EditHistory& history, int page, QObject* parent = nullptr);
 
   int page() const { return page_; }
   const views::Grid& grid() const { return book_.grid(page_); }
@@ -33,6 +34,7 @@ class GridModel : public QAbstractTableModel {
   void refresh(const workbook::CellChange& change);
 
  private:
+  EditHistory& history_;
   workbook::Workbook& book_;
   int page_;
   int shownRows_ = 0;

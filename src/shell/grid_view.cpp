@@ -15,8 +15,8 @@ namespace {
 constexpr int kRowNumberWidth = 35;
 }
 
-GridView::GridView(workbook::Workbook& book, int page, QWidget* parent)
-    : QTableView(parent), book_(book), page_(page), model_(new GridModel(book, page, this)) {
+GridView::GridView(workbook::Workbook& book, EditHistory& history, int page, QWidget* parent)
+    : QTableView(parent), book_(book), history_(history), page_(page), model_(new GridModel(history, page, this)) {
   setModel(model_);
   setSortingEnabled(false);
   setWordWrap(false);
@@ -100,7 +100,7 @@ void GridView::showGridCursor() {
 
 void GridView::sortByGridColumn(int column) {
   if (!editablePage()) return;
-  shell::sortByColumn(book_, page_, column);
+  shell::sortByColumn(history_, page_, column);
 }
 
 void GridView::keepScrollPosition() { book_.setSavedScrollPos(page_, verticalScrollBar()->value()); }
@@ -193,18 +193,18 @@ bool GridView::runKeyCommand(QKeyEvent* event) {
   }
   if (!editablePage()) return false;
   if (ctrl && key == Qt::Key_V) {
-    PasteClipboard(book_, page_);
+    pasteClipboard(history_, page_);
     return true;
   }
   if (ctrl && key == Qt::Key_X) return true;  // nothing is cut
   // The grid's own changing keys go through the table checks too, so that
   // no unchecked value reaches a save and the close asks about them.
   if (modifiers == Qt::NoModifier && key == Qt::Key_Delete) {
-    deleteSelection(book_, page_);
+    deleteSelection(history_, page_);
     return true;
   }
   if ((shift && key == Qt::Key_Insert) || (ctrlShift && key == Qt::Key_V)) {
-    gridPaste(book_, page_);
+    gridPaste(history_, page_);
     return true;
   }
   if (ctrlShift && key == Qt::Key_X) return true;  // no cut either

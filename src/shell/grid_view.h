@@ -7,6 +7,7 @@
 // seven get the row menu alone.
 #include <QTableView>
 
+#include "shell/edit_history.h"
 #include "shell/grid_model.h"
 
 namespace shell {
@@ -14,7 +15,7 @@ namespace shell {
 class GridView : public QTableView {
   Q_OBJECT
  public:
-  GridView(workbook::Workbook& book, int page, QWidget* parent = nullptr);
+  GridView(workbook::Workbook& book, EditHistory& history, int page, QWidget* parent = nullptr);
 
   int page() const { return page_; }
   bool editablePage() const { return book_.editable(page_); }
@@ -50,6 +51,7 @@ class GridView : public QTableView {
   bool runKeyCommand(QKeyEvent* event);
 
   workbook::Workbook& book_;
+  EditHistory& history_;
   int page_;
   GridModel* model_;
   // Set while the program itself moves the cursor or the column widths, so

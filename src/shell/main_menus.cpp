@@ -53,6 +53,11 @@ MainMenus::MainMenus(QMainWindow* window) {
   file->addSeparator();
   exit = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "退出"));
 
+  edit = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "编辑(&E)"));
+  undo = addItem(edit, QT_TRANSLATE_NOOP("shell::Text", "撤销"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redo = addItem(edit, QT_TRANSLATE_NOOP("shell::Text", "重做"));
+  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+
   settings = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "设置(&S)"));
   directorySettings = addItem(settings, QT_TRANSLATE_NOOP("shell::Text", "目录设置"));
   QObject::connect(directorySettings, &QAction::triggered, window, [window] { showSettingsWindow(window); });

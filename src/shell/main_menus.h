@@ -20,6 +20,10 @@ struct MainMenus {
   QAction* close = nullptr;
   QAction* exit = nullptr;
 
+  QMenu* edit = nullptr;
+  QAction* undo = nullptr;  // Ctrl+Z
+  QAction* redo = nullptr;  // Ctrl+Y, Ctrl+Shift+Z
+
   QMenu* settings = nullptr;
   QAction* directorySettings = nullptr;
   QMenu* openFolder = nullptr;

@@ -56,6 +56,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   startPage->setObjectName(QStringLiteral("主界面"));
   pages_->addWidget(startPage);
   pages_->addWidget(buildTablesPage());
+  search_->addCommandButtons({menus_->undo, menus_->redo});
   // The tables are what the program is opened for; "主界面" is one menu away.
   pages_->setCurrentIndex(1);
   setCentralWidget(pages_);
@@ -95,7 +96,7 @@ QWidget* MainWindow::buildTablesPage() {
   tables_->setObjectName(QStringLiteral("项目选择夹"));
   tables_->setUsesScrollButtons(true);
   for (int p = 1; p <= container::kPageCount; ++p) {
-    auto* tablePage = new TablePage(book_, p, tables_);
+    auto* tablePage = new TablePage(book_, history_, p, tables_);
     tablePages_.at(static_cast<std::size_t>(p - 1)) = tablePage;
     tables_->addTab(tablePage, tabCaptionOf(p));
     GridView* view = tablePage->grid();
@@ -122,6 +123,13 @@ void MainWindow::connectMenus() {
   connect(menus_->exit, &QAction::triggered, this, &MainWindow::exitProgram);
   connect(menus_->copyRows, &QAction::triggered, this, &MainWindow::copyRows);
   connect(menus_->pasteRows, &QAction::triggered, this, &MainWindow::pasteRows);
+  connect(menus_->undo, &QAction::triggered, &history_, &EditHistory::undo);
+  connect(menus_->redo, &QAction::triggered, &history_, &EditHistory::redo);
+  menus_->undo->setEnabled(false);
+  menus_->redo->setEnabled(false);
+  connect(&history_.stack(), &QUndoStack::canUndoChanged, menus_->undo, &QAction::setEnabled);
+  connect(&history_.stack(), &QUndoStack::canRedoChanged, menus_->redo, &QAction::setEnabled);
+  connect(&history_, &EditHistory::stepApplied, this, &MainWindow::showStep);
   connect(menus_->startPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(0); });
   connect(menus_->tablesPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(1); });
 }
@@ -152,6 +160,8 @@ bool MainWindow::openPath(const QString& path) {
   if (!settleUnsavedEdits()) return false;
   tables_->setVisible(false);
   const bool opened = files_.openPath(path);
+  // A refused open keeps the file, the edits and their history.
+  if (opened) history_.restart();
   showOpenFile();
   return opened;
 }
@@ -169,7 +179,7 @@ bool MainWindow::settleUnsavedEdits() {
   switch (askSaveBeforeClose(this, files_.targetPath())) {
     case QMessageBox::Yes:
       // A save that fails keeps everything as it was: the message says why.
-      return files_.save();
+      return saveFile();
     case QMessageBox::No:
       return true;
     default:
@@ -202,18 +212,32 @@ void MainWindow::retranslate() {
 }
 
 void MainWindow::saveSave() {
-  if (!book_.fileOpen()) return;
-  files_.save();
+  if (book_.fileOpen()) saveFile();
 }
 
 void MainWindow::saveSaveAs() {
-  if (!book_.fileOpen()) return;
-  if (files_.saveAs()) showWindowTitle();
+  if (book_.fileOpen()) saveFileAs();
+}
+
+bool MainWindow::saveFile() {
+  if (!files_.save()) return false;
+  history_.markSaved();
+  return true;
+}
+
+bool MainWindow::saveFileAs() {
+  if (!files_.saveAs()) return false;
+  // Another file: the steps so far were made to the old one.
+  history_.restart();
+  showOpenFile();
+  return true;
 }
 
 void MainWindow::closeSave() {
-  // The image, the grids and the modified flag stay until the next open.
+  // The image, the grids and the modified flag stay until the next open;
+  // the history does not.
   book_.close();
+  history_.restart();
   showOpenFile();
 }
 
@@ -258,8 +282,14 @@ void MainWindow::copyRows() {
 
 void MainWindow::pasteRows() {
   GridView* view = currentTableView();
-  shell::pasteRows(book_, view->page());
+  shell::pasteRows(history_, view->page());
   view->showGridCursor();
+}
+
+void MainWindow::showStep(int page) {
+  pages_->setCurrentIndex(1);
+  tables_->setCurrentIndex(page - 1);
+  gridView(page)->showGridCursor();
 }
 
 void MainWindow::search(bool downward) {

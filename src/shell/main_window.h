@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "container/table_directory.h"
+#include "shell/edit_history.h"
 #include "shell/file_commands.h"
 #include "shell/main_menus.h"
 #include "workbook/workbook.h"
@@ -29,6 +30,7 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   workbook::Workbook& book() { return book_; }
+  EditHistory& history() { return history_; }
   FileCommands& files() { return files_; }
   const MainMenus& menus() const { return *menus_; }
   SearchBar* searchBar() const { return search_; }
@@ -74,8 +76,16 @@ class MainWindow : public QMainWindow {
   // True when the caller may go on and drop them.
   bool settleUnsavedEdits();
   void showRowMenu(const QPoint& globalPosition);
+  // Shows the cells an undo or redo changed.
+  void showStep(int page);
+  // "保存" and "另存为" with what follows a save: the history's saved
+  // state, or a new history under the new name.
+  bool saveFile();
+  bool saveFileAs();
 
   workbook::Workbook book_;
+  // After the workbook: the history's steps point into it.
+  EditHistory history_{book_};
   FileCommands files_;
   std::unique_ptr<MainMenus> menus_;
   QStackedWidget* pages_ = nullptr;

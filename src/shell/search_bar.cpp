@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,17 @@ QComboBox* SearchBar::makeChooser(const QString& name) {
       chooser->setCurrentIndex(*item);
   });
   return chooser;
+}
+
+void SearchBar::addCommandButtons(const QList<QAction*>& commands) {
+  auto* row = static_cast<QHBoxLayout*>(layout());
+  int position = 0;
+  for (QAction* command : commands) {
+    auto* button = new QToolButton(this);
+    button->setDefaultAction(command);
+    button->setObjectName(command->objectName());
+    row->insertWidget(position++, button);
+  }
 }
 
 void SearchBar::fillChoosers(const QStringList& titles) {

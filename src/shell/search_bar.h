@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QCheckBox;
 class QLabel;
+class QAction;
 
 namespace shell {
 
@@ -20,6 +21,8 @@ class SearchBar : public QGroupBox {
  public:
   explicit SearchBar(QWidget* parent = nullptr);
 
+  // Buttons for these commands at the toolbar's left end.
+  void addCommandButtons(const QList<QAction*>& commands);
   // Refills both choosers with the empty item, "序号" and `titles`,
   // keeping each chooser's item index (whatever it names now).
   void fillChoosers(const QStringList& titles);

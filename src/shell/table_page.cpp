@@ -12,7 +12,8 @@
 
 namespace shell {
 
-TablePage::TablePage(workbook::Workbook& book, int page, QWidget* parent) : QWidget(parent), book_(book), page_(page) {
+TablePage::TablePage(workbook::Workbook& book, EditHistory& history, int page, QWidget* parent)
+    : QWidget(parent), book_(book), page_(page) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
@@ -20,7 +21,7 @@ TablePage::TablePage(workbook::Workbook& book, int page, QWidget* parent) : QWid
     filter_ = new FilterBox(page, filterGroupsOf(page), this);
     layout->addWidget(filter_);
   }
-  view_ = new GridView(book, page, this);
+  view_ = new GridView(book, history, page, this);
   view_->setObjectName(QString::fromUtf8(pageAt(page).gridName));
   layout->addWidget(view_, 1);
   if (filter_) {

@@ -9,13 +9,14 @@ class QPushButton;
 
 namespace shell {
 
+class EditHistory;
 class FilterBox;
 class GridView;
 
 class TablePage : public QWidget {
   Q_OBJECT
  public:
-  TablePage(workbook::Workbook& book, int page, QWidget* parent = nullptr);
+  TablePage(workbook::Workbook& book, EditHistory& history, int page, QWidget* parent = nullptr);
 
   int page() const { return page_; }
   GridView* grid() const { return view_; }

@@ -95,18 +95,20 @@ TEST_F(ShellTest, CtrlCCopiesTheSelectionInTheGridsFormat) {
 }
 
 // The grid's own changing keys go through the checks as well: a number
-// column keeps its value when Del empties it, and the file is marked.
+// column keeps its value when Del empties it, which changes nothing and so
+// leaves the file unmarked; a name Del empties marks it.
 TEST_F(ShellTest, DelAndTheGridsOwnPasteGoThroughTheChecks) {
   const int column = integerPlayerColumn();
   const std::string number = grid(kPlayers).cell(3, column);
   moveCursor(kPlayers, 3, column);
   QTest::keyClick(view(kPlayers), Qt::Key_Delete);
   EXPECT_EQ(grid(kPlayers).cell(3, column), number);
-  EXPECT_TRUE(window_->book().modified());
+  EXPECT_FALSE(window_->book().modified());
 
   moveCursor(kPlayers, 3, 1);
   QTest::keyClick(view(kPlayers), Qt::Key_Delete);
   EXPECT_EQ(grid(kPlayers).cell(3, 1), "");
+  EXPECT_TRUE(window_->book().modified());
 
   window_->book().setModified(false);
   QApplication::clipboard()->setText(QStringLiteral("Zed, -5"));

@@ -18,8 +18,7 @@
 
 namespace shell_test {
 
-MessageBoxAnswer::MessageBoxAnswer(QList<QMessageBox::StandardButton> buttons)
-    : buttons_(std::move(buttons)), timer_(new QTimer) {
+MessageBoxAnswer::MessageBoxAnswer(QList<Reply> replies) : replies_(std::move(replies)), timer_(new QTimer) {
   timer_->setInterval(10);
   QObject::connect(timer_, &QTimer::timeout, [this] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -27,11 +26,15 @@ MessageBoxAnswer::MessageBoxAnswer(QList<QMessageBox::StandardButton> buttons)
     if (!box || !box->isVisible()) return;
     texts_ << box->text();
     captions_ << box->windowTitle();
-    const QMessageBox::StandardButton button = buttons_.takeFirst();
-    if (buttons_.isEmpty()) timer_->stop();
-    if (QAbstractButton* b = box->button(button)) {
-      buttonTexts_ << b->text();
-      b->click();
+    const Reply reply = replies_.takeFirst();
+    if (replies_.isEmpty()) timer_->stop();
+    QAbstractButton* pressed = reply.text.isEmpty() ? box->button(reply.button) : nullptr;
+    for (QAbstractButton* b : box->buttons()) {
+      if (!reply.text.isEmpty() && b->text() == reply.text) pressed = b;
+    }
+    if (pressed) {
+      buttonTexts_ << pressed->text();
+      pressed->click();
     }
   });
   timer_->start();

@@ -13,12 +13,20 @@
 
 namespace shell_test {
 
-// Answers the next modal message boxes, one button each in turn, and notes
+// One press in a message box: a standard button, or a button by its text.
+struct Reply {
+  Reply(QMessageBox::StandardButton standard) : button(standard) {}
+  Reply(QString buttonText) : text(std::move(buttonText)) {}
+  QMessageBox::StandardButton button = QMessageBox::NoButton;
+  QString text;
+};
+
+// Answers the next modal message boxes, one reply each in turn, and notes
 // what each said.
 class MessageBoxAnswer {
  public:
-  explicit MessageBoxAnswer(QMessageBox::StandardButton button) : MessageBoxAnswer(QList{button}) {}
-  explicit MessageBoxAnswer(QList<QMessageBox::StandardButton> buttons);
+  explicit MessageBoxAnswer(Reply reply) : MessageBoxAnswer(QList{std::move(reply)}) {}
+  explicit MessageBoxAnswer(QList<Reply> replies);
   ~MessageBoxAnswer();
   bool seen() const { return !texts_.isEmpty(); }
   int count() const { return static_cast<int>(texts_.size()); }
@@ -30,7 +38,7 @@ class MessageBoxAnswer {
   const QStringList& buttonTexts() const { return buttonTexts_; }
 
  private:
-  QList<QMessageBox::StandardButton> buttons_;
+  QList<Reply> replies_;
   QStringList texts_;
   QStringList captions_;
   QStringList buttonTexts_;

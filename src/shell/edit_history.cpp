@@ -1,0 +1,152 @@
+#include "shell/edit_history.h"
+
+#include <QUndoCommand>
+#include <algorithm>
+#include <vector>
+
+namespace shell {
+
+namespace {
+
+// A short text lives inside the string object itself; a longer one on the
+// heap, which is what counts.
+std::size_t heapBytesOf(const std::string& text) {
+  const char* data = text.data();
+  const char* object = reinterpret_cast<const char*>(&text);
+  const bool inside = data >= object && data < object + sizeof(text);
+  return inside ? 0 : text.capacity() + 1;
+}
+
+}  // namespace
+
+std::size_t heldBytesOf(const workbook::EditBatch& batch) {
+  std::size_t bytes =
+      sizeof(batch) + batch.cells.capacity() * sizeof(workbook::CellEdit) + batch.rowOrder.capacity() * sizeof(int);
+  for (const workbook::CellEdit& cell : batch.cells) bytes += heapBytesOf(cell.before) + heapBytesOf(cell.after);
+  return bytes;
+}
+
+// One recorded change. It is pushed after the workbook made the change, so
+// the first redo, which QUndoStack runs at the push, has nothing to do.
+class EditHistory::Step : public QUndoCommand {
+ public:
+  Step(EditHistory& history, std::shared_ptr<const workbook::EditBatch> batch)
+      : history_(history), batch_(std::move(batch)), bytes_(sizeof(Step) + heldBytesOf(*batch_)) {
+    history_.heldBytes_ += bytes_;
+  }
+  ~Step() override { history_.heldBytes_ -= bytes_; }
+
+  void undo() override { history_.apply(*batch_, false); }
+  void redo() override {
+    if (fresh_) {
+      fresh_ = false;
+      return;
+    }
+    history_.apply(*batch_, true);
+  }
+
+  const std::shared_ptr<const workbook::EditBatch>& batch() const { return batch_; }
+  std::size_t bytes() const { return bytes_; }
+  // A sort moves rows whole: the saved bytes stay the same.
+  bool movesRowsOnly() const { return batch_->cells.empty(); }
+
+ private:
+  EditHistory& history_;
+  std::shared_ptr<const workbook::EditBatch> batch_;
+  std::size_t bytes_;
+  bool fresh_ = true;
+};
+
+EditHistory::EditHistory(workbook::Workbook& book, std::size_t byteBudget, QObject* parent)
+    : QObject(parent), book_(book), byteBudget_(byteBudget) {
+  stack_.setUndoLimit(kStepLimit);
+  connect(&stack_, &QUndoStack::indexChanged, this, &EditHistory::syncModified);
+  connect(&stack_, &QUndoStack::cleanChanged, this, &EditHistory::syncModified);
+}
+
+EditHistory::~EditHistory() {
+  // The steps count their bytes down here as the stack deletes them; the
+  // workbook is left as it is.
+  stack_.disconnect(this);
+  rebuilding_ = true;
+  stack_.clear();
+}
+
+const EditHistory::Step* EditHistory::step(int index) const { return static_cast<const Step*>(stack_.command(index)); }
+
+void EditHistory::record(std::optional<workbook::EditBatch> batch) {
+  if (batch && !batch->empty()) {
+    stack_.push(new Step(*this, std::make_shared<const workbook::EditBatch>(std::move(*batch))));
+    forgetOldestSteps();
+  }
+  // A change that altered nothing leaves the flag as the history has it.
+  syncModified();
+}
+
+void EditHistory::restart() {
+  const bool modified = book_.modified();
+  rebuilding_ = true;
+  stack_.clear();
+  // Unsaved edits kept from before have no saved state to return to.
+  if (modified) stack_.resetClean();
+  rebuilding_ = false;
+  book_.setModified(modified);
+}
+
+void EditHistory::markSaved() {
+  stack_.setClean();
+  syncModified();
+}
+
+void EditHistory::apply(const workbook::EditBatch& batch, bool forward) {
+  if (rebuilding_) return;
+  // The workbook selects the block a step changed; a one-cell step must not
+  // leave an older block selected around its cursor.
+  book_.clearSelection(batch.page);
+  if (forward) {
+    book_.redo(batch);
+  } else {
+    book_.undo(batch);
+  }
+  emit stepApplied(batch.page);
+}
+
+void EditHistory::syncModified() {
+  if (rebuilding_) return;
+  const int clean = stack_.cleanIndex();
+  const int index = stack_.index();
+  bool changed = clean < 0;
+  for (int i = std::min(clean, index); !changed && i < std::max(clean, index); ++i) changed = !step(i)->movesRowsOnly();
+  book_.setModified(changed);
+}
+
+// QUndoStack forgets its oldest steps only by count. Past the byte budget
+// the stack is built again from its newest steps; the steps then move
+// without touching the workbook.
+void EditHistory::forgetOldestSteps() {
+  const int count = stack_.count();
+  if (heldBytes_ <= byteBudget_ || count <= 1) return;
+  std::vector<std::shared_ptr<const workbook::EditBatch>> batches;
+  batches.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) batches.push_back(step(i)->batch());
+  std::size_t kept = heldBytes_;
+  int first = 0;
+  while (first < count - 1 && kept > byteBudget_) kept -= step(first++)->bytes();
+  const int clean = stack_.cleanIndex();
+  const int index = stack_.index();
+
+  rebuilding_ = true;
+  stack_.clear();
+  for (int i = first; i < count; ++i) stack_.push(new Step(*this, batches[static_cast<std::size_t>(i)]));
+  if (clean >= first && clean <= count) {
+    stack_.setIndex(clean - first);
+    stack_.setClean();
+    stack_.setIndex(index - first);
+  } else {
+    stack_.resetClean();
+  }
+  rebuilding_ = false;
+  syncModified();
+}
+
+}  // namespace shell

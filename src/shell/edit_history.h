@@ -1,0 +1,77 @@
+#pragma once
+// The undo history of the open save. Every change the workbook made and
+// reported as an EditBatch (an edit, a paste, Del, a row paste, a sort)
+// becomes one step of a QUndoStack; undo and redo hand the batch back to the
+// workbook, which puts the texts back without running any check.
+//
+// The modified flag follows the history: the file is modified while the
+// steps between the saved state and the present change cells. Rows moved
+// by a sort do not count (a save writes the same bytes), and a history that
+// began with unsaved edits (a Close keeps them) has no saved state to go
+// back to.
+//
+// The history keeps up to kStepLimit steps and holds at most its byte
+// budget (kByteBudget unless told) of texts: past either, the oldest steps
+// are forgotten; the newest step always stays, however large.
+#include <QObject>
+#include <QUndoStack>
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+#include "workbook/workbook.h"
+
+namespace shell {
+
+class EditHistory : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int kStepLimit = 1000;
+  static constexpr std::size_t kByteBudget = std::size_t{512} << 20;
+
+  explicit EditHistory(workbook::Workbook& book, std::size_t byteBudget = kByteBudget, QObject* parent = nullptr);
+  ~EditHistory() override;
+
+  workbook::Workbook& book() { return book_; }
+  QUndoStack& stack() { return stack_; }
+  const QUndoStack& stack() const { return stack_; }
+
+  // Records a change the workbook has already made. A change that altered
+  // nothing (a value put back by its check) records no step.
+  void record(std::optional<workbook::EditBatch> batch);
+  void undo() { stack_.undo(); }
+  void redo() { stack_.redo(); }
+  // Open, Close, Save As: the steps so far are forgotten. The modified
+  // flag stays as it is.
+  void restart();
+  // Save: the present is the saved state.
+  void markSaved();
+  // The bytes the steps hold.
+  std::size_t heldBytes() const { return heldBytes_; }
+
+ signals:
+  // An undo or redo changed this page; its grid's cursor is on the cells.
+  void stepApplied(int page);
+
+ private:
+  class Step;
+  friend class Step;
+
+  void apply(const workbook::EditBatch& batch, bool forward);
+  void syncModified();
+  void forgetOldestSteps();
+  const Step* step(int index) const;
+
+  workbook::Workbook& book_;
+  std::size_t byteBudget_;
+  QUndoStack stack_;
+  std::size_t heldBytes_ = 0;
+  // Set while the stack is rebuilt: the steps then move without touching
+  // the workbook.
+  bool rebuilding_ = false;
+};
+
+// The bytes a batch holds in memory, texts included.
+std::size_t heldBytesOf(const workbook::EditBatch& batch);
+
+}  // namespace shell
