@@ -333,6 +333,9 @@ TEST_F(SafeSaveCli, AFullDiskOrAClosedPipeOnStandardOutputExitsTwo) {
     EXPECT_NE(readFile(folder_ / "err").find("cannot write to standard output"), std::string::npos) << command;
   }
   // A reader that stops after a few bytes: the export must not claim success.
+  // The export has to be far larger than a pipe's buffer, or it may all fit
+  // in before the reader goes away.
+  writeSample(save_, container::ChecksumOrder::None, sample::Scale::Realistic);
   const int status = runProgram({"export", save_, "--table", "players"}, "/dev/null", (folder_ / "err").string());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   int ends[2];
