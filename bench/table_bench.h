@@ -12,8 +12,9 @@
 
 #include "container/save_tables.h"
 #include "sample/sample_save.h"
+#include "tables/table_engine.h"
 #include "views/grid.h"
-#include "workbook/table_handler.h"
+#include "workbook/table_list.h"
 
 namespace bench {
 
@@ -29,19 +30,17 @@ class TableBench {
     options.scale = scale;
     image_ = sample::writeSample(options);
     locate();
-    std::vector<workbook::TableHandler> all = workbook::playerTableHandlers();
-    for (const workbook::TableHandler& h : workbook::leagueTableHandlers()) all.push_back(h);
+    const std::span<const tables::Table> all = workbook::allTables();
     for (const TableId id : ids) {
-      const auto h =
-          std::find_if(all.begin(), all.end(), [id](const auto& candidate) { return candidate.table == id; });
-      if (h == all.end() || !h->load || !h->store) std::abort();
-      handlers_.push_back(*h);
+      const auto t = std::find_if(all.begin(), all.end(), [id](const auto& candidate) { return candidate.id == id; });
+      if (t == all.end() || !t->decoded()) std::abort();
+      described_.push_back(&*t);
     }
-    grids_.resize(handlers_.size());
-    for (std::size_t i = 0; i < handlers_.size(); ++i) {
-      grids_[i].setTag(container::pageOf(handlers_[i].table));
+    grids_.resize(described_.size());
+    for (std::size_t i = 0; i < described_.size(); ++i) {
+      grids_[i].setTag(container::pageOf(described_[i]->id));
       views::setupRowNumberColumn(grids_[i]);
-      handlers_[i].setupColumns(grids_[i]);
+      tables::setupColumns(*described_[i], grids_[i]);
     }
   }
 
@@ -51,23 +50,23 @@ class TableBench {
   }
 
   void load() {
-    for (std::size_t i = 0; i < handlers_.size(); ++i) {
-      grids_[i].setRowCount(static_cast<int>(tables_.table(handlers_[i].table).region.count) + 1);
+    for (std::size_t i = 0; i < described_.size(); ++i) {
+      grids_[i].setRowCount(static_cast<int>(tables_.table(described_[i]->id).region.count) + 1);
       views::numberRows(grids_[i]);
-      handlers_[i].load(tables_, handlers_[i].table, grids_[i]);
+      tables::loadTable(*described_[i], tables_, grids_[i]);
     }
   }
 
   // The writers as a save runs them; the spill area is left as it was.
   void store() {
     tables_.pool().beginSave();
-    for (std::size_t i = 0; i < handlers_.size(); ++i) handlers_[i].store(tables_, handlers_[i].table, grids_[i]);
+    for (std::size_t i = 0; i < described_.size(); ++i) tables::storeTable(*described_[i], tables_, grids_[i]);
     tables_.pool().abandonSave();
   }
 
   std::size_t records() const {
     std::size_t count = 0;
-    for (const workbook::TableHandler& h : handlers_) count += tables_.table(h.table).region.count;
+    for (const tables::Table* t : described_) count += tables_.table(t->id).region.count;
     return count;
   }
 
@@ -79,7 +78,7 @@ class TableBench {
  private:
   container::Bytes image_;
   container::SaveTables tables_;
-  std::vector<workbook::TableHandler> handlers_;
+  std::vector<const tables::Table*> described_;
   std::vector<views::Grid> grids_;
 };
 

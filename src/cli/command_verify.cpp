@@ -4,6 +4,7 @@
 #include "cli/cli.h"
 #include "cli/process.h"
 #include "container/checksum.h"
+#include "tables/table_engine.h"
 #include "workbook/workbook.h"
 
 namespace cli {
@@ -24,9 +25,8 @@ std::string describe(const workbook::Workbook& book, std::size_t offset) {
     if (record >= r.count) return "table " + name + " after its last record";
     const int page = container::pageOf(info.id);
     if (page <= container::kPageCount) {
-      const workbook::TableHandler* h = book.handler(page);
-      if (h && h->describeByte) {
-        const std::string column = h->describeByte((offset - r.start) % r.recordSize);
+      if (const tables::Table* table = book.tableOf(page); table && table->decoded()) {
+        const std::string column = tables::describeByte(*table, (offset - r.start) % r.recordSize);
         if (!column.empty()) text += " column " + column;
       }
     }

@@ -1,51 +1,57 @@
 #include "league/hall_of_fame.h"
 
+#include "league/league_tables.h"
+
 namespace league {
 
 namespace {
 
 using container::FieldSpec;
-using container::NameKind;
+using tables::Column;
 using views::CellKind;
 
 // Offsets need not be aligned: a field is read as the 32-bit value at its
 // offset and written into the aligned word that holds that offset. Every
-// bit of words 8 to 36 belongs to exactly one column.
-constexpr LeagueColumn field(std::string_view title, std::uint32_t offset, std::uint8_t shift, std::uint8_t bits) {
+// bit of words 8 to 36 belongs to exactly one column. A field takes any
+// value its bits hold.
+constexpr Column field(std::string_view title, std::uint32_t offset, std::uint8_t shift, std::uint8_t bits) {
   return {.title = title,
           .field = FieldSpec{.offset = offset, .width = 4, .shift = shift, .bits = bits},
+          .minimum = 0,
+          .maximum = (std::int64_t{1} << bits) - 1,
           .width = kHallOfFameShownWidth};
 }
 
-constexpr LeagueColumn name(std::string_view title, std::uint32_t offset, NameKind sample) {
+constexpr Column name(std::string_view title, std::uint32_t offset) {
   return {.title = title,
-          .kind = FieldKind::Text,
+          .kind = tables::FieldKind::Text,
           .field = FieldSpec{.offset = offset},
           .cell = CellKind::Text,
           .maximum = -1,
-          .width = kHallOfFameShownWidth,
-          .sampleName = sample};
+          .width = kHallOfFameShownWidth};
 }
 
 constexpr std::int64_t kFirstRetirementYear = 1950;
 
-constexpr LeagueColumn retirementYear() {
-  LeagueColumn c = field("退役年份", 20, 0, 7);
+constexpr Column retirementYear() {
+  Column c = field("退役年份", 20, 0, 7);
   c.bias = kFirstRetirementYear;
+  c.minimum += kFirstRetirementYear;
+  c.maximum += kFirstRetirementYear;
   return c;
 }
 
 // The two unnamed whole words accept only 0 when edited, yet hold any value
-// in a file; samples carry any value so round trips show they survive.
-constexpr LeagueColumn wholeWord(std::string_view title, std::uint32_t offset) {
-  LeagueColumn c = field(title, offset, 0, 32);
-  c.sampleMaximum = 0xFFFFFFFF;
+// in a file.
+constexpr Column wholeWord(std::string_view title, std::uint32_t offset) {
+  Column c = field(title, offset, 0, 32);
+  c.maximum = 0;
   return c;
 }
 
-constexpr LeagueColumn kColumns[] = {
-    name("姓", 4, NameKind::Last),
-    name("名", 0, NameKind::First),
+constexpr Column kColumns[] = {
+    name("姓", 4),
+    name("名", 0),
     field("位置", 25, 3, 3),
     field("照片", 29, 5, 16),
     retirementYear(),
@@ -80,20 +86,6 @@ constexpr LeagueColumn kColumns[] = {
     wholeWord("未知9", 36),
 };
 
-// "-" reads as 0, so "未知8" and "未知9" accept only 0.
-constexpr std::string_view kMaximums =
-    "-1\t姓\r\n-1\t名\r\n7\t位置\r\n65535\t照片\r\n2077\t退役年份\r\n65535\t得分\r\n65535\t篮板\r\n"
-    "32767\t助攻\r\n8191\t抢断\r\n8191\t盖帽\r\n4095\t场次\r\n31\tMVP\r\n31\t总冠军\r\n31\tFMVP\r\n"
-    "31\t最佳防守球员\r\n31\t最佳第六人\r\n1\t最佳新秀\r\n31\t全明星\r\n31\t年度一阵\r\n31\t年度二阵\r\n"
-    "31\t年度三阵\r\n31\t防守一阵\r\n31\t防守二阵\r\n1\t新秀一阵\r\n1\t新秀二阵\r\n15\t未知1\r\n3\t未知2\r\n"
-    "7\t未知3\r\n7\t未知4\r\n7\t未知5\r\n31\t未知6\r\n7\t未知7\r\n-\t未知8\r\n-\t未知9";
-constexpr std::string_view kMinimums =
-    "-1\t姓\r\n-1\t名\r\n0\t位置\r\n0\t照片\r\n1950\t退役年份\r\n0\t得分\r\n0\t篮板\r\n"
-    "0\t助攻\r\n0\t抢断\r\n0\t盖帽\r\n0\t场次\r\n0\tMVP\r\n0\t总冠军\r\n0\tFMVP\r\n"
-    "0\t最佳防守球员\r\n0\t最佳第六人\r\n0\t最佳新秀\r\n0\t全明星\r\n0\t年度一阵\r\n0\t年度二阵\r\n"
-    "0\t年度三阵\r\n0\t防守一阵\r\n0\t防守二阵\r\n0\t新秀一阵\r\n0\t新秀二阵\r\n0\t未知1\r\n0\t未知2\r\n"
-    "0\t未知3\r\n0\t未知4\r\n0\t未知5\r\n0\t未知6\r\n0\t未知7\r\n0\t未知8\r\n0\t未知9";
-
 // The pool shows at most 50 units of a text; a name that filled them may go
 // on in the file.
 constexpr std::size_t kShownUnits = 50;
@@ -112,9 +104,6 @@ std::int32_t writeName(container::StringPool& pool, std::size_t position, const 
   return pool.writeText(position, text, container::TextSlot{});
 }
 
-constexpr LeagueTable kTable{
-    .columns = kColumns, .maximumLimits = kMaximums, .minimumLimits = kMinimums, .writeText = writeName};
-
 constexpr HallOfFameGroup kGroups[] = {
     {"名人堂_名称", "姓名", 1, 2},   {"名人堂_基本", "基本", 3, 5},   {"名人堂_数据", "数据", 6, 11},
     {"名人堂_荣誉", "荣誉", 12, 25}, {"名人堂_其他", "其他", 26, 34},
@@ -122,26 +111,11 @@ constexpr HallOfFameGroup kGroups[] = {
 
 }  // namespace
 
-const LeagueTable& hallOfFameTable() { return kTable; }
+tables::Table hallOfFameTable(container::TableId id) {
+  return {.id = id, .columns = kColumns, .hooks = {.writeText = writeName}};
+}
 
 std::span<const HallOfFameGroup> hallOfFameGroups() { return kGroups; }
-
-void setupHallOfFameColumns(views::Grid& grid) { setupLeagueColumns(kTable, grid); }
-
-void loadHallOfFame(container::SaveTables& tables, container::TableId table, views::Grid& grid) {
-  loadLeagueTable(kTable, tables, table, grid);
-}
-
-void storeHallOfFame(container::SaveTables& tables, container::TableId table, const views::Grid& grid) {
-  storeLeagueTable(kTable, tables, table, grid);
-}
-
-views::CheckOutcome checkHallOfFameCell(const views::CheckContext& context, const views::Grid& grid, int row,
-                                        int column, const std::string& text) {
-  return checkLeagueCell(kTable, context, grid, row, column, text);
-}
-
-std::string describeHallOfFameByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }
 
 void applyHallOfFameFilter(views::Grid& grid, int group, bool shown) {
   if (group < 0 || static_cast<std::size_t>(group) >= std::size(kGroups)) return;

@@ -6,11 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "league/league_table.h"
+#include "views/grid.h"
 
 namespace league {
-
-const LeagueTable& hallOfFameTable();
 
 // A run of columns one filter check box shows (width 80) or hides (0).
 struct HallOfFameGroup {
@@ -26,12 +24,6 @@ inline constexpr int kHallOfFameShownWidth = 80;
 
 std::span<const HallOfFameGroup> hallOfFameGroups();
 
-void setupHallOfFameColumns(views::Grid& grid);
-void loadHallOfFame(container::SaveTables& tables, container::TableId table, views::Grid& grid);
-void storeHallOfFame(container::SaveTables& tables, container::TableId table, const views::Grid& grid);
-views::CheckOutcome checkHallOfFameCell(const views::CheckContext& context, const views::Grid& grid, int row,
-                                        int column, const std::string& text);
-std::string describeHallOfFameByte(std::size_t offsetInRecord);
 // The click of group `group` (an index into hallOfFameGroups()); `shown`
 // is the check box's new state. Other columns keep their widths.
 void applyHallOfFameFilter(views::Grid& grid, int group, bool shown);

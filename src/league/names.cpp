@@ -1,10 +1,16 @@
-#include "league/names.h"
+// The first- and last-name lists: a name, two voice identifiers, a
+// nationality and the "唯一" flag a record.
+#include "league/league_tables.h"
 
 namespace league {
 
 namespace {
 
 using container::FieldSpec;
+using tables::Column;
+using tables::FieldKind;
+using tables::Overflow;
+using tables::Sign;
 using views::CellKind;
 
 constexpr std::int64_t kNoNationality = 255;
@@ -17,7 +23,7 @@ std::int64_t nationalityOf(std::uint32_t byte) { return byte == kNoNationality ?
 std::int64_t uniqueOf(std::uint32_t pattern) { return pattern == kUniquePattern ? 1 : 0; }
 std::int64_t uniquePattern(std::int64_t flag) { return flag * kUniquePattern; }
 
-constexpr LeagueColumn kColumns[] = {
+constexpr Column kColumns[] = {
     {.title = "姓名",
      .kind = FieldKind::Text,
      .field = FieldSpec{.offset = 0},
@@ -26,12 +32,14 @@ constexpr LeagueColumn kColumns[] = {
      .width = 120},
     {.title = "声音ID1",
      .field = FieldSpec{.offset = 4, .width = 2, .bits = 16},
-     .isSigned = true,
+     .sign = Sign::NegativeIsNone,
+     .overflow = Overflow::NegativeWraps,
      .minimum = -1,
      .maximum = 32767},
     {.title = "声音ID2",
      .field = FieldSpec{.offset = 6, .width = 2, .bits = 16},
-     .isSigned = true,
+     .sign = Sign::NegativeIsNone,
+     .overflow = Overflow::NegativeWraps,
      .minimum = -1,
      .maximum = 32767},
     {.title = "国籍",
@@ -48,27 +56,8 @@ constexpr LeagueColumn kColumns[] = {
      .maximum = 1},
 };
 
-constexpr LeagueTable kTable{.columns = kColumns};
-
 }  // namespace
 
-const LeagueTable& nameTable() { return kTable; }
-
-void setupNameColumns(views::Grid& grid) { setupLeagueColumns(kTable, grid); }
-
-void loadNames(container::SaveTables& tables, container::TableId list, views::Grid& grid) {
-  loadLeagueTable(kTable, tables, list, grid);
-}
-
-void storeNames(container::SaveTables& tables, container::TableId list, const views::Grid& grid) {
-  storeLeagueTable(kTable, tables, list, grid);
-}
-
-views::CheckOutcome checkNameCell(const views::CheckContext& context, const views::Grid& grid, int row, int column,
-                                  const std::string& text) {
-  return checkLeagueCell(kTable, context, grid, row, column, text);
-}
-
-std::string describeNameByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }
+tables::Table nameTable(container::TableId id) { return {.id = id, .columns = kColumns}; }
 
 }  // namespace league

@@ -1,26 +1,33 @@
-#include "league/player_stats.h"
+// The player statistics: two teams and the season totals of one player a
+// record.
+#include "league/league_tables.h"
 
 namespace league {
 
 namespace {
 
 using container::FieldSpec;
+using tables::Column;
 
-constexpr LeagueColumn bits(std::string_view title, std::uint32_t wordOffset, std::uint8_t shift, std::uint8_t count) {
-  return {.title = title, .field = FieldSpec{.offset = wordOffset, .width = 4, .shift = shift, .bits = count}};
+constexpr Column bits(std::string_view title, std::uint32_t wordOffset, std::uint8_t shift, std::uint8_t count) {
+  return {.title = title,
+          .field = FieldSpec{.offset = wordOffset, .width = 4, .shift = shift, .bits = count},
+          .minimum = 0,
+          .maximum = (std::int64_t{1} << count) - 1};
 }
 
 // A stored 0 means no team; the check still asks for a real team.
-constexpr LeagueColumn team(std::string_view title, std::uint32_t wordOffset) {
+constexpr Column team(std::string_view title, std::uint32_t wordOffset) {
   return {.title = title,
-          .kind = FieldKind::TeamRef,
+          .kind = tables::FieldKind::Reference,
           .field = FieldSpec{.offset = wordOffset},
-          .zeroIsNone = true,
+          .target = container::TableId::Teams,
           .minimum = 0,
-          .limit = RecordLimit::Teams};
+          .limit = tables::RecordLimit::Teams};
 }
 
-constexpr LeagueColumn kColumns[] = {
+// Every count takes any value its bits hold.
+constexpr Column kColumns[] = {
     team("球队1", 0),
     team("球队2", 4),
     bits("比赛场次", 8, 0, 7),
@@ -48,38 +55,8 @@ constexpr LeagueColumn kColumns[] = {
     bits("未知3", 36, 14, 7),
 };
 
-constexpr std::string_view kMaximums =
-    "-1\t球队1\r\n-1\t球队2\r\n127\t比赛场次\r\n127\t首发场次\r\n8191\t比赛时间1\r\n8191\t比赛时间2\r\n"
-    "65535\t得分\r\n65535\t防守篮板\r\n1023\t进攻篮板\r\n2047\t助攻\r\n2047\t抢断\r\n2047\t盖帽\r\n"
-    "32767\t失误\r\n1023\t犯规\r\n4095\t投篮命中\r\n8191\t投篮出手\r\n1023\t三分命中\r\n2047\t三分出手\r\n"
-    "2047\t罚球命中\r\n2047\t罚球出手\r\n1\t全明星\r\n1\t总冠军\r\n31\t未知1\r\n63\t未知2\r\n127\t未知3";
-constexpr std::string_view kMinimums =
-    "-1\t球队1\r\n-1\t球队2\r\n0\t比赛场次\r\n0\t首发场次\r\n0\t比赛时间1\r\n0\t比赛时间2\r\n"
-    "0\t得分\r\n0\t防守篮板\r\n0\t进攻篮板\r\n0\t助攻\r\n0\t抢断\r\n0\t盖帽\r\n"
-    "0\t失误\r\n0\t犯规\r\n0\t投篮命中\r\n0\t投篮出手\r\n0\t三分命中\r\n0\t三分出手\r\n"
-    "0\t罚球命中\r\n0\t罚球出手\r\n0\t全明星\r\n0\t总冠军\r\n0\t未知1\r\n0\t未知2\r\n0\t未知3";
-
-constexpr LeagueTable kTable{.columns = kColumns, .maximumLimits = kMaximums, .minimumLimits = kMinimums};
-
 }  // namespace
 
-const LeagueTable& playerStatTable() { return kTable; }
-
-void setupPlayerStatColumns(views::Grid& grid) { setupLeagueColumns(kTable, grid); }
-
-void loadPlayerStats(container::SaveTables& tables, container::TableId table, views::Grid& grid) {
-  loadLeagueTable(kTable, tables, table, grid);
-}
-
-void storePlayerStats(container::SaveTables& tables, container::TableId table, const views::Grid& grid) {
-  storeLeagueTable(kTable, tables, table, grid);
-}
-
-views::CheckOutcome checkPlayerStatCell(const views::CheckContext& context, const views::Grid& grid, int row,
-                                        int column, const std::string& text) {
-  return checkLeagueCell(kTable, context, grid, row, column, text);
-}
-
-std::string describePlayerStatByte(std::size_t offsetInRecord) { return describeLeagueByte(kTable, offsetInRecord); }
+tables::Table playerStatTable(container::TableId id) { return {.id = id, .columns = kColumns}; }
 
 }  // namespace league

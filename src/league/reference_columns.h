@@ -5,28 +5,28 @@
 // shown as -1, written back as 0, and -1 is a value the check accepts.
 #include <string_view>
 
-#include "league/league_table.h"
+#include "tables/column.h"
 
 namespace league {
 
-constexpr LeagueColumn teamReferenceColumn(std::string_view title, std::uint32_t offset) {
+constexpr tables::Column teamReferenceColumn(std::string_view title, std::uint32_t offset) {
   return {.title = title,
-          .kind = FieldKind::TeamRef,
+          .kind = tables::FieldKind::Reference,
           .field = container::FieldSpec{.offset = offset},
-          .zeroIsNone = true,
+          .target = container::TableId::Teams,
           .minimum = -1,
-          .limit = RecordLimit::Teams};
+          .limit = tables::RecordLimit::Teams};
 }
 
 // Counted from the first record of player category 1; the check keeps the
 // index inside that category.
-constexpr LeagueColumn playerReferenceColumn(std::string_view title, std::uint32_t offset) {
+constexpr tables::Column playerReferenceColumn(std::string_view title, std::uint32_t offset) {
   return {.title = title,
-          .kind = FieldKind::PlayerRef,
+          .kind = tables::FieldKind::Reference,
           .field = container::FieldSpec{.offset = offset},
-          .zeroIsNone = true,
+          .target = container::TableId::Players,
           .minimum = -1,
-          .limit = RecordLimit::Players};
+          .limit = tables::RecordLimit::Players};
 }
 
 }  // namespace league

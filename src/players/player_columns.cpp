@@ -1,434 +1,1094 @@
 #include "players/player_columns.h"
 
-#include <cstdlib>
-#include <stdexcept>
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
+
+#include "tables/table_engine.h"
+#include "views/cell_number.h"
 
 namespace players {
 
 namespace {
 
-using K = FieldKind;
+using container::TableId;
+using tables::NoneRule;
+using tables::Overflow;
+using tables::Sign;
+using Cell = views::CellKind;
+using K = tables::FieldKind;
 
-// One column as the record layout gives it. Width is the storage width in
-// bytes; shift and bits place a bit field in the value read there; clamp 0
-// means none. Edit limits follow.
-struct ColumnRow {
-  std::string_view title;
-  FieldKind kind;
-  std::uint32_t offset;
-  std::uint8_t width;
-  std::uint8_t shift;
-  std::uint8_t bits;
-  std::int64_t clamp;
-  long long maximum;
-  long long minimum;
+// One row a column. Integers are bit fields unless a kind says otherwise;
+// `.clamp` caps the value shown, `.minimum`/`.maximum` are the edit bounds.
+constexpr tables::Column kColumns[] = {
+    {.title = "姓", .kind = K::Text, .field = {.offset = 0}, .cell = Cell::Text, .maximum = -1},              // 1
+    {.title = "名", .kind = K::Text, .field = {.offset = 4}, .cell = Cell::Text, .maximum = -1},              // 2
+    {.title = "昵称", .kind = K::Text, .field = {.offset = 236}, .cell = Cell::Text, .maximum = -1},          // 3
+    {.title = "自建昵称", .field = {.offset = 156, .width = 1, .bits = 7}, .maximum = 52},                    // 4
+    {.title = "姓名类型", .field = {.offset = 235, .width = 1, .shift = 6, .bits = 2}, .maximum = 3},         // 5
+    {.title = "姓名顺序", .field = {.offset = 156, .width = 1, .shift = 7, .bits = 1}, .maximum = 1},         // 6
+    {.title = "编号", .field = {.offset = 312, .width = 2, .bits = 16, .clamp = 65535}, .maximum = 65535},    // 7
+    {.title = "类型", .field = {.offset = 32, .width = 1, .shift = 5, .bits = 3, .clamp = 6}, .maximum = 5},  // 8
+    {.title = "位置", .field = {.offset = 53, .bits = 3, .clamp = 4}, .maximum = 4},                          // 9
+    {.title = "第二位置", .field = {.offset = 53, .shift = 3, .bits = 3, .clamp = 5}, .maximum = 5},          // 10
+    {.title = "控球", .field = {.offset = 177, .shift = 6, .bits = 1, .clamp = 1}, .maximum = 1},             // 11
+    {.title = "打球风格", .field = {.offset = 188, .bits = 5}, .maximum = 30},                                // 12
+    {.title = "打球风格1", .field = {.offset = 175, .shift = 1, .bits = 4, .clamp = 8}, .maximum = 8},        // 13
+    {.title = "打球风格2", .field = {.offset = 176, .bits = 4, .clamp = 8}, .maximum = 8},                    // 14
+    {.title = "打球风格3", .field = {.offset = 176, .shift = 4, .bits = 4, .clamp = 8}, .maximum = 8},        // 15
+    {.title = "打球风格4", .field = {.offset = 177, .bits = 4, .clamp = 8}, .maximum = 8},                    // 16
+    {.title = "身高", .kind = K::Real, .field = {.offset = 12}, .cell = Cell::PositiveReal, .maximum = -1},   // 17
+    {.title = "体重", .kind = K::Real, .field = {.offset = 16}, .cell = Cell::PositiveReal, .maximum = -1},   // 18
+    {.title = "出生年", .field = {.offset = 30, .bits = 12}, .maximum = 4095},                                // 19
+    {.title = "出生月", .field = {.offset = 31, .shift = 4, .bits = 4, .clamp = 12}, .maximum = 12},          // 20
+    {.title = "出生日", .field = {.offset = 32, .bits = 5}, .maximum = 31},                                   // 21
+    {.title = "惯用手", .field = {.offset = 55, .shift = 7, .bits = 1}, .maximum = 1},                        // 22
+    {.title = "球龄", .field = {.offset = 117, .shift = 6, .bits = 5}, .maximum = 31},                        // 23
+    {.title = "大学ID",
+     .kind = K::Reference,
+     .field = {.offset = 36},
+     .target = TableId::Colleges,
+     .none = NoneRule::BeforeTableIsNone,
+     .minimum = -1,
+     .maximum = 535},  // 24
+    {.title = "选秀球队",
+     .kind = K::Reference,
+     .field = {.offset = 40},
+     .target = TableId::Teams,
+     .none = NoneRule::BeforeTableIsNone,
+     .minimum = -1,
+     .maximum = 107},  // 25
+    {.title = "选秀年",
+     .kind = K::DraftYear,
+     .field = {.offset = 193, .width = 1, .bits = 8},
+     .minimum = 1947,
+     .maximum = 2155},                                                                      // 26
+    {.title = "选秀轮次", .field = {.offset = 317, .shift = 4, .bits = 4}, .maximum = 15},  // 27
+    {.title = "选秀顺位", .field = {.offset = 228, .shift = 1, .bits = 6}, .maximum = 63},  // 28
+    {.title = "个性", .field = {.offset = 53, .shift = 7, .bits = 2}, .maximum = 3},        // 29
+    {.title = "忠诚", .field = {.offset = 292, .shift = 5, .bits = 7}, .maximum = 127},     // 30
+    {.title = "求胜欲", .field = {.offset = 293, .shift = 4, .bits = 7}, .maximum = 127},   // 31
+    {.title = "金钱欲", .field = {.offset = 294, .shift = 3, .bits = 7}, .maximum = 127},   // 32
+    {.title = "照片",
+     .field = {.offset = 28, .width = 2, .bits = 16},
+     .sign = Sign::NegativeIsNone,
+     .overflow = Overflow::Masked,
+     .minimum = -1,
+     .maximum = 32767},                                                      // 33
+    {.title = "大众脸", .field = {.offset = 157, .bits = 1}, .maximum = 1},  // 34
+    {.title = "面补",
+     .field = {.offset = 58, .width = 2, .bits = 16},
+     .sign = Sign::TwosComplement,
+     .overflow = Overflow::Masked,
+     .minimum = -1,
+     .maximum = 32767},  // 35
+    {.title = "声音ID1",
+     .field = {.offset = 282, .width = 2, .bits = 16},
+     .sign = Sign::TwosComplement,
+     .overflow = Overflow::Masked,
+     .minimum = -1,
+     .maximum = 32767},  // 36
+    {.title = "声音ID2",
+     .field = {.offset = 308, .width = 2, .bits = 16},
+     .sign = Sign::TwosComplement,
+     .overflow = Overflow::Masked,
+     .minimum = -1,
+     .maximum = 32767},  // 37
+    {.title = "头型ID",
+     .kind = K::Reference,
+     .field = {.offset = 44},
+     .target = TableId::HeadShapes,
+     .none = NoneRule::BeforeTableIsNone,
+     .minimum = -1,
+     .maximum = 1754},                                                                                         // 38
+    {.title = "隐藏年龄", .field = {.offset = 177, .shift = 4, .bits = 1}, .maximum = 1},                      // 39
+    {.title = "肤色", .field = {.offset = 157, .shift = 5, .bits = 3, .clamp = 5}, .maximum = 7},              // 40
+    {.title = "肌肉", .field = {.offset = 157, .shift = 4, .bits = 1}, .maximum = 1},                          // 41
+    {.title = "眼球颜色", .field = {.offset = 159, .shift = 2, .bits = 3, .clamp = 5}, .maximum = 5},          // 42
+    {.title = "体型", .field = {.offset = 157, .shift = 1, .bits = 3}, .maximum = 3},                          // 43
+    {.title = "自建发型", .field = {.offset = 158, .bits = 6, .clamp = 40}, .maximum = 40},                    // 44
+    {.title = "自建发色", .field = {.offset = 158, .shift = 6, .bits = 4}, .maximum = 15},                     // 45
+    {.title = "自建胡须式样", .field = {.offset = 162, .shift = 1, .bits = 4, .clamp = 13}, .maximum = 15},    // 46
+    {.title = "自建上唇胡须", .field = {.offset = 161, .shift = 2, .bits = 3}, .maximum = 7},                  // 47
+    {.title = "自建山羊胡", .field = {.offset = 162, .shift = 5, .bits = 5, .clamp = 20}, .maximum = 31},      // 48
+    {.title = "自建毛发颜色", .field = {.offset = 161, .shift = 5, .bits = 4}, .maximum = 15},                 // 49
+    {.title = "自建眉毛", .field = {.offset = 160, .bits = 4, .clamp = 10}, .maximum = 15},                    // 50
+    {.title = "自建纹身左颈", .field = {.offset = 184, .shift = 7, .bits = 6, .clamp = 37}, .maximum = 63},    // 51
+    {.title = "自建纹身左肩", .field = {.offset = 178, .shift = 7, .bits = 5, .clamp = 27}, .maximum = 31},    // 52
+    {.title = "自建纹身右肩", .field = {.offset = 180, .bits = 5, .clamp = 27}, .maximum = 31},                // 53
+    {.title = "自建纹身左臂", .field = {.offset = 180, .shift = 5, .bits = 7, .clamp = 60}, .maximum = 60},    // 54
+    {.title = "自建纹身右臂", .field = {.offset = 181, .shift = 4, .bits = 7, .clamp = 60}, .maximum = 60},    // 55
+    {.title = "自建纹身左前臂", .field = {.offset = 182, .shift = 3, .bits = 7, .clamp = 59}, .maximum = 59},  // 56
+    {.title = "自建纹身右前臂", .field = {.offset = 184, .bits = 7, .clamp = 59}, .maximum = 59},              // 57
+    {.title = "号码", .field = {.offset = 33, .shift = 5, .bits = 7, .clamp = 100}, .maximum = 100},           // 58
+    {.title = "自由球员", .kind = K::Detached, .field = {.offset = 0, .width = 0, .bits = 0}, .maximum = 1},   // 59
+    {.title = "球队ID1",
+     .kind = K::Reference,
+     .field = {.offset = 20},
+     .target = TableId::Teams,
+     .none = NoneRule::BeforeTableIsNone,
+     .minimum = -1,
+     .maximum = 107},  // 60
+    {.title = "球队ID2",
+     .kind = K::Reference,
+     .field = {.offset = 276},
+     .target = TableId::Teams,
+     .none = NoneRule::BeforeTableIsNone,
+     .minimum = -1,
+     .maximum = 107},                                                                    // 61
+    {.title = "斗志", .field = {.offset = 116, .width = 1, .bits = 7}, .maximum = 127},  // 62
+    {.title = "疲劳度",
+     .field = {.offset = 186, .width = 1, .shift = 1, .bits = 7, .clamp = 127},
+     .maximum = 127},                                                                                   // 63
+    {.title = "上场时间", .field = {.offset = 54, .shift = 1, .bits = 6, .clamp = 48}, .maximum = 48},  // 64
+    {.title = "伤病天数",
+     .field = {.offset = 56, .width = 2, .bits = 16},
+     .overflow = Overflow::Masked,
+     .maximum = 65535},                                                                         // 65
+    {.title = "伤病类型", .field = {.offset = 52, .width = 1, .bits = 8}, .maximum = 127},      // 66
+    {.title = "联盟排名", .field = {.offset = 268, .width = 2, .bits = 16}, .maximum = 32767},  // 67
+    {.title = "位置排名", .field = {.offset = 270, .width = 2, .bits = 16}, .maximum = 32767},  // 68
+    {.title = "已参加训练营",
+     .field = {.offset = 117, .width = 2, .shift = 4, .bits = 1, .clamp = 1},
+     .maximum = 1},  // 69
+    {.title = "已被球探观察",
+     .field = {.offset = 301, .width = 2, .shift = 1, .bits = 1, .clamp = 1},
+     .maximum = 1},  // 70
+    {.title = "赛季数据1",
+     .kind = K::StatIndex,
+     .field = {.offset = 68, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 71
+    {.title = "赛季数据2",
+     .kind = K::StatIndex,
+     .field = {.offset = 70, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 72
+    {.title = "赛季数据3",
+     .kind = K::StatIndex,
+     .field = {.offset = 72, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 73
+    {.title = "赛季数据4",
+     .kind = K::StatIndex,
+     .field = {.offset = 74, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 74
+    {.title = "赛季数据5",
+     .kind = K::StatIndex,
+     .field = {.offset = 76, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 75
+    {.title = "赛季数据6",
+     .kind = K::StatIndex,
+     .field = {.offset = 78, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 76
+    {.title = "赛季数据7",
+     .kind = K::StatIndex,
+     .field = {.offset = 80, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 77
+    {.title = "赛季数据8",
+     .kind = K::StatIndex,
+     .field = {.offset = 82, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 78
+    {.title = "赛季数据9",
+     .kind = K::StatIndex,
+     .field = {.offset = 84, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 79
+    {.title = "赛季数据10",
+     .kind = K::StatIndex,
+     .field = {.offset = 86, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 80
+    {.title = "赛季数据11",
+     .kind = K::StatIndex,
+     .field = {.offset = 88, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 81
+    {.title = "赛季数据12",
+     .kind = K::StatIndex,
+     .field = {.offset = 90, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 82
+    {.title = "赛季数据13",
+     .kind = K::StatIndex,
+     .field = {.offset = 92, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 83
+    {.title = "赛季数据14",
+     .kind = K::StatIndex,
+     .field = {.offset = 94, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 84
+    {.title = "赛季数据15",
+     .kind = K::StatIndex,
+     .field = {.offset = 96, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 85
+    {.title = "赛季数据16",
+     .kind = K::StatIndex,
+     .field = {.offset = 98, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 86
+    {.title = "赛季数据17",
+     .kind = K::StatIndex,
+     .field = {.offset = 100, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 87
+    {.title = "赛季数据18",
+     .kind = K::StatIndex,
+     .field = {.offset = 102, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 88
+    {.title = "赛季数据19",
+     .kind = K::StatIndex,
+     .field = {.offset = 104, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 89
+    {.title = "赛季数据20",
+     .kind = K::StatIndex,
+     .field = {.offset = 106, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 90
+    {.title = "赛季数据21",
+     .kind = K::StatIndex,
+     .field = {.offset = 108, .width = 2, .bits = 16},
+     .minimum = -1,
+     .maximum = 6471},  // 91
+    {.title = "生涯最高得分",
+     .field = {.offset = 194, .width = 2, .shift = 1, .bits = 8, .clamp = 255},
+     .maximum = 255},  // 92
+    {.title = "生涯最高篮板",
+     .field = {.offset = 316, .width = 2, .shift = 6, .bits = 6, .clamp = 63},
+     .maximum = 63},                                                                                         // 93
+    {.title = "生涯最高助攻", .field = {.offset = 316, .width = 2, .bits = 6, .clamp = 63}, .maximum = 63},  // 94
+    {.title = "生涯最高抢断",
+     .field = {.offset = 196, .width = 2, .shift = 7, .bits = 5, .clamp = 31},
+     .maximum = 31},  // 95
+    {.title = "生涯最高盖帽",
+     .field = {.offset = 197, .width = 2, .shift = 4, .bits = 5, .clamp = 31},
+     .maximum = 31},  // 96
+    {.title = "生涯最高投篮命中",
+     .field = {.offset = 195, .width = 2, .shift = 1, .bits = 7, .clamp = 127},
+     .maximum = 127},                                                                                              // 97
+    {.title = "生涯最高投篮出手", .field = {.offset = 196, .width = 2, .bits = 7, .clamp = 127}, .maximum = 127},  // 98
+    {.title = "生涯最高三分命中", .field = {.offset = 200, .width = 2, .bits = 5, .clamp = 31}, .maximum = 31},    // 99
+    {.title = "生涯最高三分出手",
+     .field = {.offset = 198, .width = 2, .shift = 1, .bits = 5, .clamp = 31},
+     .maximum = 31},  // 100
+    {.title = "生涯最高罚球命中",
+     .field = {.offset = 201, .width = 2, .shift = 3, .bits = 6, .clamp = 63},
+     .maximum = 63},  // 101
+    {.title = "生涯最高罚球出手",
+     .field = {.offset = 200, .width = 2, .shift = 5, .bits = 6, .clamp = 63},
+     .maximum = 63},  // 102
+    {.title = "生涯最高进攻篮板",
+     .field = {.offset = 198, .width = 2, .shift = 6, .bits = 5, .clamp = 31},
+     .maximum = 31},  // 103
+    {.title = "生涯最高防守篮板",
+     .field = {.offset = 199, .width = 2, .shift = 3, .bits = 5, .clamp = 31},
+     .maximum = 31},  // 104
+    {.title = "生涯最高上场时间",
+     .field = {.offset = 297, .width = 2, .shift = 4, .bits = 7, .clamp = 127},
+     .maximum = 127},                                                                                          // 105
+    {.title = "赛季最高得分", .field = {.offset = 204, .width = 2, .bits = 8, .clamp = 255}, .maximum = 255},  // 106
+    {.title = "赛季最高篮板",
+     .field = {.offset = 210, .width = 2, .shift = 7, .bits = 6, .clamp = 63},
+     .maximum = 63},  // 107
+    {.title = "赛季最高助攻",
+     .field = {.offset = 210, .width = 2, .shift = 1, .bits = 6, .clamp = 63},
+     .maximum = 63},  // 108
+    {.title = "赛季最高抢断",
+     .field = {.offset = 202, .width = 2, .shift = 6, .bits = 5, .clamp = 31},
+     .maximum = 31},  // 109
+    {.title = "赛季最高盖帽",
+     .field = {.offset = 202, .width = 2, .shift = 1, .bits = 5, .clamp = 31},
+     .maximum = 31},  // 110
+    {.title = "赛季最高投篮命中",
+     .field = {.offset = 205, .width = 2, .bits = 7, .clamp = 127},
+     .maximum = 127},  // 111
+    {.title = "赛季最高投篮出手",
+     .field = {.offset = 205, .width = 2, .shift = 7, .bits = 7, .clamp = 127},
+     .maximum = 127},                                                                                            // 112
+    {.title = "赛季最高三分命中", .field = {.offset = 208, .width = 2, .bits = 5, .clamp = 31}, .maximum = 31},  // 113
+    {.title = "赛季最高三分出手",
+     .field = {.offset = 203, .width = 2, .shift = 3, .bits = 5, .clamp = 31},
+     .maximum = 31},  // 114
+    {.title = "赛季最高罚球命中",
+     .field = {.offset = 209, .width = 2, .shift = 3, .bits = 6, .clamp = 63},
+     .maximum = 63},  // 115
+    {.title = "赛季最高罚球出手",
+     .field = {.offset = 208, .width = 2, .shift = 5, .bits = 6, .clamp = 63},
+     .maximum = 63},  // 116
+    {.title = "赛季最高进攻篮板",
+     .field = {.offset = 206, .width = 2, .shift = 6, .bits = 5, .clamp = 31},
+     .maximum = 31},  // 117
+    {.title = "赛季最高防守篮板",
+     .field = {.offset = 207, .width = 2, .shift = 3, .bits = 5, .clamp = 31},
+     .maximum = 31},  // 118
+    {.title = "赛季最高上场时间",
+     .field = {.offset = 298, .width = 2, .shift = 3, .bits = 7, .clamp = 127},
+     .maximum = 127},  // 119
+    {.title = "技.内线投篮",
+     .kind = K::Rating,
+     .field = {.offset = 328, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 120
+    {.title = "技.近距离投篮",
+     .kind = K::Rating,
+     .field = {.offset = 329, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 121
+    {.title = "技.中距离投篮",
+     .kind = K::Rating,
+     .field = {.offset = 330, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 122
+    {.title = "技.三分投篮",
+     .kind = K::Rating,
+     .field = {.offset = 331, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 123
+    {.title = "技.罚球",
+     .kind = K::Rating,
+     .field = {.offset = 332, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 124
+    {.title = "技.禁区投篮",
+     .kind = K::Rating,
+     .field = {.offset = 333, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 125
+    {.title = "技.上篮",
+     .kind = K::Rating,
+     .field = {.offset = 334, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 126
+    {.title = "技.扣篮",
+     .kind = K::Rating,
+     .field = {.offset = 335, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 127
+    {.title = "技.原地扣篮",
+     .kind = K::Rating,
+     .field = {.offset = 336, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 128
+    {.title = "技.干扰下投篮",
+     .kind = K::Rating,
+     .field = {.offset = 337, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 129
+    {.title = "技.未知",
+     .kind = K::Rating,
+     .field = {.offset = 338, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 130
+    {.title = "技.逼抢能力",
+     .kind = K::Rating,
+     .field = {.offset = 339, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 131
+    {.title = "技.非惯用手运球",
+     .kind = K::Rating,
+     .field = {.offset = 340, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 132
+    {.title = "技.护球",
+     .kind = K::Rating,
+     .field = {.offset = 341, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 133
+    {.title = "技.传球",
+     .kind = K::Rating,
+     .field = {.offset = 342, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 134
+    {.title = "技.关键进攻",
+     .kind = K::Rating,
+     .field = {.offset = 343, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 135
+    {.title = "技.关键防守",
+     .kind = K::Rating,
+     .field = {.offset = 344, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 136
+    {.title = "技.低位防守",
+     .kind = K::Rating,
+     .field = {.offset = 345, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 137
+    {.title = "技.盖帽",
+     .kind = K::Rating,
+     .field = {.offset = 346, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 138
+    {.title = "技.接球",
+     .kind = K::Rating,
+     .field = {.offset = 347, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 139
+    {.title = "技.抢断",
+     .kind = K::Rating,
+     .field = {.offset = 348, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 140
+    {.title = "技.速度",
+     .kind = K::Rating,
+     .field = {.offset = 349, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 141
+    {.title = "技.耐力",
+     .kind = K::Rating,
+     .field = {.offset = 350, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 142
+    {.title = "技.情绪",
+     .kind = K::Rating,
+     .field = {.offset = 351, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 143
+    {.title = "技.弹跳",
+     .kind = K::Rating,
+     .field = {.offset = 352, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 144
+    {.title = "技.进攻篮板",
+     .kind = K::Rating,
+     .field = {.offset = 353, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 145
+    {.title = "技.防守篮板",
+     .kind = K::Rating,
+     .field = {.offset = 354, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 146
+    {.title = "技.防止受伤倾向",
+     .kind = K::Rating,
+     .field = {.offset = 355, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 147
+    {.title = "技.防守意识",
+     .kind = K::Rating,
+     .field = {.offset = 356, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 148
+    {.title = "技.进攻意识",
+     .kind = K::Rating,
+     .field = {.offset = 357, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 149
+    {.title = "技.稳定性",
+     .kind = K::Rating,
+     .field = {.offset = 358, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 150
+    {.title = "技.有球防守",
+     .kind = K::Rating,
+     .field = {.offset = 359, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 151
+    {.title = "技.灵活性",
+     .kind = K::Rating,
+     .field = {.offset = 360, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 152
+    {.title = "技.潜力",
+     .kind = K::Rating,
+     .field = {.offset = 361, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},  // 153
+    {.title = "技.力量",
+     .kind = K::Rating,
+     .field = {.offset = 362, .width = 1, .bits = 8},
+     .cell = Cell::BoundedReal,
+     .minimum = 25,
+     .maximum = 110},                                                                                            // 154
+    {.title = "能.投篮.后仰跳投", .field = {.offset = 364, .width = 1, .bits = 2}, .maximum = 3},                // 155
+    {.title = "能.投篮.急停跳投", .field = {.offset = 364, .width = 1, .shift = 2, .bits = 2}, .maximum = 3},    // 156
+    {.title = "能.投篮.转身跳投", .field = {.offset = 364, .width = 1, .shift = 4, .bits = 2}, .maximum = 3},    // 157
+    {.title = "能.投篮.后撤步跳投", .field = {.offset = 364, .width = 1, .shift = 6, .bits = 2}, .maximum = 3},  // 158
+    {.title = "能.投篮.跑动上篮", .field = {.offset = 365, .width = 1, .bits = 2}, .maximum = 3},                // 159
+    {.title = "能.背身.背身突破", .field = {.offset = 365, .width = 1, .shift = 2, .bits = 2}, .maximum = 3},    // 160
+    {.title = "能.背身.背身靠打运球转身",
+     .field = {.offset = 365, .width = 1, .shift = 4, .bits = 2},
+     .maximum = 3},                                                                                            // 161
+    {.title = "能.背身.背身后仰", .field = {.offset = 365, .width = 1, .shift = 6, .bits = 2}, .maximum = 3},  // 162
+    {.title = "能.背身.背身(跳步)上篮", .field = {.offset = 366, .width = 1, .bits = 2}, .maximum = 3},        // 163
+    {.title = "能.背身.背身虚晃投篮",
+     .field = {.offset = 366, .width = 1, .shift = 2, .bits = 2},
+     .maximum = 3},                                                                                            // 164
+    {.title = "能.背身.背身勾手", .field = {.offset = 366, .width = 1, .shift = 4, .bits = 2}, .maximum = 3},  // 165
+    {.title = "能.背身.半转身跨步上/扣篮",
+     .field = {.offset = 366, .width = 1, .shift = 6, .bits = 2},
+     .maximum = 3},                                                                                             // 166
+    {.title = "能.上篮/扣篮.跳步垫步", .field = {.offset = 367, .width = 1, .bits = 2}, .maximum = 3},          // 167
+    {.title = "能.上篮/扣篮.转身", .field = {.offset = 367, .width = 1, .shift = 2, .bits = 2}, .maximum = 3},  // 168
+    {.title = "能.上篮/扣篮.欧洲脚步",
+     .field = {.offset = 367, .width = 1, .shift = 4, .bits = 2},
+     .maximum = 3},                                                                                              // 169
+    {.title = "能.运球.花式运球", .field = {.offset = 367, .width = 1, .shift = 6, .bits = 2}, .maximum = 3},    // 170
+    {.title = "能.运球.虚晃/晃动", .field = {.offset = 368, .width = 1, .bits = 2}, .maximum = 3},               // 171
+    {.title = "能.运球.胯下运球", .field = {.offset = 368, .width = 1, .shift = 2, .bits = 2}, .maximum = 3},    // 172
+    {.title = "能.运球.一进一出", .field = {.offset = 368, .width = 1, .shift = 4, .bits = 2}, .maximum = 3},    // 173
+    {.title = "能.运球.转身运球", .field = {.offset = 368, .width = 1, .shift = 6, .bits = 2}, .maximum = 3},    // 174
+    {.title = "能.运球.背后运球", .field = {.offset = 369, .width = 1, .bits = 2}, .maximum = 3},                // 175
+    {.title = "能.运球.后撤步运球", .field = {.offset = 369, .width = 1, .shift = 2, .bits = 2}, .maximum = 3},  // 176
+    {.title = "倾.投篮倾向",
+     .field = {.offset = 372, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 177
+    {.title = "倾.内线投篮",
+     .field = {.offset = 373, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 178
+    {.title = "倾.近距投篮",
+     .field = {.offset = 374, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 179
+    {.title = "倾.中投",
+     .field = {.offset = 375, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 180
+    {.title = "倾.三分",
+     .field = {.offset = 376, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 181
+    {.title = "倾.空切",
+     .field = {.offset = 377, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 182
+    {.title = "倾.向右突破",
+     .field = {.offset = 378, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 183
+    {.title = "倾.急停",
+     .field = {.offset = 379, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 184
+    {.title = "倾.投篮假动作",
+     .field = {.offset = 380, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 185
+    {.title = "倾.三重威胁",
+     .field = {.offset = 381, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 186
+    {.title = "倾.无三重威胁",
+     .field = {.offset = 382, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 187
+    {.title = "倾.三重威胁投篮",
+     .field = {.offset = 383, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 188
+    {.title = "倾.胯下运球",
+     .field = {.offset = 384, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 189
+    {.title = "倾.换手运球",
+     .field = {.offset = 385, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 190
+    {.title = "倾.普通运球",
+     .field = {.offset = 386, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 191
+    {.title = "倾.变向过人",
+     .field = {.offset = 387, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 192
+    {.title = "倾.转身过人",
+     .field = {.offset = 388, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 193
+    {.title = "倾.后撤步",
+     .field = {.offset = 389, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 194
+    {.title = "倾.半转身",
+     .field = {.offset = 390, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 195
+    {.title = "倾.双手变向",
+     .field = {.offset = 391, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 196
+    {.title = "倾.背后运球",
+     .field = {.offset = 392, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 197
+    {.title = "倾.胯下虚晃",
+     .field = {.offset = 393, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 198
+    {.title = "倾.反手运球",
+     .field = {.offset = 394, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 199
+    {.title = "倾.带球加速过人",
+     .field = {.offset = 395, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 200
+    {.title = "倾.进攻出手",
+     .field = {.offset = 396, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 201
+    {.title = "倾.突分",
+     .field = {.offset = 397, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 202
+    {.title = "倾.跳步",
+     .field = {.offset = 398, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 203
+    {.title = "倾.转身上篮",
+     .field = {.offset = 399, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 204
+    {.title = "倾.欧洲脚步",
+     .field = {.offset = 400, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 205
+    {.title = "倾.抛投",
+     .field = {.offset = 401, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 206
+    {.title = "倾.后仰投篮",
+     .field = {.offset = 402, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 207
+    {.title = "倾.扣篮",
+     .field = {.offset = 403, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 208
+    {.title = "倾.身体接触",
+     .field = {.offset = 404, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 209
+    {.title = "倾.呼叫掩护",
+     .field = {.offset = 405, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 210
+    {.title = "倾.做掩护",
+     .field = {.offset = 406, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 211
+    {.title = "倾.拉开单打",
+     .field = {.offset = 407, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 212
+    {.title = "倾.要求无球挡拆",
+     .field = {.offset = 408, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 213
+    {.title = "倾.做无球挡拆",
+     .field = {.offset = 409, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 214
+    {.title = "倾.背打",
+     .field = {.offset = 410, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 215
+    {.title = "倾.定点投篮",
+     .field = {.offset = 411, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 216
+    {.title = "倾.运球快速转身",
+     .field = {.offset = 412, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 217
+    {.title = "倾.持球转身",
+     .field = {.offset = 413, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 218
+    {.title = "倾.虚晃转身突破",
+     .field = {.offset = 414, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 219
+    {.title = "倾.面筐",
+     .field = {.offset = 415, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 220
+    {.title = "倾.取消背打",
+     .field = {.offset = 416, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 221
+    {.title = "倾.内线一步撞击",
+     .field = {.offset = 417, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 222
+    {.title = "倾.背身强行挤靠",
+     .field = {.offset = 418, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 223
+    {.title = "倾.背打勾手",
+     .field = {.offset = 419, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 224
+    {.title = "倾.背打后仰",
+     .field = {.offset = 420, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 225
+    {.title = "倾.突破",
+     .field = {.offset = 421, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 226
+    {.title = "倾.单足跳投",
+     .field = {.offset = 422, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 227
+    {.title = "倾.补篮",
+     .field = {.offset = 423, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 228
+    {.title = "倾.花式传球",
+     .field = {.offset = 424, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 229
+    {.title = "倾.空中接力",
+     .field = {.offset = 425, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 230
+    {.title = "倾.造犯规",
+     .field = {.offset = 426, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 231
+    {.title = "倾.抢断传球",
+     .field = {.offset = 427, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 232
+    {.title = "倾.造进攻犯规",
+     .field = {.offset = 428, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 233
+    {.title = "倾.直接抢断",
+     .field = {.offset = 429, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 234
+    {.title = "倾.干扰投篮",
+     .field = {.offset = 430, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 235
+    {.title = "倾.犯规频率",
+     .field = {.offset = 431, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 236
+    {.title = "倾.故意犯规",
+     .field = {.offset = 432, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 237
+    {.title = "倾.打板",
+     .field = {.offset = 433, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 238
+    {.title = "倾.后撤步跳投",
+     .field = {.offset = 434, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 239
+    {.title = "倾.转身跳投",
+     .field = {.offset = 435, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 240
+    {.title = "倾.穿插跑动",
+     .field = {.offset = 436, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 241
+    {.title = "倾.进行空接",
+     .field = {.offset = 437, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 242
+    {.title = "倾.传球空切",
+     .field = {.offset = 438, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 243
+    {.title = "热.单打左侧三分",
+     .field = {.offset = 439, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 244
+    {.title = "热.单打中央三分",
+     .field = {.offset = 440, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 245
+    {.title = "热.单打右侧三分",
+     .field = {.offset = 441, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 246
+    {.title = "热.单打左侧高位",
+     .field = {.offset = 442, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 247
+    {.title = "热.单打中央高位",
+     .field = {.offset = 443, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 248
+    {.title = "热.单打右侧高位",
+     .field = {.offset = 444, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 249
+    {.title = "热.投篮左角三分",
+     .field = {.offset = 445, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 250
+    {.title = "热.投篮左翼三分",
+     .field = {.offset = 446, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 251
+    {.title = "热.投篮中央三分",
+     .field = {.offset = 447, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 252
+    {.title = "热.投篮右翼三分",
+     .field = {.offset = 448, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 253
+    {.title = "热.投篮右角三分",
+     .field = {.offset = 449, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 254
+    {.title = "热.投篮中距左底",
+     .field = {.offset = 450, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 255
+    {.title = "热.投篮中距左翼",
+     .field = {.offset = 451, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 256
+    {.title = "热.投篮中距中央",
+     .field = {.offset = 452, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 257
+    {.title = "热.投篮中距右翼",
+     .field = {.offset = 453, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 258
+    {.title = "热.投篮中距右底",
+     .field = {.offset = 454, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 259
+    {.title = "热.挡拆左侧底角",
+     .field = {.offset = 455, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 260
+    {.title = "热.挡拆左翼",
+     .field = {.offset = 456, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 261
+    {.title = "热.挡拆弧顶处",
+     .field = {.offset = 457, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 262
+    {.title = "热.挡拆右翼",
+     .field = {.offset = 458, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 263
+    {.title = "热.挡拆右侧底角",
+     .field = {.offset = 459, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 264
+    {.title = "热.背打右侧高位",
+     .field = {.offset = 460, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 265
+    {.title = "热.背打左侧高位",
+     .field = {.offset = 461, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 266
+    {.title = "热.背打右侧低位",
+     .field = {.offset = 462, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},  // 267
+    {.title = "热.背打左侧低位",
+     .field = {.offset = 463, .width = 1, .bits = 8},
+     .overflow = Overflow::Masked,
+     .maximum = 255},                                                                                            // 268
+    {.title = "热区1", .field = {.offset = 322, .shift = 6, .bits = 2}, .maximum = 3},                           // 269
+    {.title = "热区2", .field = {.offset = 323, .bits = 2}, .maximum = 3},                                       // 270
+    {.title = "热区3", .field = {.offset = 323, .shift = 2, .bits = 2}, .maximum = 3},                           // 271
+    {.title = "热区4", .field = {.offset = 323, .shift = 4, .bits = 2}, .maximum = 3},                           // 272
+    {.title = "热区5", .field = {.offset = 323, .shift = 6, .bits = 2}, .maximum = 3},                           // 273
+    {.title = "热区6", .field = {.offset = 324, .bits = 2}, .maximum = 3},                                       // 274
+    {.title = "热区7", .field = {.offset = 324, .shift = 2, .bits = 2}, .maximum = 3},                           // 275
+    {.title = "热区8", .field = {.offset = 324, .shift = 4, .bits = 2}, .maximum = 3},                           // 276
+    {.title = "热区9", .field = {.offset = 324, .shift = 6, .bits = 2}, .maximum = 3},                           // 277
+    {.title = "热区10", .field = {.offset = 325, .bits = 2}, .maximum = 3},                                      // 278
+    {.title = "热区11", .field = {.offset = 325, .shift = 2, .bits = 2}, .maximum = 3},                          // 279
+    {.title = "热区12", .field = {.offset = 325, .shift = 4, .bits = 2}, .maximum = 3},                          // 280
+    {.title = "热区13", .field = {.offset = 325, .shift = 6, .bits = 2}, .maximum = 3},                          // 281
+    {.title = "热区14", .field = {.offset = 212, .shift = 2, .bits = 2}, .maximum = 3},                          // 282
+    {.title = "姿.投篮.投篮姿势", .field = {.offset = 220, .bits = 8, .clamp = 144}, .maximum = 144},            // 283
+    {.title = "姿.投篮.基本姿势", .field = {.offset = 221, .bits = 8, .clamp = 122}, .maximum = 122},            // 284
+    {.title = "姿.投篮.后仰跳投", .field = {.offset = 231, .shift = 3, .bits = 5, .clamp = 30}, .maximum = 30},  // 285
+    {.title = "姿.投篮.对抗跳投", .field = {.offset = 227, .shift = 3, .bits = 5, .clamp = 4}, .maximum = 4},    // 286
+    {.title = "姿.投篮.急停跳投", .field = {.offset = 233, .shift = 5, .bits = 3, .clamp = 4}, .maximum = 4},    // 287
+    {.title = "姿.投篮.抛投", .field = {.offset = 222, .bits = 6, .clamp = 33}, .maximum = 33},                  // 288
+    {.title = "姿.投篮.罚球", .field = {.offset = 212, .shift = 4, .bits = 8, .clamp = 144}, .maximum = 144},    // 289
+    {.title = "姿.外晃.急停跳投", .field = {.offset = 232, .shift = 4, .bits = 5, .clamp = 26}, .maximum = 26},  // 290
+    {.title = "姿.外晃.转身跳投", .field = {.offset = 232, .bits = 4, .clamp = 13}, .maximum = 13},              // 291
+    {.title = "姿.外晃.单腿跳投", .field = {.offset = 233, .shift = 1, .bits = 4, .clamp = 11}, .maximum = 11},  // 292
+    {.title = "姿.内晃.跑动抛球", .field = {.offset = 222, .shift = 6, .bits = 5, .clamp = 14}, .maximum = 14},  // 293
+    {.title = "姿.内晃.跑动后仰", .field = {.offset = 223, .shift = 3, .bits = 5, .clamp = 14}, .maximum = 14},  // 294
+    {.title = "姿.内晃.跑动转身", .field = {.offset = 230, .shift = 1, .bits = 5, .clamp = 15}, .maximum = 15},  // 295
+    {.title = "姿.内晃.跑动勾手", .field = {.offset = 230, .shift = 6, .bits = 5, .clamp = 15}, .maximum = 15},  // 296
+    {.title = "姿.禁区.篮下后仰", .field = {.offset = 234, .bits = 6, .clamp = 13}, .maximum = 13},              // 297
+    {.title = "姿.禁区.篮下勾手", .field = {.offset = 234, .shift = 6, .bits = 6, .clamp = 14}, .maximum = 14},  // 298
+    {.title = "姿.禁区.单足跳投", .field = {.offset = 219, .shift = 6, .bits = 2, .clamp = 2}, .maximum = 2},    // 299
+    {.title = "姿.禁区.晃动投篮", .field = {.offset = 235, .shift = 4, .bits = 2, .clamp = 2}, .maximum = 2},    // 300
+    {.title = "姿.运球.交叉运球", .field = {.offset = 224, .bits = 4, .clamp = 11}, .maximum = 11},              // 301
+    {.title = "姿.运球.背后运球", .field = {.offset = 224, .shift = 4, .bits = 3, .clamp = 6}, .maximum = 6},    // 302
+    {.title = "姿.运球.转身运球", .field = {.offset = 224, .shift = 7, .bits = 3, .clamp = 6}, .maximum = 6},    // 303
+    {.title = "姿.运球.后撤步", .field = {.offset = 225, .shift = 2, .bits = 3, .clamp = 7}, .maximum = 7},      // 304
+    {.title = "姿.运球.虚晃", .field = {.offset = 225, .shift = 5, .bits = 4, .clamp = 8}, .maximum = 8},        // 305
+    {.title = "姿.运球.胯下运球", .field = {.offset = 228, .shift = 7, .bits = 6, .clamp = 37}, .maximum = 37},  // 306
+    {.title = "姿.运球.花式过人", .field = {.offset = 226, .shift = 1, .bits = 5, .clamp = 22}, .maximum = 22},  // 307
+    {.title = "姿.运球.内外胯下", .field = {.offset = 226, .shift = 6, .bits = 5, .clamp = 19}, .maximum = 19},  // 308
+    {.title = "姿.运球.胯下摆脱", .field = {.offset = 229, .shift = 5, .bits = 4, .clamp = 14}, .maximum = 14},  // 309
+    {.title = "姿.扣篮.上篮动作", .field = {.offset = 295, .shift = 2, .bits = 6, .clamp = 14}, .maximum = 14},  // 310
+    {.title = "姿.扣篮.扣篮动作", .field = {.offset = 296, .bits = 6, .clamp = 35}, .maximum = 35},              // 311
+    {.title = "姿.扣篮.特殊1", .field = {.offset = 213, .shift = 4, .bits = 5, .clamp = 23}, .maximum = 23},     // 312
+    {.title = "姿.扣篮.特殊2", .field = {.offset = 214, .shift = 1, .bits = 5, .clamp = 23}, .maximum = 23},     // 313
+    {.title = "姿.扣篮.特殊3", .field = {.offset = 214, .shift = 6, .bits = 5, .clamp = 23}, .maximum = 23},     // 314
+    {.title = "姿.扣篮.特殊4", .field = {.offset = 215, .shift = 3, .bits = 5, .clamp = 23}, .maximum = 23},     // 315
+    {.title = "姿.扣篮.特殊5", .field = {.offset = 216, .bits = 5, .clamp = 23}, .maximum = 23},                 // 316
+    {.title = "姿.扣篮.特殊6", .field = {.offset = 216, .shift = 5, .bits = 5, .clamp = 23}, .maximum = 23},     // 317
+    {.title = "姿.扣篮.特殊7", .field = {.offset = 217, .shift = 2, .bits = 5, .clamp = 23}, .maximum = 23},     // 318
+    {.title = "姿.扣篮.特殊8", .field = {.offset = 217, .shift = 7, .bits = 5, .clamp = 23}, .maximum = 23},     // 319
+    {.title = "姿.扣篮.特殊9", .field = {.offset = 218, .shift = 4, .bits = 5, .clamp = 23}, .maximum = 23},     // 320
+    {.title = "姿.扣篮.特殊10", .field = {.offset = 219, .shift = 1, .bits = 5, .clamp = 23}, .maximum = 23},    // 321
+    {.title = "伯德年数", .field = {.offset = 118, .shift = 6, .bits = 5}, .maximum = 31},                       // 322
+    {.title = "合同年数", .field = {.offset = 118, .shift = 3, .bits = 3}, .maximum = 7},                        // 323
+    {.title = "短期合同", .field = {.offset = 185, .shift = 5, .bits = 4, .clamp = 15}, .maximum = 15},          // 324
+    {.title = "合同角色", .field = {.offset = 116, .shift = 7, .bits = 3, .clamp = 5}, .maximum = 5},            // 325
+    {.title = "合同选项", .field = {.offset = 187, .shift = 1, .bits = 2}, .maximum = 3},                        // 326
+    {.title = "是否受限", .field = {.offset = 291, .shift = 6, .bits = 2, .clamp = 3}, .maximum = 3},            // 327
+    {.title = "交易否决权", .field = {.offset = 211, .shift = 5, .bits = 1}, .maximum = 1},                      // 328
+    {.title = "新合同展望", .field = {.offset = 299, .shift = 2, .bits = 3, .clamp = 4}, .maximum = 4},          // 329
+    {.title = "第一年工资", .field = {.offset = 240}, .maximum = 2147483647},                                    // 330
+    {.title = "第二年工资", .field = {.offset = 244}, .maximum = 2147483647},                                    // 331
+    {.title = "第三年工资", .field = {.offset = 248}, .maximum = 2147483647},                                    // 332
+    {.title = "第四年工资", .field = {.offset = 252}, .maximum = 2147483647},                                    // 333
+    {.title = "第五年工资", .field = {.offset = 256}, .maximum = 2147483647},                                    // 334
+    {.title = "第六年工资", .field = {.offset = 260}, .maximum = 2147483647},                                    // 335
+    {.title = "第七年工资", .field = {.offset = 264}, .maximum = 2147483647},                                    // 336
+    {.title = "显示头带", .field = {.offset = 161, .bits = 2}, .maximum = 1},                                    // 337
+    {.title = "头带徽标位置", .field = {.offset = 174, .shift = 6, .bits = 3, .clamp = 4}, .maximum = 4},        // 338
+    {.title = "汗衫", .field = {.offset = 163, .shift = 2, .bits = 2}, .maximum = 3},                            // 339
+    {.title = "汗衫颜色", .field = {.offset = 170, .shift = 2, .bits = 2}, .maximum = 3},                        // 340
+    {.title = "左护臂", .field = {.offset = 165, .shift = 2, .bits = 3, .clamp = 6}, .maximum = 6},              // 341
+    {.title = "左护臂颜色", .field = {.offset = 171, .shift = 2, .bits = 2}, .maximum = 3},                      // 342
+    {.title = "左护肘", .field = {.offset = 163, .shift = 4, .bits = 4}, .maximum = 7},                          // 343
+    {.title = "左护肘颜色", .field = {.offset = 170, .shift = 6, .bits = 2}, .maximum = 3},                      // 344
+    {.title = "左护腕", .field = {.offset = 164, .shift = 4, .bits = 4, .clamp = 8}, .maximum = 8},              // 345
+    {.title = "左护腕颜色1", .field = {.offset = 171, .shift = 6, .bits = 2}, .maximum = 3},                     // 346
+    {.title = "左护腕颜色2", .field = {.offset = 172, .bits = 2}, .maximum = 3},                                 // 347
+    {.title = "左护指", .field = {.offset = 166, .shift = 4, .bits = 3, .clamp = 5}, .maximum = 5},              // 348
+    {.title = "左护指颜色", .field = {.offset = 172, .shift = 6, .bits = 2}, .maximum = 3},                      // 349
+    {.title = "右护臂", .field = {.offset = 165, .shift = 5, .bits = 3, .clamp = 6}, .maximum = 6},              // 350
+    {.title = "右护臂颜色", .field = {.offset = 171, .shift = 4, .bits = 2}, .maximum = 3},                      // 351
+    {.title = "右护肘", .field = {.offset = 164, .bits = 4}, .maximum = 7},                                      // 352
+    {.title = "右护肘颜色", .field = {.offset = 171, .bits = 2}, .maximum = 3},                                  // 353
+    {.title = "右护腕", .field = {.offset = 166, .bits = 4, .clamp = 9}, .maximum = 9},                          // 354
+    {.title = "右护腕颜色1", .field = {.offset = 172, .shift = 2, .bits = 2}, .maximum = 3},                     // 355
+    {.title = "右护腕颜色2", .field = {.offset = 172, .shift = 4, .bits = 2}, .maximum = 3},                     // 356
+    {.title = "右护指", .field = {.offset = 166, .shift = 7, .bits = 3, .clamp = 5}, .maximum = 5},              // 357
+    {.title = "右护指颜色", .field = {.offset = 173, .bits = 2}, .maximum = 3},                                  // 358
+    {.title = "运动短裤", .field = {.offset = 165, .shift = 1, .bits = 1}, .maximum = 1},                        // 359
+    {.title = "运动短裤颜色", .field = {.offset = 170, .shift = 4, .bits = 2}, .maximum = 3},                    // 360
+    {.title = "左护腿", .field = {.offset = 167, .shift = 2, .bits = 4, .clamp = 5}, .maximum = 5},              // 361
+    {.title = "左护腿颜色", .field = {.offset = 173, .shift = 2, .bits = 2}, .maximum = 3},                      // 362
+    {.title = "左护膝", .field = {.offset = 168, .shift = 4, .bits = 3, .clamp = 5}, .maximum = 5},              // 363
+    {.title = "左护膝颜色", .field = {.offset = 177, .shift = 7, .bits = 2}, .maximum = 3},                      // 364
+    {.title = "左护踝", .field = {.offset = 169, .shift = 2, .bits = 2}, .maximum = 3},                          // 365
+    {.title = "左护踝颜色", .field = {.offset = 178, .shift = 3, .bits = 2}, .maximum = 3},                      // 366
+    {.title = "右护腿", .field = {.offset = 168, .bits = 4, .clamp = 5}, .maximum = 5},                          // 367
+    {.title = "右护腿颜色", .field = {.offset = 173, .shift = 4, .bits = 2}, .maximum = 3},                      // 368
+    {.title = "右护膝", .field = {.offset = 168, .shift = 7, .bits = 3, .clamp = 5}, .maximum = 5},              // 369
+    {.title = "右护膝颜色", .field = {.offset = 178, .shift = 1, .bits = 2}, .maximum = 3},                      // 370
+    {.title = "右护踝", .field = {.offset = 170, .bits = 2}, .maximum = 3},                                      // 371
+    {.title = "右护踝颜色", .field = {.offset = 178, .shift = 5, .bits = 2}, .maximum = 3},                      // 372
+    {.title = "袜子长度", .field = {.offset = 169, .shift = 4, .bits = 4, .clamp = 8}, .maximum = 8},            // 373
+    {.title = "使用专属鞋", .field = {.offset = 155, .shift = 6, .bits = 1}, .inverted = true, .maximum = 1},    // 374
+    {.title = "球鞋品牌锁定", .field = {.offset = 188, .shift = 5, .bits = 3, .clamp = 5}, .maximum = 5},        // 375
+    {.title = "球鞋品牌", .field = {.offset = 153, .shift = 4, .bits = 3, .clamp = 7}, .maximum = 7},            // 376
+    {.title = "球鞋模型", .field = {.offset = 152, .bits = 12}, .maximum = 4095},                                // 377
+    {.title = "球鞋自定颜色", .field = {.offset = 155, .shift = 5, .bits = 1}, .maximum = 1},                    // 378
+    {.title = "球鞋主场颜色1", .field = {.offset = 154, .shift = 1, .bits = 3}, .maximum = 3},                   // 379
+    {.title = "球鞋主场颜色2", .field = {.offset = 154, .shift = 4, .bits = 3}, .maximum = 3},                   // 380
+    {.title = "球鞋客场颜色1", .field = {.offset = 154, .shift = 7, .bits = 3}, .maximum = 3},                   // 381
+    {.title = "球鞋客场颜色2", .field = {.offset = 155, .shift = 2, .bits = 3}, .maximum = 3},                   // 382
+    {.title = "球鞋主场自定颜色1",
+     .kind = K::Colour,
+     .field = {.offset = 128},
+     .cell = Cell::Colour,
+     .maximum = -1},  // 383
+    {.title = "球鞋主场自定颜色2",
+     .kind = K::Colour,
+     .field = {.offset = 132},
+     .cell = Cell::Colour,
+     .maximum = -1},  // 384
+    {.title = "球鞋主场自定颜色3",
+     .kind = K::Colour,
+     .field = {.offset = 136},
+     .cell = Cell::Colour,
+     .maximum = -1},  // 385
+    {.title = "球鞋客场自定颜色1",
+     .kind = K::Colour,
+     .field = {.offset = 140},
+     .cell = Cell::Colour,
+     .maximum = -1},  // 386
+    {.title = "球鞋客场自定颜色2",
+     .kind = K::Colour,
+     .field = {.offset = 144},
+     .cell = Cell::Colour,
+     .maximum = -1},  // 387
+    {.title = "球鞋客场自定颜色3",
+     .kind = K::Colour,
+     .field = {.offset = 148},
+     .cell = Cell::Colour,
+     .maximum = -1},  // 388
 };
 
-// Columns 1..282.
-constexpr ColumnRow kColumnsBeforeAnimation[] = {
-    {"姓", K::Text, 0, 4, 0, 32, 0, -1, 0},                             // 1
-    {"名", K::Text, 4, 4, 0, 32, 0, -1, 0},                             // 2
-    {"昵称", K::Text, 236, 4, 0, 32, 0, -1, 0},                         // 3
-    {"自建昵称", K::BitField, 156, 1, 0, 7, 0, 52, 0},                  // 4
-    {"姓名类型", K::BitField, 235, 1, 6, 2, 0, 3, 0},                   // 5
-    {"姓名顺序", K::BitField, 156, 1, 7, 1, 0, 1, 0},                   // 6
-    {"编号", K::BitField, 312, 2, 0, 16, 65535, 65535, 0},              // 7
-    {"类型", K::BitField, 32, 1, 5, 3, 6, 5, 0},                        // 8
-    {"位置", K::BitField, 53, 4, 0, 3, 4, 4, 0},                        // 9
-    {"第二位置", K::BitField, 53, 4, 3, 3, 5, 5, 0},                    // 10
-    {"控球", K::BitField, 177, 4, 6, 1, 1, 1, 0},                       // 11
-    {"打球风格", K::BitField, 188, 4, 0, 5, 0, 30, 0},                  // 12
-    {"打球风格1", K::BitField, 175, 4, 1, 4, 8, 8, 0},                  // 13
-    {"打球风格2", K::BitField, 176, 4, 0, 4, 8, 8, 0},                  // 14
-    {"打球风格3", K::BitField, 176, 4, 4, 4, 8, 8, 0},                  // 15
-    {"打球风格4", K::BitField, 177, 4, 0, 4, 8, 8, 0},                  // 16
-    {"身高", K::Float, 12, 4, 0, 32, 0, -1, 0},                         // 17
-    {"体重", K::Float, 16, 4, 0, 32, 0, -1, 0},                         // 18
-    {"出生年", K::BitField, 30, 4, 0, 12, 0, 4095, 0},                  // 19
-    {"出生月", K::BitField, 31, 4, 4, 4, 12, 12, 0},                    // 20
-    {"出生日", K::BitField, 32, 4, 0, 5, 0, 31, 0},                     // 21
-    {"惯用手", K::BitField, 55, 4, 7, 1, 0, 1, 0},                      // 22
-    {"球龄", K::BitField, 117, 4, 6, 5, 0, 31, 0},                      // 23
-    {"大学ID", K::CollegeRef, 36, 4, 0, 32, 0, 535, -1},                // 24
-    {"选秀球队", K::TeamRef, 40, 4, 0, 32, 0, 107, -1},                 // 25
-    {"选秀年", K::DraftYear, 193, 1, 0, 8, 0, 2155, 1947},              // 26
-    {"选秀轮次", K::BitField, 317, 4, 4, 4, 0, 15, 0},                  // 27
-    {"选秀顺位", K::BitField, 228, 4, 1, 6, 0, 63, 0},                  // 28
-    {"个性", K::BitField, 53, 4, 7, 2, 0, 3, 0},                        // 29
-    {"忠诚", K::BitField, 292, 4, 5, 7, 0, 127, 0},                     // 30
-    {"求胜欲", K::BitField, 293, 4, 4, 7, 0, 127, 0},                   // 31
-    {"金钱欲", K::BitField, 294, 4, 3, 7, 0, 127, 0},                   // 32
-    {"照片", K::Photo, 28, 2, 0, 16, 0, 32767, -1},                     // 33
-    {"大众脸", K::BitField, 157, 4, 0, 1, 0, 1, 0},                     // 34
-    {"面补", K::Signed16, 58, 2, 0, 16, 0, 32767, -1},                  // 35
-    {"声音ID1", K::Signed16, 282, 2, 0, 16, 0, 32767, -1},              // 36
-    {"声音ID2", K::Signed16, 308, 2, 0, 16, 0, 32767, -1},              // 37
-    {"头型ID", K::HeadShapeRef, 44, 4, 0, 32, 0, 1754, -1},             // 38
-    {"隐藏年龄", K::BitField, 177, 4, 4, 1, 0, 1, 0},                   // 39
-    {"肤色", K::BitField, 157, 4, 5, 3, 5, 7, 0},                       // 40
-    {"肌肉", K::BitField, 157, 4, 4, 1, 0, 1, 0},                       // 41
-    {"眼球颜色", K::BitField, 159, 4, 2, 3, 5, 5, 0},                   // 42
-    {"体型", K::BitField, 157, 4, 1, 3, 0, 3, 0},                       // 43
-    {"自建发型", K::BitField, 158, 4, 0, 6, 40, 40, 0},                 // 44
-    {"自建发色", K::BitField, 158, 4, 6, 4, 0, 15, 0},                  // 45
-    {"自建胡须式样", K::BitField, 162, 4, 1, 4, 13, 15, 0},             // 46
-    {"自建上唇胡须", K::BitField, 161, 4, 2, 3, 0, 7, 0},               // 47
-    {"自建山羊胡", K::BitField, 162, 4, 5, 5, 20, 31, 0},               // 48
-    {"自建毛发颜色", K::BitField, 161, 4, 5, 4, 0, 15, 0},              // 49
-    {"自建眉毛", K::BitField, 160, 4, 0, 4, 10, 15, 0},                 // 50
-    {"自建纹身左颈", K::BitField, 184, 4, 7, 6, 37, 63, 0},             // 51
-    {"自建纹身左肩", K::BitField, 178, 4, 7, 5, 27, 31, 0},             // 52
-    {"自建纹身右肩", K::BitField, 180, 4, 0, 5, 27, 31, 0},             // 53
-    {"自建纹身左臂", K::BitField, 180, 4, 5, 7, 60, 60, 0},             // 54
-    {"自建纹身右臂", K::BitField, 181, 4, 4, 7, 60, 60, 0},             // 55
-    {"自建纹身左前臂", K::BitField, 182, 4, 3, 7, 59, 59, 0},           // 56
-    {"自建纹身右前臂", K::BitField, 184, 4, 0, 7, 59, 59, 0},           // 57
-    {"号码", K::BitField, 33, 4, 5, 7, 100, 100, 0},                    // 58
-    {"自由球员", K::FreeAgent, 0, 0, 0, 0, 0, 1, 0},                    // 59
-    {"球队ID1", K::TeamRef, 20, 4, 0, 32, 0, 107, -1},                  // 60
-    {"球队ID2", K::TeamRef, 276, 4, 0, 32, 0, 107, -1},                 // 61
-    {"斗志", K::BitField, 116, 1, 0, 7, 0, 127, 0},                     // 62
-    {"疲劳度", K::BitField, 186, 1, 1, 7, 127, 127, 0},                 // 63
-    {"上场时间", K::BitField, 54, 4, 1, 6, 48, 48, 0},                  // 64
-    {"伤病天数", K::Unsigned16, 56, 2, 0, 16, 0, 65535, 0},             // 65
-    {"伤病类型", K::BitField, 52, 1, 0, 8, 0, 127, 0},                  // 66
-    {"联盟排名", K::BitField, 268, 2, 0, 16, 0, 32767, 0},              // 67
-    {"位置排名", K::BitField, 270, 2, 0, 16, 0, 32767, 0},              // 68
-    {"已参加训练营", K::BitField, 117, 2, 4, 1, 1, 1, 0},               // 69
-    {"已被球探观察", K::BitField, 301, 2, 1, 1, 1, 1, 0},               // 70
-    {"赛季数据1", K::StatRef, 68, 2, 0, 16, 0, 6471, -1},               // 71
-    {"赛季数据2", K::StatRef, 70, 2, 0, 16, 0, 6471, -1},               // 72
-    {"赛季数据3", K::StatRef, 72, 2, 0, 16, 0, 6471, -1},               // 73
-    {"赛季数据4", K::StatRef, 74, 2, 0, 16, 0, 6471, -1},               // 74
-    {"赛季数据5", K::StatRef, 76, 2, 0, 16, 0, 6471, -1},               // 75
-    {"赛季数据6", K::StatRef, 78, 2, 0, 16, 0, 6471, -1},               // 76
-    {"赛季数据7", K::StatRef, 80, 2, 0, 16, 0, 6471, -1},               // 77
-    {"赛季数据8", K::StatRef, 82, 2, 0, 16, 0, 6471, -1},               // 78
-    {"赛季数据9", K::StatRef, 84, 2, 0, 16, 0, 6471, -1},               // 79
-    {"赛季数据10", K::StatRef, 86, 2, 0, 16, 0, 6471, -1},              // 80
-    {"赛季数据11", K::StatRef, 88, 2, 0, 16, 0, 6471, -1},              // 81
-    {"赛季数据12", K::StatRef, 90, 2, 0, 16, 0, 6471, -1},              // 82
-    {"赛季数据13", K::StatRef, 92, 2, 0, 16, 0, 6471, -1},              // 83
-    {"赛季数据14", K::StatRef, 94, 2, 0, 16, 0, 6471, -1},              // 84
-    {"赛季数据15", K::StatRef, 96, 2, 0, 16, 0, 6471, -1},              // 85
-    {"赛季数据16", K::StatRef, 98, 2, 0, 16, 0, 6471, -1},              // 86
-    {"赛季数据17", K::StatRef, 100, 2, 0, 16, 0, 6471, -1},             // 87
-    {"赛季数据18", K::StatRef, 102, 2, 0, 16, 0, 6471, -1},             // 88
-    {"赛季数据19", K::StatRef, 104, 2, 0, 16, 0, 6471, -1},             // 89
-    {"赛季数据20", K::StatRef, 106, 2, 0, 16, 0, 6471, -1},             // 90
-    {"赛季数据21", K::StatRef, 108, 2, 0, 16, 0, 6471, -1},             // 91
-    {"生涯最高得分", K::BitField, 194, 2, 1, 8, 255, 255, 0},           // 92
-    {"生涯最高篮板", K::BitField, 316, 2, 6, 6, 63, 63, 0},             // 93
-    {"生涯最高助攻", K::BitField, 316, 2, 0, 6, 63, 63, 0},             // 94
-    {"生涯最高抢断", K::BitField, 196, 2, 7, 5, 31, 31, 0},             // 95
-    {"生涯最高盖帽", K::BitField, 197, 2, 4, 5, 31, 31, 0},             // 96
-    {"生涯最高投篮命中", K::BitField, 195, 2, 1, 7, 127, 127, 0},       // 97
-    {"生涯最高投篮出手", K::BitField, 196, 2, 0, 7, 127, 127, 0},       // 98
-    {"生涯最高三分命中", K::BitField, 200, 2, 0, 5, 31, 31, 0},         // 99
-    {"生涯最高三分出手", K::BitField, 198, 2, 1, 5, 31, 31, 0},         // 100
-    {"生涯最高罚球命中", K::BitField, 201, 2, 3, 6, 63, 63, 0},         // 101
-    {"生涯最高罚球出手", K::BitField, 200, 2, 5, 6, 63, 63, 0},         // 102
-    {"生涯最高进攻篮板", K::BitField, 198, 2, 6, 5, 31, 31, 0},         // 103
-    {"生涯最高防守篮板", K::BitField, 199, 2, 3, 5, 31, 31, 0},         // 104
-    {"生涯最高上场时间", K::BitField, 297, 2, 4, 7, 127, 127, 0},       // 105
-    {"赛季最高得分", K::BitField, 204, 2, 0, 8, 255, 255, 0},           // 106
-    {"赛季最高篮板", K::BitField, 210, 2, 7, 6, 63, 63, 0},             // 107
-    {"赛季最高助攻", K::BitField, 210, 2, 1, 6, 63, 63, 0},             // 108
-    {"赛季最高抢断", K::BitField, 202, 2, 6, 5, 31, 31, 0},             // 109
-    {"赛季最高盖帽", K::BitField, 202, 2, 1, 5, 31, 31, 0},             // 110
-    {"赛季最高投篮命中", K::BitField, 205, 2, 0, 7, 127, 127, 0},       // 111
-    {"赛季最高投篮出手", K::BitField, 205, 2, 7, 7, 127, 127, 0},       // 112
-    {"赛季最高三分命中", K::BitField, 208, 2, 0, 5, 31, 31, 0},         // 113
-    {"赛季最高三分出手", K::BitField, 203, 2, 3, 5, 31, 31, 0},         // 114
-    {"赛季最高罚球命中", K::BitField, 209, 2, 3, 6, 63, 63, 0},         // 115
-    {"赛季最高罚球出手", K::BitField, 208, 2, 5, 6, 63, 63, 0},         // 116
-    {"赛季最高进攻篮板", K::BitField, 206, 2, 6, 5, 31, 31, 0},         // 117
-    {"赛季最高防守篮板", K::BitField, 207, 2, 3, 5, 31, 31, 0},         // 118
-    {"赛季最高上场时间", K::BitField, 298, 2, 3, 7, 127, 127, 0},       // 119
-    {"技.内线投篮", K::Rating, 328, 1, 0, 8, 0, 110, 25},               // 120
-    {"技.近距离投篮", K::Rating, 329, 1, 0, 8, 0, 110, 25},             // 121
-    {"技.中距离投篮", K::Rating, 330, 1, 0, 8, 0, 110, 25},             // 122
-    {"技.三分投篮", K::Rating, 331, 1, 0, 8, 0, 110, 25},               // 123
-    {"技.罚球", K::Rating, 332, 1, 0, 8, 0, 110, 25},                   // 124
-    {"技.禁区投篮", K::Rating, 333, 1, 0, 8, 0, 110, 25},               // 125
-    {"技.上篮", K::Rating, 334, 1, 0, 8, 0, 110, 25},                   // 126
-    {"技.扣篮", K::Rating, 335, 1, 0, 8, 0, 110, 25},                   // 127
-    {"技.原地扣篮", K::Rating, 336, 1, 0, 8, 0, 110, 25},               // 128
-    {"技.干扰下投篮", K::Rating, 337, 1, 0, 8, 0, 110, 25},             // 129
-    {"技.未知", K::Rating, 338, 1, 0, 8, 0, 110, 25},                   // 130
-    {"技.逼抢能力", K::Rating, 339, 1, 0, 8, 0, 110, 25},               // 131
-    {"技.非惯用手运球", K::Rating, 340, 1, 0, 8, 0, 110, 25},           // 132
-    {"技.护球", K::Rating, 341, 1, 0, 8, 0, 110, 25},                   // 133
-    {"技.传球", K::Rating, 342, 1, 0, 8, 0, 110, 25},                   // 134
-    {"技.关键进攻", K::Rating, 343, 1, 0, 8, 0, 110, 25},               // 135
-    {"技.关键防守", K::Rating, 344, 1, 0, 8, 0, 110, 25},               // 136
-    {"技.低位防守", K::Rating, 345, 1, 0, 8, 0, 110, 25},               // 137
-    {"技.盖帽", K::Rating, 346, 1, 0, 8, 0, 110, 25},                   // 138
-    {"技.接球", K::Rating, 347, 1, 0, 8, 0, 110, 25},                   // 139
-    {"技.抢断", K::Rating, 348, 1, 0, 8, 0, 110, 25},                   // 140
-    {"技.速度", K::Rating, 349, 1, 0, 8, 0, 110, 25},                   // 141
-    {"技.耐力", K::Rating, 350, 1, 0, 8, 0, 110, 25},                   // 142
-    {"技.情绪", K::Rating, 351, 1, 0, 8, 0, 110, 25},                   // 143
-    {"技.弹跳", K::Rating, 352, 1, 0, 8, 0, 110, 25},                   // 144
-    {"技.进攻篮板", K::Rating, 353, 1, 0, 8, 0, 110, 25},               // 145
-    {"技.防守篮板", K::Rating, 354, 1, 0, 8, 0, 110, 25},               // 146
-    {"技.防止受伤倾向", K::Rating, 355, 1, 0, 8, 0, 110, 25},           // 147
-    {"技.防守意识", K::Rating, 356, 1, 0, 8, 0, 110, 25},               // 148
-    {"技.进攻意识", K::Rating, 357, 1, 0, 8, 0, 110, 25},               // 149
-    {"技.稳定性", K::Rating, 358, 1, 0, 8, 0, 110, 25},                 // 150
-    {"技.有球防守", K::Rating, 359, 1, 0, 8, 0, 110, 25},               // 151
-    {"技.灵活性", K::Rating, 360, 1, 0, 8, 0, 110, 25},                 // 152
-    {"技.潜力", K::Rating, 361, 1, 0, 8, 0, 110, 25},                   // 153
-    {"技.力量", K::Rating, 362, 1, 0, 8, 0, 110, 25},                   // 154
-    {"能.投篮.后仰跳投", K::BitField, 364, 1, 0, 2, 0, 3, 0},           // 155
-    {"能.投篮.急停跳投", K::BitField, 364, 1, 2, 2, 0, 3, 0},           // 156
-    {"能.投篮.转身跳投", K::BitField, 364, 1, 4, 2, 0, 3, 0},           // 157
-    {"能.投篮.后撤步跳投", K::BitField, 364, 1, 6, 2, 0, 3, 0},         // 158
-    {"能.投篮.跑动上篮", K::BitField, 365, 1, 0, 2, 0, 3, 0},           // 159
-    {"能.背身.背身突破", K::BitField, 365, 1, 2, 2, 0, 3, 0},           // 160
-    {"能.背身.背身靠打运球转身", K::BitField, 365, 1, 4, 2, 0, 3, 0},   // 161
-    {"能.背身.背身后仰", K::BitField, 365, 1, 6, 2, 0, 3, 0},           // 162
-    {"能.背身.背身(跳步)上篮", K::BitField, 366, 1, 0, 2, 0, 3, 0},     // 163
-    {"能.背身.背身虚晃投篮", K::BitField, 366, 1, 2, 2, 0, 3, 0},       // 164
-    {"能.背身.背身勾手", K::BitField, 366, 1, 4, 2, 0, 3, 0},           // 165
-    {"能.背身.半转身跨步上/扣篮", K::BitField, 366, 1, 6, 2, 0, 3, 0},  // 166
-    {"能.上篮/扣篮.跳步垫步", K::BitField, 367, 1, 0, 2, 0, 3, 0},      // 167
-    {"能.上篮/扣篮.转身", K::BitField, 367, 1, 2, 2, 0, 3, 0},          // 168
-    {"能.上篮/扣篮.欧洲脚步", K::BitField, 367, 1, 4, 2, 0, 3, 0},      // 169
-    {"能.运球.花式运球", K::BitField, 367, 1, 6, 2, 0, 3, 0},           // 170
-    {"能.运球.虚晃/晃动", K::BitField, 368, 1, 0, 2, 0, 3, 0},          // 171
-    {"能.运球.胯下运球", K::BitField, 368, 1, 2, 2, 0, 3, 0},           // 172
-    {"能.运球.一进一出", K::BitField, 368, 1, 4, 2, 0, 3, 0},           // 173
-    {"能.运球.转身运球", K::BitField, 368, 1, 6, 2, 0, 3, 0},           // 174
-    {"能.运球.背后运球", K::BitField, 369, 1, 0, 2, 0, 3, 0},           // 175
-    {"能.运球.后撤步运球", K::BitField, 369, 1, 2, 2, 0, 3, 0},         // 176
-    {"倾.投篮倾向", K::Byte, 372, 1, 0, 8, 0, 255, 0},                  // 177
-    {"倾.内线投篮", K::Byte, 373, 1, 0, 8, 0, 255, 0},                  // 178
-    {"倾.近距投篮", K::Byte, 374, 1, 0, 8, 0, 255, 0},                  // 179
-    {"倾.中投", K::Byte, 375, 1, 0, 8, 0, 255, 0},                      // 180
-    {"倾.三分", K::Byte, 376, 1, 0, 8, 0, 255, 0},                      // 181
-    {"倾.空切", K::Byte, 377, 1, 0, 8, 0, 255, 0},                      // 182
-    {"倾.向右突破", K::Byte, 378, 1, 0, 8, 0, 255, 0},                  // 183
-    {"倾.急停", K::Byte, 379, 1, 0, 8, 0, 255, 0},                      // 184
-    {"倾.投篮假动作", K::Byte, 380, 1, 0, 8, 0, 255, 0},                // 185
-    {"倾.三重威胁", K::Byte, 381, 1, 0, 8, 0, 255, 0},                  // 186
-    {"倾.无三重威胁", K::Byte, 382, 1, 0, 8, 0, 255, 0},                // 187
-    {"倾.三重威胁投篮", K::Byte, 383, 1, 0, 8, 0, 255, 0},              // 188
-    {"倾.胯下运球", K::Byte, 384, 1, 0, 8, 0, 255, 0},                  // 189
-    {"倾.换手运球", K::Byte, 385, 1, 0, 8, 0, 255, 0},                  // 190
-    {"倾.普通运球", K::Byte, 386, 1, 0, 8, 0, 255, 0},                  // 191
-    {"倾.变向过人", K::Byte, 387, 1, 0, 8, 0, 255, 0},                  // 192
-    {"倾.转身过人", K::Byte, 388, 1, 0, 8, 0, 255, 0},                  // 193
-    {"倾.后撤步", K::Byte, 389, 1, 0, 8, 0, 255, 0},                    // 194
-    {"倾.半转身", K::Byte, 390, 1, 0, 8, 0, 255, 0},                    // 195
-    {"倾.双手变向", K::Byte, 391, 1, 0, 8, 0, 255, 0},                  // 196
-    {"倾.背后运球", K::Byte, 392, 1, 0, 8, 0, 255, 0},                  // 197
-    {"倾.胯下虚晃", K::Byte, 393, 1, 0, 8, 0, 255, 0},                  // 198
-    {"倾.反手运球", K::Byte, 394, 1, 0, 8, 0, 255, 0},                  // 199
-    {"倾.带球加速过人", K::Byte, 395, 1, 0, 8, 0, 255, 0},              // 200
-    {"倾.进攻出手", K::Byte, 396, 1, 0, 8, 0, 255, 0},                  // 201
-    {"倾.突分", K::Byte, 397, 1, 0, 8, 0, 255, 0},                      // 202
-    {"倾.跳步", K::Byte, 398, 1, 0, 8, 0, 255, 0},                      // 203
-    {"倾.转身上篮", K::Byte, 399, 1, 0, 8, 0, 255, 0},                  // 204
-    {"倾.欧洲脚步", K::Byte, 400, 1, 0, 8, 0, 255, 0},                  // 205
-    {"倾.抛投", K::Byte, 401, 1, 0, 8, 0, 255, 0},                      // 206
-    {"倾.后仰投篮", K::Byte, 402, 1, 0, 8, 0, 255, 0},                  // 207
-    {"倾.扣篮", K::Byte, 403, 1, 0, 8, 0, 255, 0},                      // 208
-    {"倾.身体接触", K::Byte, 404, 1, 0, 8, 0, 255, 0},                  // 209
-    {"倾.呼叫掩护", K::Byte, 405, 1, 0, 8, 0, 255, 0},                  // 210
-    {"倾.做掩护", K::Byte, 406, 1, 0, 8, 0, 255, 0},                    // 211
-    {"倾.拉开单打", K::Byte, 407, 1, 0, 8, 0, 255, 0},                  // 212
-    {"倾.要求无球挡拆", K::Byte, 408, 1, 0, 8, 0, 255, 0},              // 213
-    {"倾.做无球挡拆", K::Byte, 409, 1, 0, 8, 0, 255, 0},                // 214
-    {"倾.背打", K::Byte, 410, 1, 0, 8, 0, 255, 0},                      // 215
-    {"倾.定点投篮", K::Byte, 411, 1, 0, 8, 0, 255, 0},                  // 216
-    {"倾.运球快速转身", K::Byte, 412, 1, 0, 8, 0, 255, 0},              // 217
-    {"倾.持球转身", K::Byte, 413, 1, 0, 8, 0, 255, 0},                  // 218
-    {"倾.虚晃转身突破", K::Byte, 414, 1, 0, 8, 0, 255, 0},              // 219
-    {"倾.面筐", K::Byte, 415, 1, 0, 8, 0, 255, 0},                      // 220
-    {"倾.取消背打", K::Byte, 416, 1, 0, 8, 0, 255, 0},                  // 221
-    {"倾.内线一步撞击", K::Byte, 417, 1, 0, 8, 0, 255, 0},              // 222
-    {"倾.背身强行挤靠", K::Byte, 418, 1, 0, 8, 0, 255, 0},              // 223
-    {"倾.背打勾手", K::Byte, 419, 1, 0, 8, 0, 255, 0},                  // 224
-    {"倾.背打后仰", K::Byte, 420, 1, 0, 8, 0, 255, 0},                  // 225
-    {"倾.突破", K::Byte, 421, 1, 0, 8, 0, 255, 0},                      // 226
-    {"倾.单足跳投", K::Byte, 422, 1, 0, 8, 0, 255, 0},                  // 227
-    {"倾.补篮", K::Byte, 423, 1, 0, 8, 0, 255, 0},                      // 228
-    {"倾.花式传球", K::Byte, 424, 1, 0, 8, 0, 255, 0},                  // 229
-    {"倾.空中接力", K::Byte, 425, 1, 0, 8, 0, 255, 0},                  // 230
-    {"倾.造犯规", K::Byte, 426, 1, 0, 8, 0, 255, 0},                    // 231
-    {"倾.抢断传球", K::Byte, 427, 1, 0, 8, 0, 255, 0},                  // 232
-    {"倾.造进攻犯规", K::Byte, 428, 1, 0, 8, 0, 255, 0},                // 233
-    {"倾.直接抢断", K::Byte, 429, 1, 0, 8, 0, 255, 0},                  // 234
-    {"倾.干扰投篮", K::Byte, 430, 1, 0, 8, 0, 255, 0},                  // 235
-    {"倾.犯规频率", K::Byte, 431, 1, 0, 8, 0, 255, 0},                  // 236
-    {"倾.故意犯规", K::Byte, 432, 1, 0, 8, 0, 255, 0},                  // 237
-    {"倾.打板", K::Byte, 433, 1, 0, 8, 0, 255, 0},                      // 238
-    {"倾.后撤步跳投", K::Byte, 434, 1, 0, 8, 0, 255, 0},                // 239
-    {"倾.转身跳投", K::Byte, 435, 1, 0, 8, 0, 255, 0},                  // 240
-    {"倾.穿插跑动", K::Byte, 436, 1, 0, 8, 0, 255, 0},                  // 241
-    {"倾.进行空接", K::Byte, 437, 1, 0, 8, 0, 255, 0},                  // 242
-    {"倾.传球空切", K::Byte, 438, 1, 0, 8, 0, 255, 0},                  // 243
-    {"热.单打左侧三分", K::Byte, 439, 1, 0, 8, 0, 255, 0},              // 244
-    {"热.单打中央三分", K::Byte, 440, 1, 0, 8, 0, 255, 0},              // 245
-    {"热.单打右侧三分", K::Byte, 441, 1, 0, 8, 0, 255, 0},              // 246
-    {"热.单打左侧高位", K::Byte, 442, 1, 0, 8, 0, 255, 0},              // 247
-    {"热.单打中央高位", K::Byte, 443, 1, 0, 8, 0, 255, 0},              // 248
-    {"热.单打右侧高位", K::Byte, 444, 1, 0, 8, 0, 255, 0},              // 249
-    {"热.投篮左角三分", K::Byte, 445, 1, 0, 8, 0, 255, 0},              // 250
-    {"热.投篮左翼三分", K::Byte, 446, 1, 0, 8, 0, 255, 0},              // 251
-    {"热.投篮中央三分", K::Byte, 447, 1, 0, 8, 0, 255, 0},              // 252
-    {"热.投篮右翼三分", K::Byte, 448, 1, 0, 8, 0, 255, 0},              // 253
-    {"热.投篮右角三分", K::Byte, 449, 1, 0, 8, 0, 255, 0},              // 254
-    {"热.投篮中距左底", K::Byte, 450, 1, 0, 8, 0, 255, 0},              // 255
-    {"热.投篮中距左翼", K::Byte, 451, 1, 0, 8, 0, 255, 0},              // 256
-    {"热.投篮中距中央", K::Byte, 452, 1, 0, 8, 0, 255, 0},              // 257
-    {"热.投篮中距右翼", K::Byte, 453, 1, 0, 8, 0, 255, 0},              // 258
-    {"热.投篮中距右底", K::Byte, 454, 1, 0, 8, 0, 255, 0},              // 259
-    {"热.挡拆左侧底角", K::Byte, 455, 1, 0, 8, 0, 255, 0},              // 260
-    {"热.挡拆左翼", K::Byte, 456, 1, 0, 8, 0, 255, 0},                  // 261
-    {"热.挡拆弧顶处", K::Byte, 457, 1, 0, 8, 0, 255, 0},                // 262
-    {"热.挡拆右翼", K::Byte, 458, 1, 0, 8, 0, 255, 0},                  // 263
-    {"热.挡拆右侧底角", K::Byte, 459, 1, 0, 8, 0, 255, 0},              // 264
-    {"热.背打右侧高位", K::Byte, 460, 1, 0, 8, 0, 255, 0},              // 265
-    {"热.背打左侧高位", K::Byte, 461, 1, 0, 8, 0, 255, 0},              // 266
-    {"热.背打右侧低位", K::Byte, 462, 1, 0, 8, 0, 255, 0},              // 267
-    {"热.背打左侧低位", K::Byte, 463, 1, 0, 8, 0, 255, 0},              // 268
-    {"热区1", K::BitField, 322, 4, 6, 2, 0, 3, 0},                      // 269
-    {"热区2", K::BitField, 323, 4, 0, 2, 0, 3, 0},                      // 270
-    {"热区3", K::BitField, 323, 4, 2, 2, 0, 3, 0},                      // 271
-    {"热区4", K::BitField, 323, 4, 4, 2, 0, 3, 0},                      // 272
-    {"热区5", K::BitField, 323, 4, 6, 2, 0, 3, 0},                      // 273
-    {"热区6", K::BitField, 324, 4, 0, 2, 0, 3, 0},                      // 274
-    {"热区7", K::BitField, 324, 4, 2, 2, 0, 3, 0},                      // 275
-    {"热区8", K::BitField, 324, 4, 4, 2, 0, 3, 0},                      // 276
-    {"热区9", K::BitField, 324, 4, 6, 2, 0, 3, 0},                      // 277
-    {"热区10", K::BitField, 325, 4, 0, 2, 0, 3, 0},                     // 278
-    {"热区11", K::BitField, 325, 4, 2, 2, 0, 3, 0},                     // 279
-    {"热区12", K::BitField, 325, 4, 4, 2, 0, 3, 0},                     // 280
-    {"热区13", K::BitField, 325, 4, 6, 2, 0, 3, 0},                     // 281
-    {"热区14", K::BitField, 212, 4, 2, 2, 0, 3, 0},                     // 282
-};
-
-// Columns 283..321: the fields come from kAnimationFieldText, line by line.
-struct AnimationRow {
-  std::string_view title;
-  long long maximum;
-  long long minimum;
-};
-constexpr AnimationRow kAnimationColumns[] = {
-    {"姿.投篮.投篮姿势", 144, 0},  // 283
-    {"姿.投篮.基本姿势", 122, 0},  // 284
-    {"姿.投篮.后仰跳投", 30, 0},   // 285
-    {"姿.投篮.对抗跳投", 4, 0},    // 286
-    {"姿.投篮.急停跳投", 4, 0},    // 287
-    {"姿.投篮.抛投", 33, 0},       // 288
-    {"姿.投篮.罚球", 144, 0},      // 289
-    {"姿.外晃.急停跳投", 26, 0},   // 290
-    {"姿.外晃.转身跳投", 13, 0},   // 291
-    {"姿.外晃.单腿跳投", 11, 0},   // 292
-    {"姿.内晃.跑动抛球", 14, 0},   // 293
-    {"姿.内晃.跑动后仰", 14, 0},   // 294
-    {"姿.内晃.跑动转身", 15, 0},   // 295
-    {"姿.内晃.跑动勾手", 15, 0},   // 296
-    {"姿.禁区.篮下后仰", 13, 0},   // 297
-    {"姿.禁区.篮下勾手", 14, 0},   // 298
-    {"姿.禁区.单足跳投", 2, 0},    // 299
-    {"姿.禁区.晃动投篮", 2, 0},    // 300
-    {"姿.运球.交叉运球", 11, 0},   // 301
-    {"姿.运球.背后运球", 6, 0},    // 302
-    {"姿.运球.转身运球", 6, 0},    // 303
-    {"姿.运球.后撤步", 7, 0},      // 304
-    {"姿.运球.虚晃", 8, 0},        // 305
-    {"姿.运球.胯下运球", 37, 0},   // 306
-    {"姿.运球.花式过人", 22, 0},   // 307
-    {"姿.运球.内外胯下", 19, 0},   // 308
-    {"姿.运球.胯下摆脱", 14, 0},   // 309
-    {"姿.扣篮.上篮动作", 14, 0},   // 310
-    {"姿.扣篮.扣篮动作", 35, 0},   // 311
-    {"姿.扣篮.特殊1", 23, 0},      // 312
-    {"姿.扣篮.特殊2", 23, 0},      // 313
-    {"姿.扣篮.特殊3", 23, 0},      // 314
-    {"姿.扣篮.特殊4", 23, 0},      // 315
-    {"姿.扣篮.特殊5", 23, 0},      // 316
-    {"姿.扣篮.特殊6", 23, 0},      // 317
-    {"姿.扣篮.特殊7", 23, 0},      // 318
-    {"姿.扣篮.特殊8", 23, 0},      // 319
-    {"姿.扣篮.特殊9", 23, 0},      // 320
-    {"姿.扣篮.特殊10", 23, 0},     // 321
-};
-
-// Columns 322..388.
-constexpr ColumnRow kColumnsAfterAnimation[] = {
-    {"伯德年数", K::BitField, 118, 4, 6, 5, 0, 31, 0},             // 322
-    {"合同年数", K::BitField, 118, 4, 3, 3, 0, 7, 0},              // 323
-    {"短期合同", K::BitField, 185, 4, 5, 4, 15, 15, 0},            // 324
-    {"合同角色", K::BitField, 116, 4, 7, 3, 5, 5, 0},              // 325
-    {"合同选项", K::BitField, 187, 4, 1, 2, 0, 3, 0},              // 326
-    {"是否受限", K::BitField, 291, 4, 6, 2, 3, 3, 0},              // 327
-    {"交易否决权", K::BitField, 211, 4, 5, 1, 0, 1, 0},            // 328
-    {"新合同展望", K::BitField, 299, 4, 2, 3, 4, 4, 0},            // 329
-    {"第一年工资", K::Int32, 240, 4, 0, 32, 0, 2147483647, 0},     // 330
-    {"第二年工资", K::Int32, 244, 4, 0, 32, 0, 2147483647, 0},     // 331
-    {"第三年工资", K::Int32, 248, 4, 0, 32, 0, 2147483647, 0},     // 332
-    {"第四年工资", K::Int32, 252, 4, 0, 32, 0, 2147483647, 0},     // 333
-    {"第五年工资", K::Int32, 256, 4, 0, 32, 0, 2147483647, 0},     // 334
-    {"第六年工资", K::Int32, 260, 4, 0, 32, 0, 2147483647, 0},     // 335
-    {"第七年工资", K::Int32, 264, 4, 0, 32, 0, 2147483647, 0},     // 336
-    {"显示头带", K::BitField, 161, 4, 0, 2, 0, 1, 0},              // 337
-    {"头带徽标位置", K::BitField, 174, 4, 6, 3, 4, 4, 0},          // 338
-    {"汗衫", K::BitField, 163, 4, 2, 2, 0, 3, 0},                  // 339
-    {"汗衫颜色", K::BitField, 170, 4, 2, 2, 0, 3, 0},              // 340
-    {"左护臂", K::BitField, 165, 4, 2, 3, 6, 6, 0},                // 341
-    {"左护臂颜色", K::BitField, 171, 4, 2, 2, 0, 3, 0},            // 342
-    {"左护肘", K::BitField, 163, 4, 4, 4, 0, 7, 0},                // 343
-    {"左护肘颜色", K::BitField, 170, 4, 6, 2, 0, 3, 0},            // 344
-    {"左护腕", K::BitField, 164, 4, 4, 4, 8, 8, 0},                // 345
-    {"左护腕颜色1", K::BitField, 171, 4, 6, 2, 0, 3, 0},           // 346
-    {"左护腕颜色2", K::BitField, 172, 4, 0, 2, 0, 3, 0},           // 347
-    {"左护指", K::BitField, 166, 4, 4, 3, 5, 5, 0},                // 348
-    {"左护指颜色", K::BitField, 172, 4, 6, 2, 0, 3, 0},            // 349
-    {"右护臂", K::BitField, 165, 4, 5, 3, 6, 6, 0},                // 350
-    {"右护臂颜色", K::BitField, 171, 4, 4, 2, 0, 3, 0},            // 351
-    {"右护肘", K::BitField, 164, 4, 0, 4, 0, 7, 0},                // 352
-    {"右护肘颜色", K::BitField, 171, 4, 0, 2, 0, 3, 0},            // 353
-    {"右护腕", K::BitField, 166, 4, 0, 4, 9, 9, 0},                // 354
-    {"右护腕颜色1", K::BitField, 172, 4, 2, 2, 0, 3, 0},           // 355
-    {"右护腕颜色2", K::BitField, 172, 4, 4, 2, 0, 3, 0},           // 356
-    {"右护指", K::BitField, 166, 4, 7, 3, 5, 5, 0},                // 357
-    {"右护指颜色", K::BitField, 173, 4, 0, 2, 0, 3, 0},            // 358
-    {"运动短裤", K::BitField, 165, 4, 1, 1, 0, 1, 0},              // 359
-    {"运动短裤颜色", K::BitField, 170, 4, 4, 2, 0, 3, 0},          // 360
-    {"左护腿", K::BitField, 167, 4, 2, 4, 5, 5, 0},                // 361
-    {"左护腿颜色", K::BitField, 173, 4, 2, 2, 0, 3, 0},            // 362
-    {"左护膝", K::BitField, 168, 4, 4, 3, 5, 5, 0},                // 363
-    {"左护膝颜色", K::BitField, 177, 4, 7, 2, 0, 3, 0},            // 364
-    {"左护踝", K::BitField, 169, 4, 2, 2, 0, 3, 0},                // 365
-    {"左护踝颜色", K::BitField, 178, 4, 3, 2, 0, 3, 0},            // 366
-    {"右护腿", K::BitField, 168, 4, 0, 4, 5, 5, 0},                // 367
-    {"右护腿颜色", K::BitField, 173, 4, 4, 2, 0, 3, 0},            // 368
-    {"右护膝", K::BitField, 168, 4, 7, 3, 5, 5, 0},                // 369
-    {"右护膝颜色", K::BitField, 178, 4, 1, 2, 0, 3, 0},            // 370
-    {"右护踝", K::BitField, 170, 4, 0, 2, 0, 3, 0},                // 371
-    {"右护踝颜色", K::BitField, 178, 4, 5, 2, 0, 3, 0},            // 372
-    {"袜子长度", K::BitField, 169, 4, 4, 4, 8, 8, 0},              // 373
-    {"使用专属鞋", K::InvertedBit, 155, 4, 6, 1, 0, 1, 0},         // 374
-    {"球鞋品牌锁定", K::BitField, 188, 4, 5, 3, 5, 5, 0},          // 375
-    {"球鞋品牌", K::BitField, 153, 4, 4, 3, 7, 7, 0},              // 376
-    {"球鞋模型", K::BitField, 152, 4, 0, 12, 0, 4095, 0},          // 377
-    {"球鞋自定颜色", K::BitField, 155, 4, 5, 1, 0, 1, 0},          // 378
-    {"球鞋主场颜色1", K::BitField, 154, 4, 1, 3, 0, 3, 0},         // 379
-    {"球鞋主场颜色2", K::BitField, 154, 4, 4, 3, 0, 3, 0},         // 380
-    {"球鞋客场颜色1", K::BitField, 154, 4, 7, 3, 0, 3, 0},         // 381
-    {"球鞋客场颜色2", K::BitField, 155, 4, 2, 3, 0, 3, 0},         // 382
-    {"球鞋主场自定颜色1", K::HexColour, 128, 4, 0, 32, 0, -1, 0},  // 383
-    {"球鞋主场自定颜色2", K::HexColour, 132, 4, 0, 32, 0, -1, 0},  // 384
-    {"球鞋主场自定颜色3", K::HexColour, 136, 4, 0, 32, 0, -1, 0},  // 385
-    {"球鞋客场自定颜色1", K::HexColour, 140, 4, 0, 32, 0, -1, 0},  // 386
-    {"球鞋客场自定颜色2", K::HexColour, 144, 4, 0, 32, 0, -1, 0},  // 387
-    {"球鞋客场自定颜色3", K::HexColour, 148, 4, 0, 32, 0, -1, 0},  // 388
-};
+static_assert(std::size(kColumns) == kPlayerColumnCount);
 
 constexpr ColumnGroup kGroups[] = {
     {1, "姓名", "名称", 1, 6},     {2, "基本", "信息", 7, 26},    {3, "外表", "外表", 33, 25},
@@ -439,127 +1099,115 @@ constexpr ColumnGroup kGroups[] = {
 };
 
 constexpr PlayerCategoryInfo kCategories[] = {
-    {container::TableId::Players, "球员", "球员1表格", "球员_列筛选分组框", "球员1_列筛选"},
-    {container::TableId::Players0, "球员0", "球员2表格", "球员0_列筛选分组框", "球员2_列筛选"},
-    {container::TableId::Players1, "球员1", "球员3表格", "球员1_列筛选分组框", "球员3_列筛选"},
-    {container::TableId::CustomTemplates, "自建模板", "球员4表格", "自建模板_列筛选分组框", "球员4_列筛选"},
-    {container::TableId::MpTemplates, "MP模板", "球员5表格", "MP模板_列筛选分组框", "球员5_列筛选"},
-    {container::TableId::Legends, "传奇球员", "球员6表格", "传奇球员_列筛选分组框", "球员6_列筛选"},
+    {TableId::Players, "球员", "球员1表格", "球员_列筛选分组框", "球员1_列筛选"},
+    {TableId::Players0, "球员0", "球员2表格", "球员0_列筛选分组框", "球员2_列筛选"},
+    {TableId::Players1, "球员1", "球员3表格", "球员1_列筛选分组框", "球员3_列筛选"},
+    {TableId::CustomTemplates, "自建模板", "球员4表格", "自建模板_列筛选分组框", "球员4_列筛选"},
+    {TableId::MpTemplates, "MP模板", "球员5表格", "MP模板_列筛选分组框", "球员5_列筛选"},
+    {TableId::Legends, "传奇球员", "球员6表格", "传奇球员_列筛选分组框", "球员6_列筛选"},
 };
 
-constexpr KeptPart kKeptParts[] = {
-    {2, 0xFFFFFFFFu, true},   {6, 0xFFFFFFFFu, true},   {8, 0xFFF01F00u, false},  {12, 0xFFFFFFFFu, true},
-    {13, 0x7F804000u, false}, {15, 0xFFFFFFFFu, true},  {16, 0xFFFFFFFFu, true},  {27, 0xFFFF0000u, false},
-    {28, 0xFFFFFFFFu, true},  {29, 0xF8002C00u, false}, {30, 0xFFFFFFFFu, true},  {31, 0xFFFFFFFFu, true},
-    {38, 0x80018000u, false}, {39, 0xE0000000u, false}, {40, 0x000000F0u, false}, {41, 0xC0000100u, false},
-    {43, 0xE03FC000u, false}, {44, 0xF0002000u, false}, {45, 0xFC000000u, false}, {46, 0xF9000040u, false},
-    {47, 0xFFFFFF00u, false}, {48, 0x000100FFu, false}, {52, 0xC0000000u, false}, {53, 0x00000003u, false},
-    {57, 0x00000001u, false}, {68, 0xFFFFFFFFu, true},  {70, 0x0000FFFFu, false}, {71, 0xFFFFFFFFu, true},
-    {72, 0x3FFFFFFFu, false}, {73, 0x0000001Fu, false}, {74, 0xE0000FC0u, false}, {75, 0xFFFFFDFFu, false},
-    {76, 0xFFFFFFFFu, true},  {77, 0xFFFF0000u, false}, {78, 0xFFFF0000u, false}, {79, 0xFFFF0000u, false},
-    {80, 0x003FFFFFu, false}, {81, 0xFFFF0000u, false}, {90, 0xFF000000u, false}, {92, 0xFFFFF000u, false},
+// Whole words and parts of words no column shows. Bit 6 of byte 184 is
+// both kept and the top bit of "自建纹身右前臂", as the format has it.
+constexpr tables::KeptPart kKeptParts[] = {
+    {2, 0xFFFFFFFFu},  {6, 0xFFFFFFFFu},  {8, 0xFFF01F00u},  {12, 0xFFFFFFFFu}, {13, 0x7F804000u}, {15, 0xFFFFFFFFu},
+    {16, 0xFFFFFFFFu}, {27, 0xFFFF0000u}, {28, 0xFFFFFFFFu}, {29, 0xF8002C00u}, {30, 0xFFFFFFFFu}, {31, 0xFFFFFFFFu},
+    {38, 0x80018000u}, {39, 0xE0000000u}, {40, 0x000000F0u}, {41, 0xC0000100u}, {43, 0xE03FC000u}, {44, 0xF0002000u},
+    {45, 0xFC000000u}, {46, 0xF9000040u}, {47, 0xFFFFFF00u}, {48, 0x000100FFu}, {52, 0xC0000000u}, {53, 0x00000003u},
+    {57, 0x00000001u}, {68, 0xFFFFFFFFu}, {70, 0x0000FFFFu}, {71, 0xFFFFFFFFu}, {72, 0x3FFFFFFFu}, {73, 0x0000001Fu},
+    {74, 0xE0000FC0u}, {75, 0xFFFFFDFFu}, {76, 0xFFFFFFFFu}, {77, 0xFFFF0000u}, {78, 0xFFFF0000u}, {79, 0xFFFF0000u},
+    {80, 0x003FFFFFu}, {81, 0xFFFF0000u}, {90, 0xFF000000u}, {92, 0xFFFFF000u},
 };
 
-int groupOf(int column) {
-  for (const ColumnGroup& g : kGroups) {
-    if (column >= g.firstColumn && column < g.firstColumn + g.count) return g.number;
+constexpr int kShownWidth = 80;
+constexpr int kFreeThrowColumn = 289;
+
+// Free-throw animations the game cannot play.
+constexpr std::array<long long, 11> kRefusedFreeThrows{3, 15, 17, 29, 53, 56, 60, 111, 133, 134, 143};
+
+views::CheckOutcome refuseUnplayableFreeThrows(const views::Grid& grid, int, int column, views::CheckOutcome accepted) {
+  if (column == kFreeThrowColumn && std::find(kRefusedFreeThrows.begin(), kRefusedFreeThrows.end(),
+                                              views::cellInteger(accepted.text)) != kRefusedFreeThrows.end()) {
+    return {grid.textBeforeEdit, views::CheckResult::PutBack};
   }
-  return 0;
+  return accepted;
 }
 
-PlayerColumn fromRow(int number, const ColumnRow& row) {
-  PlayerColumn c;
-  c.number = number;
-  c.title = row.title;
-  c.group = groupOf(number);
-  c.kind = row.kind;
-  c.field = {row.offset, row.width, row.shift, row.bits, row.clamp};
-  c.maximum = row.maximum;
-  c.minimum = row.minimum;
-  c.multiplier = 1U << row.shift;
-  return c;
-}
-
-std::vector<std::string_view> splitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (true) {
-    const std::size_t end = text.find("\r\n");
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) return lines;
-    text.remove_prefix(end + 2);
+// Column 59 reads 1 for every category-1 player the free-agent pointer
+// list names.
+void markFreeAgents(const container::SaveTables& tables, TableId, views::Grid& grid) {
+  const int rows = std::max(grid.rowCount() - 1, 0);
+  for (int index : tables.pointerList().playerIndexes) {
+    if (index >= 0 && index < rows) grid.setCell(index + 1, kFreeAgentColumn, std::string("1"));
   }
 }
 
-// "DC,0,8,144" -> offset 0xDC, shift 0, width 8, clamp 144; read with
-// storage width 4.
-container::FieldSpec parseAnimationLine(std::string_view line) {
-  std::string parts[4];
-  int part = 0;
-  for (char c : line) {
-    if (c == ',') {
-      if (++part == 4) break;
-    } else {
-      parts[part] += c;
-    }
+// The free-agent list holds, in row order, a pointer to every category-1
+// player whose column 59 reads 1, as many as it has entry positions; its
+// other bytes are 0 except the live count at size - 8 and size - 7.
+void rebuildPointerList(container::SaveTables& tables, TableId, const views::Grid& grid) {
+  container::PlayerPointerList& list = tables.pointerList();
+  if (list.size < 8 || list.bytes.size() != list.size) return;
+  const container::TableData& players = tables.table(TableId::Players);
+  const std::size_t count = players.records.count();
+  const int rows =
+      static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(std::max(grid.rowCount() - 1, 0))));
+
+  std::vector<int> indexes;
+  container::Bytes bytes(list.size, 0);
+  for (int row = 1; row <= rows && indexes.size() < list.positions; ++row) {
+    if (views::cellInteger(grid.cell(row, kFreeAgentColumn)) != 1) continue;
+    // "3a" or " 3" names no record.
+    const std::optional<std::size_t> index = views::recordNumber(grid.cell(row, 0));
+    if (!index || *index >= count) continue;
+    const std::size_t at = 4 * indexes.size();
+    const auto target = static_cast<std::int64_t>(players.recordOffset(*index));
+    container::writeLeUint(bytes, at, 4, static_cast<std::uint32_t>(container::encodePointer(list.start + at, target)));
+    indexes.push_back(static_cast<int>(*index));
   }
-  if (part != 3) throw std::logic_error("animation field line without four values");
-  container::FieldSpec spec;
-  spec.offset = static_cast<std::uint32_t>(std::strtoul(parts[0].c_str(), nullptr, 16));
-  spec.width = 4;
-  spec.shift = static_cast<std::uint8_t>(std::strtoul(parts[1].c_str(), nullptr, 10));
-  spec.bits = static_cast<std::uint8_t>(std::strtoul(parts[2].c_str(), nullptr, 10));
-  spec.clamp = std::strtoll(parts[3].c_str(), nullptr, 10);
-  return spec;
+  bytes[list.size - 8] = static_cast<std::uint8_t>(indexes.size() & 0xFF);
+  bytes[list.size - 7] = static_cast<std::uint8_t>((indexes.size() >> 8) & 0xFF);
+  list.bytes = std::move(bytes);
+  list.storedLiveCount = static_cast<std::uint32_t>(indexes.size());
+  list.playerIndexes = std::move(indexes);
 }
 
-std::vector<PlayerColumn> buildColumns() {
-  std::vector<PlayerColumn> columns;
-  columns.reserve(kPlayerColumnCount);
-  for (const ColumnRow& row : kColumnsBeforeAnimation)
-    columns.push_back(fromRow(static_cast<int>(columns.size()) + 1, row));
-  const std::vector<std::string_view> lines = splitLines(kAnimationFieldText);
-  if (lines.size() != std::size(kAnimationColumns)) throw std::logic_error("animation field text and titles disagree");
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    const container::FieldSpec spec = parseAnimationLine(lines[k]);
-    const ColumnRow row{kAnimationColumns[k].title,
-                        FieldKind::BitField,
-                        spec.offset,
-                        spec.width,
-                        spec.shift,
-                        spec.bits,
-                        spec.clamp,
-                        kAnimationColumns[k].maximum,
-                        kAnimationColumns[k].minimum};
-    columns.push_back(fromRow(static_cast<int>(columns.size()) + 1, row));
-  }
-  for (const ColumnRow& row : kColumnsAfterAnimation)
-    columns.push_back(fromRow(static_cast<int>(columns.size()) + 1, row));
-  if (columns.size() != static_cast<std::size_t>(kPlayerColumnCount))
-    throw std::logic_error("player column table incomplete");
-  return columns;
+std::string describeByte(const tables::Table&, std::size_t offsetInRecord) {
+  return describePlayerByte(offsetInRecord);
 }
+
+constexpr tables::Table playerTableOf(TableId id) {
+  tables::Table t{.id = id,
+                  .columns = kColumns,
+                  .hooks = {.ownCheck = refuseUnplayableFreeThrows, .describeByte = describeByte},
+                  .kept = tables::KeptBits::Listed,
+                  .keptParts = kKeptParts,
+                  .columnWidth = kShownWidth};
+  // Only category 1 has a free-agent list.
+  if (id == TableId::Players) {
+    t.hooks.afterLoad = markFreeAgents;
+    t.hooks.beforeStore = rebuildPointerList;
+  }
+  return t;
+}
+
+constexpr tables::Table kTables[] = {
+    playerTableOf(TableId::Players),         playerTableOf(TableId::Players0),    playerTableOf(TableId::Players1),
+    playerTableOf(TableId::CustomTemplates), playerTableOf(TableId::MpTemplates), playerTableOf(TableId::Legends),
+};
 
 }  // namespace
 
-const std::string_view kAnimationFieldText =
-    "DC,0,8,144\r\nDD,0,8,122\r\nE7,3,5,30\r\nE3,3,5,4\r\nE9,5,3,4\r\nDE,0,6,33\r\nD4,4,8,144\r\nE8,4,5,26\r\nE8,0,4,"
-    "13\r\nE9,1,4,11\r\nDE,6,5,14\r\nDF,3,5,14\r\nE6,1,5,15\r\nE6,6,5,15\r\nEA,0,6,13\r\nEA,6,6,14\r\nDB,6,2,2\r\nEB,4,"
-    "2,2\r\nE0,0,4,11\r\nE0,4,3,6\r\nE0,7,3,6\r\nE1,2,3,7\r\nE1,5,4,8\r\nE4,7,6,37\r\nE2,1,5,22\r\nE2,6,5,19\r\nE5,5,4,"
-    "14\r\n127,2,6,14\r\n128,0,6,35\r\nD5,4,5,23\r\nD6,1,5,23\r\nD6,6,5,23\r\nD7,3,5,23\r\nD8,0,5,23\r\nD8,5,5,"
-    "23\r\nD9,2,5,23\r\nD9,7,5,23\r\nDA,4,5,23\r\nDB,1,5,23";
+std::span<const tables::Column> playerColumns() { return kColumns; }
 
-std::uint32_t PlayerColumn::wordMask() const {
-  if (kind == FieldKind::FreeAgent) return 0;
-  const std::uint64_t bitsMask = field.bits >= 32 ? 0xFFFFFFFFULL : ((1ULL << field.bits) - 1);
-  return static_cast<std::uint32_t>((bitsMask << field.shift) << (8 * (field.offset % 4)));
+const tables::Column& playerColumn(int number) { return kColumns[static_cast<std::size_t>(number - 1)]; }
+
+int playerGroupOf(int number) {
+  for (const ColumnGroup& g : kGroups) {
+    if (number >= g.firstColumn && number < g.firstColumn + g.count) return g.number;
+  }
+  return 0;
 }
-
-std::span<const PlayerColumn> playerColumns() {
-  static const std::vector<PlayerColumn> columns = buildColumns();
-  return columns;
-}
-
-const PlayerColumn& playerColumn(int number) { return playerColumns()[static_cast<std::size_t>(number - 1)]; }
 
 std::span<const ColumnGroup> playerColumnGroups() { return kGroups; }
 
@@ -570,19 +1218,38 @@ std::string playerFilterBoxName(int category, int group) {
   return "球员" + std::to_string(category) + "_" + std::string(kGroups[group - 1].boxSuffix);
 }
 
-std::span<const KeptPart> playerKeptParts() { return kKeptParts; }
+std::span<const tables::KeptPart> playerKeptParts() { return kKeptParts; }
+
+std::span<const tables::Table> playerTables() { return kTables; }
+
+const tables::Table& playerTable(TableId category) {
+  for (const tables::Table& t : kTables) {
+    if (t.id == category) return t;
+  }
+  return kTables[0];
+}
 
 std::string describePlayerByte(std::size_t offsetInRecord) {
   if (offsetInRecord >= container::kPlayerRecordSize) return {};
   const std::size_t word = offsetInRecord / 4;
   const std::uint32_t byteMask = 0xFFU << (8 * (offsetInRecord % 4));
   std::string names;
-  for (const PlayerColumn& c : playerColumns()) {
-    if (c.kind == FieldKind::FreeAgent || c.word() != word || (c.wordMask() & byteMask) == 0) continue;
+  for (std::size_t i = 0; i < std::size(kColumns); ++i) {
+    const tables::Column& c = kColumns[i];
+    if (tables::wordIndex(c.field) != word || (tables::wordMask(c) & byteMask) == 0) continue;
     if (!names.empty()) names += ", ";
-    names += std::to_string(c.number) + " \"" + std::string(c.title) + "\"";
+    names += std::to_string(i + 1) + " \"" + std::string(c.title) + "\"";
   }
   return names.empty() ? "kept bits" : names;
+}
+
+void applyPlayerFilter(views::Grid& grid, int group, bool shown) {
+  for (const ColumnGroup& g : kGroups) {
+    if (g.number != group) continue;
+    for (int column = g.firstColumn; column < g.firstColumn + g.count; ++column) {
+      grid.setColumnWidth(column, shown ? kShownWidth : 0);
+    }
+  }
 }
 
 }  // namespace players

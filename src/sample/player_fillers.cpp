@@ -6,14 +6,15 @@
 
 #include "players/player_columns.h"
 #include "sample/sample_save.h"
+#include "tables/column.h"
 
 namespace sample {
 
 namespace {
 
 using container::TableId;
-using players::FieldKind;
-using players::PlayerColumn;
+using tables::FieldKind;
+using PlayerColumn = tables::Column;
 
 std::uint32_t random32(container::SyntheticSave& save) { return (save.random(65536) << 16) | save.random(65536); }
 
@@ -79,50 +80,49 @@ std::uint32_t textValue(container::SyntheticSave& save, const PlayerColumn& colu
   return static_cast<std::uint32_t>(save.textPointer(position, name));
 }
 
-std::uint32_t fieldValue(container::SyntheticSave& save, const PlayerColumn& column, std::size_t recordPosition) {
+// The height (column 17) in quarter steps, the weight in half steps: exact
+// in six significant digits.
+std::uint32_t realValue(container::SyntheticSave& save, int number) {
+  return number == 17 ? floatValue(160.0F + 0.25F * static_cast<float>(save.random(321)))
+                      : floatValue(150.0F + 0.5F * static_cast<float>(save.random(401)));
+}
+
+std::uint32_t integerValue(container::SyntheticSave& save, const PlayerColumn& column) {
+  // -1 ("none") up to the largest identifier the edit check takes.
+  if (column.sign != tables::Sign::Unsigned)
+    return static_cast<std::uint32_t>(static_cast<std::int32_t>(save.random(32769)) - 1);
+  return bitFieldValue(save, column);
+}
+
+std::uint32_t fieldValue(container::SyntheticSave& save, const PlayerColumn& column, int number,
+                         std::size_t recordPosition) {
   const std::size_t position = recordPosition + column.field.offset;
   switch (column.kind) {
-    case FieldKind::BitField:
-    case FieldKind::InvertedBit:
-    case FieldKind::Unsigned16:
-      return bitFieldValue(save, column);
-    case FieldKind::Byte:
+    case FieldKind::Integer:
+      return integerValue(save, column);
     case FieldKind::Rating:
       return save.random(256);
     case FieldKind::Text:
       return textValue(save, column, position);
-    case FieldKind::TeamRef:
-      return referenceValue(save, TableId::Teams, position);
-    case FieldKind::CollegeRef:
-      return referenceValue(save, TableId::Colleges, position);
-    case FieldKind::HeadShapeRef:
-      return referenceValue(save, TableId::HeadShapes, position);
-    case FieldKind::Float:
-      // Quarter and half steps: exact in six significant digits.
-      return column.number == 17 ? floatValue(160.0F + 0.25F * static_cast<float>(save.random(321)))
-                                 : floatValue(150.0F + 0.5F * static_cast<float>(save.random(401)));
+    case FieldKind::Reference:
+      return referenceValue(save, column.target, position);
+    case FieldKind::Real:
+      return realValue(save, number);
     case FieldKind::DraftYear: {
       // Bytes 100-146 would show the same years as 0-46 and come back as those.
       const std::uint32_t b = save.random(209);
       return b < 100 ? b : b + 47;
     }
-    case FieldKind::Signed16:
-      // -1 ("none") up to the largest identifier the edit check takes.
-      return static_cast<std::uint16_t>(static_cast<std::int32_t>(save.random(32769)) - 1);
-    case FieldKind::Photo:
-      return static_cast<std::uint32_t>(static_cast<std::int32_t>(save.random(32769)) - 1);
-    case FieldKind::StatRef: {
+    case FieldKind::StatIndex: {
       // -1 or a statistics record the edit check accepts.
       const auto statCount = static_cast<std::uint32_t>(std::min<std::int64_t>(
           static_cast<std::int64_t>(save.region(TableId::PlayerStats).count), column.maximum + 1));
       return static_cast<std::uint32_t>(static_cast<std::int32_t>(save.random(statCount + 1)) - 1);
     }
-    case FieldKind::Int32:
-      return column.maximum > column.minimum ? between(save, column.minimum, column.maximum) : random32(save);
-    case FieldKind::HexColour:
+    case FieldKind::Colour:
       // Opaque colours, the only ones the colour check accepts.
       return 0xFF000000U | (random32(save) & 0x00FFFFFFU);
-    case FieldKind::FreeAgent:
+    case FieldKind::Detached:
       break;
   }
   return 0;
@@ -130,9 +130,11 @@ std::uint32_t fieldValue(container::SyntheticSave& save, const PlayerColumn& col
 
 void fillPlayer(container::SyntheticSave& save, TableId /*table*/, std::size_t /*index*/, std::size_t recordPosition,
                 std::span<std::uint8_t> record) {
-  for (const PlayerColumn& column : players::playerColumns()) {
-    if (column.kind == FieldKind::FreeAgent) continue;  // lives in the pointer list the sample writes
-    writeField(record, column, fieldValue(save, column, recordPosition));
+  const auto columns = players::playerColumns();
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    // The free-agent flag lives in the pointer list the sample writes.
+    if (columns[i].kind == FieldKind::Detached) continue;
+    writeField(record, columns[i], fieldValue(save, columns[i], static_cast<int>(i) + 1, recordPosition));
   }
 }
 

@@ -5,7 +5,9 @@
 
 #include "container/file_io.h"
 #include "container/rebuild.h"
+#include "tables/table_engine.h"
 #include "views/sort.h"
+#include "workbook/table_list.h"
 
 namespace workbook {
 
@@ -23,29 +25,26 @@ std::vector<TableId> loadOrder() {
 }
 
 Workbook::Workbook() {
-  handlerStore_ = playerTableHandlers();
-  for (TableHandler& h : leagueTableHandlers()) handlerStore_.push_back(h);
-  for (const TableHandler& h : handlerStore_) {
-    handlers_[static_cast<std::size_t>(container::pageOf(h.table) - 1)] = &h;
+  for (const tables::Table& t : allTables()) {
+    tablesByPage_[static_cast<std::size_t>(container::pageOf(t.id) - 1)] = &t;
   }
   for (int page = 1; page <= container::kPageCount; ++page) {
     views::Grid& g = mutableGrid(page);
     g.setTag(page);
     views::setupRowNumberColumn(g);
-    const TableHandler* h = handler(page);
-    if (h && h->setupColumns) h->setupColumns(g);
+    if (const tables::Table* t = tableOf(page)) tables::setupColumns(*t, g);
     g.setEditable(editable(page));
   }
 }
 
-const TableHandler* Workbook::handler(int page) const {
+const tables::Table* Workbook::tableOf(int page) const {
   if (page < 1 || page > container::kPageCount) return nullptr;
-  return handlers_[static_cast<std::size_t>(page - 1)];
+  return tablesByPage_[static_cast<std::size_t>(page - 1)];
 }
 
 bool Workbook::editable(int page) const {
-  const TableHandler* h = handler(page);
-  return h && h->check && container::infoOf(container::tableOfPage(page)).decoded;
+  const tables::Table* t = tableOf(page);
+  return t && t->decoded() && container::infoOf(container::tableOfPage(page)).decoded;
 }
 
 Status Workbook::open(const std::string& path, container::OpenAccess access) {
@@ -105,8 +104,8 @@ void Workbook::loadGrids() {
   }
   if (withTables) {
     for (TableId id : loadOrder()) {
-      const TableHandler* h = handler(container::pageOf(id));
-      if (h && h->load) h->load(tables_, id, mutableGrid(container::pageOf(id)));
+      if (const tables::Table* t = tableOf(container::pageOf(id)))
+        tables::loadTable(*t, tables_, mutableGrid(container::pageOf(id)));
     }
   }
   for (int page = 1; page <= container::kPageCount; ++page)
@@ -118,9 +117,9 @@ void Workbook::loadGrids() {
 Status Workbook::rebuild(container::Bytes& image) {
   // Saves of kinds without tables write their image back unchanged.
   if (!hasTables()) return {};
-  return container::rebuildImage(image, tables_, [this](TableId id, container::SaveTables& tables) {
-    const TableHandler* h = handler(container::pageOf(id));
-    if (h && h->store) h->store(tables, id, grid(container::pageOf(id)));
+  return container::rebuildImage(image, tables_, [this](TableId id, container::SaveTables& located) {
+    if (const tables::Table* t = tableOf(container::pageOf(id)))
+      tables::storeTable(*t, located, grid(container::pageOf(id)));
   });
 }
 
@@ -233,10 +232,9 @@ EditOutcome Workbook::editCell(int page, int row, int column, const std::string&
 }
 
 views::CellCheck Workbook::checkFor(int page) const {
-  const TableHandler* h = handler(page);
-  const views::TableCheck check = h && h->check ? h->check : nullptr;
-  return [check, this](const views::Grid& g, int row, int column, const std::string& text) {
-    return check ? check(checkContext_, g, row, column, text) : views::keepCellText(text);
+  const tables::Table* t = tableOf(page);
+  return [t, this](const views::Grid& g, int row, int column, const std::string& text) {
+    return t && t->decoded() ? tables::checkCell(*t, checkContext_, g, row, column, text) : views::keepCellText(text);
   };
 }
 

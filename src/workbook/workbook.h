@@ -18,12 +18,12 @@
 #include "container/save_image.h"
 #include "container/save_tables.h"
 #include "container/status.h"
+#include "tables/table.h"
 #include "views/cell_check.h"
 #include "views/clipboard_paste.h"
 #include "views/grid.h"
 #include "views/search.h"
 #include "workbook/edit_batch.h"
-#include "workbook/table_handler.h"
 
 namespace workbook {
 
@@ -103,7 +103,8 @@ class Workbook {
     return views::findRow(mutableGrid(page), request);
   }
   bool editable(int page) const;
-  const TableHandler* handler(int page) const;
+  // The table a page shows (nothing outside 1..29).
+  const tables::Table* tableOf(int page) const;
 
   // The edit protocol. beginEdit notes the text before the edit; finishEdit
   // runs the table check on the text typed into (row, column). The batch
@@ -130,8 +131,7 @@ class Workbook {
   void loadGrids();
 
   std::array<views::Grid, container::kPageCount> grids_;
-  std::array<const TableHandler*, container::kPageCount> handlers_{};
-  std::vector<TableHandler> handlerStore_;
+  std::array<const tables::Table*, container::kPageCount> tablesByPage_{};
   container::SaveImage image_;
   container::SaveTables tables_;
   bool fileOpen_ = false;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "players/player_columns.h"
-#include "players/player_table.h"
+#include "tables/table_engine.h"
 
 namespace players {
 namespace {
@@ -24,10 +24,11 @@ class PlayerEdit : public ::testing::TestWithParam<EditCase> {};
 TEST_P(PlayerEdit, ChecksTheCellByItsColumn) {
   const EditCase& c = GetParam();
   views::Grid grid(1, 3, 1);
-  setupPlayerColumns(grid);
+  tables::setupColumns(playerTable(container::TableId::Players), grid);
   grid.textBeforeEdit = kBefore;
   grid.setCell(2, c.column, kBefore);
-  const views::CheckOutcome outcome = checkPlayerCell(views::CheckContext{}, grid, 2, c.column, c.typed);
+  const views::CheckOutcome outcome =
+      tables::checkCell(playerTable(container::TableId::Players), views::CheckContext{}, grid, 2, c.column, c.typed);
   EXPECT_EQ(outcome.text, c.expected);
   EXPECT_EQ(outcome.result, c.result);
   EXPECT_EQ(grid.cell(2, c.column), kBefore) << "a check only decides; the workbook writes";
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlayerColumnsSetup, GivesEveryGridItsTitlesAndWidths) {
   views::Grid grid(3, 2, 1);
-  setupPlayerColumns(grid);
+  tables::setupColumns(playerTable(container::TableId::Players0), grid);
   ASSERT_EQ(grid.columnCount(), 389);
   EXPECT_EQ(grid.cell(0, 0), "序号");
   EXPECT_EQ(grid.columnWidth(0), 35);
@@ -82,8 +83,8 @@ TEST(PlayerColumnsSetup, GivesEveryGridItsTitlesAndWidths) {
 
 TEST(PlayerFilter, HidesAndShowsOneGroupOfOneGrid) {
   views::Grid third(3, 2, 1), other(4, 2, 1);
-  setupPlayerColumns(third);
-  setupPlayerColumns(other);
+  tables::setupColumns(playerTable(container::TableId::Players1), third);
+  tables::setupColumns(playerTable(container::TableId::CustomTemplates), other);
   third.setCell(1, 160, "2");
   applyPlayerFilter(third, 7, false);
   for (int column = 1; column <= 388; ++column) {

@@ -1,12 +1,15 @@
 #include "players/player_columns.h"
 
+#include "tables/table_engine.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
-#include <set>
 
 namespace players {
 namespace {
+
+using tables::FieldKind;
 
 std::uint64_t unclippedMask(const PlayerColumn& c) {
   const std::uint64_t bits = c.field.bits >= 32 ? 0xFFFFFFFFULL : ((1ULL << c.field.bits) - 1);
@@ -19,14 +22,16 @@ std::uint64_t unclippedMask(const PlayerColumn& c) {
 // up here as a gap or a second owner.
 TEST(PlayerLayout, EveryRecordBitHasExactlyOneOwner) {
   std::array<std::uint32_t, kRecordWords> owned{};
-  for (const PlayerColumn& c : playerColumns()) {
-    if (c.kind == FieldKind::FreeAgent) continue;
-    ASSERT_LT(unclippedMask(c), 1ULL << 32) << "column " << c.number << " crosses its word";
-    ASSERT_LT(c.word(), kRecordWords) << "column " << c.number;
-    EXPECT_EQ(owned[c.word()] & c.wordMask(), 0U) << "column " << c.number << " overlaps another column";
-    owned[c.word()] |= c.wordMask();
+  for (int number = 1; number <= kPlayerColumnCount; ++number) {
+    const PlayerColumn& c = playerColumn(number);
+    if (c.kind == FieldKind::Detached) continue;
+    const std::size_t word = tables::wordIndex(c.field);
+    ASSERT_LT(unclippedMask(c), 1ULL << 32) << "column " << number << " crosses its word";
+    ASSERT_LT(word, kRecordWords) << "column " << number;
+    EXPECT_EQ(owned[word] & tables::wordMask(c), 0U) << "column " << number << " overlaps another column";
+    owned[word] |= tables::wordMask(c);
   }
-  for (const KeptPart& part : playerKeptParts()) {
+  for (const tables::KeptPart& part : playerKeptParts()) {
     const std::uint32_t overlap = owned[part.word] & part.mask;
     EXPECT_EQ(overlap, part.word == 46 ? 0x40U : 0U) << "word " << part.word;
     owned[part.word] |= part.mask;
@@ -39,7 +44,7 @@ TEST(PlayerLayout, GroupsCoverTheColumnsInOrder) {
   int next = 1;
   for (const ColumnGroup& g : playerColumnGroups()) {
     EXPECT_EQ(g.firstColumn, next) << g.name;
-    for (int n = g.firstColumn; n < g.firstColumn + g.count; ++n) EXPECT_EQ(playerColumn(n).group, g.number);
+    for (int n = g.firstColumn; n < g.firstColumn + g.count; ++n) EXPECT_EQ(playerGroupOf(n), g.number);
     next += g.count;
   }
   EXPECT_EQ(next, kPlayerColumnCount + 1);
@@ -49,19 +54,15 @@ TEST(PlayerLayout, GroupsCoverTheColumnsInOrder) {
 }
 
 TEST(PlayerLayout, ColumnsAreNumberedAndTitled) {
-  std::set<int> numbers;
-  for (const PlayerColumn& c : playerColumns()) {
-    numbers.insert(c.number);
-    EXPECT_FALSE(c.title.empty()) << c.number;
-    EXPECT_EQ(c.multiplier, 1U << c.field.shift) << c.number;
-  }
-  EXPECT_EQ(numbers.size(), static_cast<std::size_t>(kPlayerColumnCount));
+  ASSERT_EQ(playerColumns().size(), static_cast<std::size_t>(kPlayerColumnCount));
+  for (int number = 1; number <= kPlayerColumnCount; ++number)
+    EXPECT_FALSE(playerColumn(number).title.empty()) << number;
   EXPECT_EQ(playerColumn(1).title, "姓");
   EXPECT_EQ(playerColumn(59).title, "自由球员");
-  EXPECT_EQ(playerColumn(59).kind, FieldKind::FreeAgent);
+  EXPECT_EQ(playerColumn(59).kind, FieldKind::Detached);
   EXPECT_EQ(playerColumn(120).title, "技.内线投篮");
   EXPECT_EQ(playerColumn(289).title, "姿.投篮.罚球");
-  EXPECT_EQ(playerColumn(374).kind, FieldKind::InvertedBit);
+  EXPECT_TRUE(playerColumn(374).inverted);
   EXPECT_EQ(playerColumn(388).title, "球鞋客场自定颜色3");
 }
 
@@ -71,7 +72,7 @@ struct AnimationCase {
   int shift, bits, clamp;
 };
 
-TEST(PlayerLayout, AnimationColumnsComeFromTheirFieldText) {
+TEST(PlayerLayout, AnimationColumnsHaveTheirFieldsAndClampsAsBounds) {
   const AnimationCase cases[] = {
       {283, 220, 0, 8, 144}, {289, 212, 4, 8, 144}, {299, 219, 6, 2, 2},
       {310, 295, 2, 6, 14},  {311, 296, 0, 6, 35},  {321, 219, 1, 5, 23},
@@ -86,7 +87,7 @@ TEST(PlayerLayout, AnimationColumnsComeFromTheirFieldText) {
   for (int n = 283; n <= 321; ++n) {
     EXPECT_EQ(playerColumn(n).field.width, 4) << n;
     EXPECT_EQ(playerColumn(n).maximum, playerColumn(n).field.clamp) << n;
-    EXPECT_EQ(playerColumn(n).group, 11) << n;
+    EXPECT_EQ(playerGroupOf(n), 11) << n;
   }
 }
 

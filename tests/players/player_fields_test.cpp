@@ -1,11 +1,11 @@
-#include "players/player_fields.h"
+#include "tables/field_codec.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-namespace players {
+namespace tables {
 namespace {
 
 TEST(CellNumbers, RoundingIsHalfAwayFromZero) {
@@ -18,4 +18,4 @@ TEST(CellNumbers, RoundingIsHalfAwayFromZero) {
 }
 
 }  // namespace
-}  // namespace players
+}  // namespace tables

@@ -10,8 +10,8 @@
 #include "container/rebuild.h"
 #include "container/save_tables.h"
 #include "players/player_columns.h"
-#include "players/player_table.h"
 #include "sample/sample_save.h"
+#include "tables/table_engine.h"
 #include "views/grid.h"
 
 namespace players::testing {
@@ -27,7 +27,7 @@ inline container::Bytes sampleImage(sample::Scale scale, container::SaveKind kin
 
 inline views::Grid playerGrid(const container::SaveTables& tables, container::TableId category) {
   views::Grid grid(container::pageOf(category));
-  setupPlayerColumns(grid);
+  tables::setupColumns(playerTable(category), grid);
   grid.setRowCount(static_cast<int>(tables.table(category).region.count) + 1);
   views::numberRows(grid);
   return grid;
@@ -45,7 +45,7 @@ struct OpenPlayers {
     EXPECT_TRUE(located.ok()) << located.message();
     for (const PlayerCategoryInfo& category : playerCategories()) {
       grids.push_back(playerGrid(tables, category.table));
-      loadPlayerTable(tables, category.table, grids.back());
+      tables::loadTable(playerTable(category.table), tables, grids.back());
     }
   }
 
@@ -58,7 +58,7 @@ struct OpenPlayers {
     container::Bytes out = image;
     const container::Status s =
         container::rebuildImage(out, tables, [this](container::TableId id, container::SaveTables& t) {
-          if (container::isPlayerCategory(id)) storePlayerTable(t, id, grid(id));
+          if (container::isPlayerCategory(id)) tables::storeTable(playerTable(id), t, grid(id));
         });
     EXPECT_TRUE(s.ok()) << s.message();
     return out;

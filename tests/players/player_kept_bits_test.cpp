@@ -16,7 +16,7 @@ constexpr std::size_t kByte184 = 184;
 void forceKeptBits(container::Bytes& image, const container::TableData& table, bool set) {
   for (std::size_t k = 0; k < table.records.count(); ++k) {
     const std::size_t record = table.recordOffset(k);
-    for (const KeptPart& part : playerKeptParts()) {
+    for (const tables::KeptPart& part : playerKeptParts()) {
       const std::uint32_t mask = part.word == 46 ? part.mask & ~0x40U : part.mask;
       const std::uint32_t word = container::readWord(image, record + 4 * part.word);
       container::writeLeUint(image, record + 4 * part.word, 4, set ? (word | mask) : (word & ~mask));

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "player_fixture.h"
-#include "players/player_fields.h"
+#include "tables/field_codec.h"
 
 namespace players {
 namespace {
@@ -136,12 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
 // Every rating byte shows a value that stores the same byte again.
 TEST(PlayerRatings, EveryByteSurvivesItsOneDecimalForm) {
   const PlayerColumn& rating = playerColumn(130);
-  const ReferencedTables none;
+  const tables::References none;
   for (int b = 0; b < 256; ++b) {
     container::Bytes record(container::kPlayerRecordSize, 0);
     record[rating.field.offset] = static_cast<std::uint8_t>(b);
-    const std::string shown = decodePlayerField(rating, record, 0, none);
-    const std::uint32_t word = encodePlayerField(rating, shown, 0, none);
+    const std::string shown = tables::decodeField(rating, record, 0, none);
+    const std::uint32_t word = tables::encodeField(rating, shown, 0, none);
     EXPECT_EQ((word >> (8 * (rating.field.offset % 4))) & 0xFF, static_cast<std::uint32_t>(b)) << shown;
   }
 }

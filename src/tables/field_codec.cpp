@@ -1,0 +1,180 @@
+#include "tables/field_codec.h"
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "views/cell_number.h"
+
+namespace tables {
+
+namespace {
+
+using container::ByteSpan;
+using container::FieldSpec;
+
+std::uint32_t lowBits(int bits) { return bits >= 32 ? 0xFFFFFFFFu : ((1u << bits) - 1u); }
+
+// Places a stored value at its field's bits of the word.
+std::uint32_t place(const FieldSpec& field, std::int64_t stored) {
+  const int shift = wordShift(field);
+  if (shift >= 32) return 0;
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(stored) << shift);
+}
+
+std::int64_t decodeInteger(const Column& c, ByteSpan record) {
+  const FieldSpec& f = c.field;
+  std::uint32_t raw = container::readWord(record, f.offset);
+  if (f.width < 4) raw &= lowBits(8 * f.width);
+  raw = f.shift >= 32 ? 0 : (raw >> f.shift) & lowBits(f.bits);
+  if (c.decode) return c.decode(raw);
+  std::int64_t value = raw;
+  if (c.sign != Sign::Unsigned && f.bits > 0 && (raw >> (f.bits - 1)) != 0) value -= std::int64_t{1} << f.bits;
+  // A whole 32-bit word is read as the field codec reads one: signed.
+  if (f.bits >= 32) value = static_cast<std::int32_t>(raw);
+  if (c.noneCode != kNoNoneCode && static_cast<std::int64_t>(raw) == c.noneCode) return -1;
+  if (c.sign == Sign::NegativeIsNone && value < 0) return -1;
+  if (f.clamp != 0 && value > f.clamp) value = f.clamp;
+  if (c.inverted) value = 1 - value;
+  return value + c.bias;
+}
+
+std::int64_t encodeInteger(const Column& c, std::int64_t shown) {
+  if (c.encode) return c.encode(shown);
+  if (c.noneCode != kNoNoneCode && shown == -1) return c.noneCode;
+  std::int64_t stored = (c.inverted ? 1 - shown : shown) - c.bias;
+  switch (c.overflow) {
+    case Overflow::Carries:
+      break;
+    case Overflow::Masked:
+      stored &= lowBits(c.field.bits);
+      break;
+    case Overflow::NegativeWraps:
+      if (stored < 0) stored += std::int64_t{1} << c.field.bits;
+      break;
+  }
+  return stored;
+}
+
+// Index of the record a pointer aims at.
+std::int64_t referenceIndex(const Column& c, std::int32_t stored, std::size_t position, const References& refs) {
+  const References::Target& table = refs.of(c.target);
+  if (c.none == NoneRule::ZeroIsNone && stored == 0) return -1;
+  const std::int64_t target = container::pointerTarget(position, stored);
+  // Before the table is none, also one less than a record before it, which
+  // truncating the distance toward zero would show as record 0 and a save
+  // would then turn into a real reference to record 0.
+  if (c.none == NoneRule::BeforeTableIsNone && target < table.start) return -1;
+  return (target - table.start) / table.recordSize;
+}
+
+std::uint32_t referencePointer(const Column& c, std::int64_t index, std::size_t position, const References& refs) {
+  if (index == -1) return 0;
+  const References::Target& table = refs.of(c.target);
+  // Unsigned arithmetic: a pasted absurd index wraps instead of overflowing;
+  // only the low 32 bits of the pointer are stored.
+  const auto target = static_cast<std::int64_t>(
+      static_cast<std::uint32_t>(static_cast<std::uint64_t>(table.start) +
+                                 static_cast<std::uint64_t>(index) * static_cast<std::uint64_t>(table.recordSize)));
+  return static_cast<std::uint32_t>(container::encodePointer(position, target));
+}
+
+std::int64_t truncateReal(float value) {
+  if (!std::isfinite(value)) return 0;
+  const double v = std::trunc(static_cast<double>(value));
+  if (v >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
+  if (v <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(v);
+}
+
+}  // namespace
+
+const References::Target& References::of(container::TableId id) const {
+  switch (id) {
+    case container::TableId::Players:
+      return players;
+    case container::TableId::Colleges:
+      return colleges;
+    case container::TableId::HeadShapes:
+      return headShapes;
+    default:
+      return teams;
+  }
+}
+
+double roundHalfAwayFromZero(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  const double scaled = std::fabs(value) * scale + 1e-12;
+  double whole = std::floor(scaled);
+  if (scaled - whole >= 0.5) whole += 1.0;
+  const double magnitude = whole / scale;
+  return value < 0 ? -magnitude : magnitude;
+}
+
+std::string decodeField(const Column& c, ByteSpan record, std::size_t recordPosition, const References& refs) {
+  const FieldSpec& f = c.field;
+  switch (c.kind) {
+    case FieldKind::Integer:
+      return std::to_string(decodeInteger(c, record));
+    case FieldKind::Reference: {
+      const auto stored = static_cast<std::int32_t>(container::readWord(record, f.offset));
+      return std::to_string(referenceIndex(c, stored, recordPosition + f.offset, refs));
+    }
+    case FieldKind::StatIndex: {
+      const std::int64_t stat = container::readLeInt(record, f.offset, 2);
+      return std::to_string(stat > refs.statCount ? -1 : stat);
+    }
+    case FieldKind::Real: {
+      const float value = std::bit_cast<float>(container::readWord(record, f.offset));
+      return c.truncated ? std::to_string(truncateReal(value)) : views::formatSingle(value);
+    }
+    case FieldKind::Rating: {
+      const double shown =
+          roundHalfAwayFromZero(static_cast<double>(container::readLeInt(record, f.offset, 1)) / 3.0 + 25.0, 1);
+      return views::formatSingle(static_cast<float>(shown));
+    }
+    case FieldKind::DraftYear: {
+      const std::int64_t year = container::readLeInt(record, f.offset, 1) + 1900;
+      return std::to_string(year < 1947 ? year + 100 : year);
+    }
+    case FieldKind::Colour:
+      return container::hexTextFormat(container::readWord(record, f.offset), 8);
+    case FieldKind::Detached:
+      return "0";
+    case FieldKind::Text:
+      break;
+  }
+  return {};
+}
+
+std::uint32_t encodeField(const Column& c, std::string_view cell, std::size_t recordPosition, const References& refs) {
+  switch (c.kind) {
+    case FieldKind::Integer:
+      return place(c.field, encodeInteger(c, views::cellInteger(cell)));
+    case FieldKind::Reference:
+      return referencePointer(c, views::cellInteger(cell), recordPosition + c.field.offset, refs);
+    case FieldKind::StatIndex: {
+      const std::int64_t stat = views::cellInteger(cell);
+      return place(c.field, stat < 0 ? stat + 65536 : stat);
+    }
+    case FieldKind::Real:
+      return std::bit_cast<std::uint32_t>(views::cellSingle(cell));
+    case FieldKind::Rating: {
+      const double steps = (static_cast<double>(views::cellSingle(cell)) - 25.0) * 3.0;
+      if (!std::isfinite(steps)) return 0;
+      return place(c.field, static_cast<std::int64_t>(roundHalfAwayFromZero(steps, 0)) & 0xFF);
+    }
+    case FieldKind::DraftYear: {
+      const std::int64_t year = views::cellInteger(cell);
+      return place(c.field, year >= 2000 && year <= 2046 ? year - 2000 : year - 1900);
+    }
+    case FieldKind::Colour:
+      return container::hexTextParse(cell);
+    case FieldKind::Text:
+    case FieldKind::Detached:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace tables

@@ -1,0 +1,221 @@
+#include "tables/table_engine.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+#include "views/cell_number.h"
+
+namespace tables {
+
+using container::SaveTables;
+
+std::uint32_t wordMask(const Column& column) {
+  if (column.kind == FieldKind::Detached) return 0;
+  const int shift = wordShift(column.field);
+  if (shift >= 32) return 0;
+  const std::uint64_t bits = column.field.bits >= 32 ? 0xFFFFFFFFULL : ((1ULL << column.field.bits) - 1);
+  return static_cast<std::uint32_t>((bits << shift) & 0xFFFFFFFFULL);
+}
+
+const std::string& RowCells::text(int column) const {
+  if (grid_) return grid_->cell(row_, column);
+  static const std::string kEmpty;
+  const auto at = static_cast<std::size_t>(column - 1);
+  return column >= 1 && at < cells_.size() ? cells_[at] : kEmpty;
+}
+
+std::int64_t RowCells::integer(int column) const { return views::cellInteger(text(column)); }
+
+std::vector<std::uint32_t> coveredBits(const Table& table, std::size_t words) {
+  std::vector<std::uint32_t> covered(words, 0);
+  for (const Column& c : table.columns) {
+    const std::size_t w = wordIndex(c.field);
+    if (w < words) covered[w] |= wordMask(c);
+  }
+  return covered;
+}
+
+std::vector<std::uint32_t> keptMasks(const Table& table, std::size_t words) {
+  std::vector<std::uint32_t> masks(words, 0);
+  switch (table.kept) {
+    case KeptBits::None:
+      break;
+    case KeptBits::Uncovered: {
+      const std::vector<std::uint32_t> covered = coveredBits(table, words);
+      for (std::size_t w = 0; w < words; ++w) masks[w] = ~covered[w];
+      break;
+    }
+    case KeptBits::Listed:
+      for (const KeptPart& part : table.keptParts) {
+        if (part.word < words) masks[part.word] |= part.mask;
+      }
+      break;
+  }
+  return masks;
+}
+
+void setupColumns(const Table& table, views::Grid& grid) {
+  if (!table.decoded()) {
+    if (table.untitledColumns <= 0) return;
+    grid.setColumnCount(table.untitledColumns);
+    for (int column = 0; column < table.untitledColumns; ++column) grid.setColumnWidth(column, 60);
+    return;
+  }
+  grid.setColumnCount(static_cast<int>(table.columns.size()) + 1);
+  views::setupRowNumberColumn(grid);
+  for (std::size_t i = 0; i < table.columns.size(); ++i) {
+    const int column = static_cast<int>(i) + 1;
+    grid.setCell(0, column, std::string(table.columns[i].title));
+    const int width = table.columns[i].width > 0 ? table.columns[i].width : table.columnWidth;
+    if (width > 0) grid.setColumnWidth(column, width);
+  }
+}
+
+void loadTable(const Table& table, SaveTables& tables, views::Grid& grid) {
+  if (!table.decoded()) return;
+  container::TableData& data = tables.table(table.id);
+  const std::size_t count =
+      std::min<std::size_t>(data.records.count(), static_cast<std::size_t>(std::max(grid.rowCount() - 1, 0)));
+  const std::size_t words = data.region.recordSize / 4;
+  const std::vector<std::uint32_t> kept = keptMasks(table, words);
+  const bool keepsBits = table.kept != KeptBits::None;
+  const References refs = References::of(tables);
+  const container::StringPool& pool = tables.pool();
+  data.snapshots.assign(data.records.count(), {});
+  for (std::size_t k = 0; k < count; ++k) {
+    const auto record = data.records.record(k);
+    const std::size_t position = data.recordOffset(k);
+    container::LoadSnapshot& snapshot = data.snapshots[k];
+    const int row = static_cast<int>(k) + 1;
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+      const Column& c = table.columns[i];
+      const int column = static_cast<int>(i) + 1;
+      if (c.kind == FieldKind::Text) {
+        container::ReadTextResult read = pool.readText(position + c.field.offset, record, c.field.offset);
+        grid.setCell(row, column, std::move(read.text));
+        snapshot.texts.push_back(std::move(read.slot));
+      } else {
+        grid.setCell(row, column, decodeField(c, record, position, refs));
+      }
+    }
+    if (keepsBits) {
+      snapshot.keptBits.resize(words);
+      for (std::size_t w = 0; w < words; ++w) snapshot.keptBits[w] = container::readWord(record, 4 * w) & kept[w];
+    }
+  }
+  if (table.hooks.afterLoad) table.hooks.afterLoad(tables, table.id, grid);
+}
+
+void encodeRecord(const Table& table, const RowCells& cells, std::span<std::uint8_t> record, std::size_t recordPosition,
+                  const References& references, std::span<const std::uint32_t> kept, const TextWriter& writeText) {
+  const std::size_t words = record.size() / 4;
+  std::vector<std::uint32_t> sums(words, 0);
+  for (std::size_t w = 0; w < words && w < kept.size(); ++w) sums[w] = kept[w];
+  // Text slots are numbered over the text columns in column order, as the
+  // loader keeps them.
+  std::vector<int> textSlot(table.columns.size(), -1);
+  int textIndex = 0;
+  for (std::size_t i = 0; i < table.columns.size(); ++i) {
+    if (table.columns[i].kind == FieldKind::Text) textSlot[i] = textIndex++;
+  }
+  // Fields are written in record order, whatever the column order: new
+  // texts reach the string pool in that order, so a row's first name is
+  // appended before its last name, as the game's own tools do.
+  std::vector<std::size_t> order(table.columns.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return table.columns[a].field.offset < table.columns[b].field.offset;
+  });
+  for (const std::size_t i : order) {
+    const Column& c = table.columns[i];
+    if (c.kind == FieldKind::Detached) continue;
+    const std::size_t w = wordIndex(c.field);
+    if (w >= words) continue;
+    const int column = static_cast<int>(i) + 1;
+    if (c.kind == FieldKind::Text) {
+      sums[w] = static_cast<std::uint32_t>(writeText(textSlot[i], recordPosition + c.field.offset, cells.text(column)));
+    } else if (c.kind == FieldKind::Reference || c.kind == FieldKind::Real) {
+      // A pointer or a real is the whole word.
+      sums[w] = encodeField(c, cells.text(column), recordPosition, references);
+    } else {
+      sums[w] += encodeField(c, cells.text(column), recordPosition, references);
+    }
+  }
+  for (std::size_t w = 0; w < words; ++w) container::writeLeUint(record, 4 * w, 4, sums[w]);
+  if (table.hooks.completeRecord) table.hooks.completeRecord(cells, record);
+}
+
+void storeTable(const Table& table, SaveTables& tables, const views::Grid& grid) {
+  if (!table.decoded()) return;
+  if (table.hooks.beforeStore) table.hooks.beforeStore(tables, table.id, grid);
+  container::TableData& data = tables.table(table.id);
+  const std::size_t count = data.records.count();
+  const int rows =
+      static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(std::max(grid.rowCount() - 1, 0))));
+  const References refs = References::of(tables);
+  container::StringPool& pool = tables.pool();
+  const container::LoadSnapshot noSnapshot;
+  const container::TextSlot noSlot;
+  for (int row = 1; row <= rows; ++row) {
+    // "3a" or " 3" names no record: read as 3 it would overwrite record 3.
+    const std::optional<std::size_t> number = views::recordNumber(grid.cell(row, 0));
+    if (!number || *number >= count) continue;
+    const std::size_t index = *number;
+    const container::LoadSnapshot& snapshot = index < data.snapshots.size() ? data.snapshots[index] : noSnapshot;
+    encodeRecord(table, RowCells(grid, row), data.records.record(index), data.recordOffset(index), refs,
+                 snapshot.keptBits, [&](int textIndex, std::size_t position, const std::string& text) {
+                   const auto t = static_cast<std::size_t>(textIndex);
+                   const container::TextSlot& slot = t < snapshot.texts.size() ? snapshot.texts[t] : noSlot;
+                   return table.hooks.writeText ? table.hooks.writeText(pool, position, text, slot)
+                                                : pool.writeText(position, text, slot);
+                 });
+  }
+}
+
+ColumnBounds boundsOf(const Table& table, int column, const views::CheckContext& context) {
+  const Column& c = table.columns[static_cast<std::size_t>(column - 1)];
+  ColumnBounds bounds{c.minimum, c.maximum};
+  if (c.limit != RecordLimit::Fixed)
+    bounds.maximum = (c.limit == RecordLimit::Teams ? context.teamCount : context.playerCount) - 1;
+  return bounds;
+}
+
+views::CheckOutcome checkCell(const Table& table, const views::CheckContext& context, const views::Grid& grid, int row,
+                              int column, const std::string& text) {
+  // The record number: rows are written back through it, so it never changes.
+  if (column == 0) return {grid.textBeforeEdit, views::CheckResult::PutBack};
+  if (column < 1 || static_cast<std::size_t>(column) > table.columns.size() ||
+      !table.columns[static_cast<std::size_t>(column - 1)].checked) {
+    return views::keepCellText(text);
+  }
+  const Column& c = table.columns[static_cast<std::size_t>(column - 1)];
+  const ColumnBounds bounds = boundsOf(table, column, context);
+  views::CheckOutcome outcome =
+      views::checkCellValue(grid.textBeforeEdit, c.cell, text, bounds.maximum, bounds.minimum);
+  if (table.hooks.ownCheck && outcome.result != views::CheckResult::PutBack)
+    outcome = table.hooks.ownCheck(grid, row, column, std::move(outcome));
+  return outcome;
+}
+
+std::string columnTitlesOfByte(const Table& table, std::size_t offsetInRecord) {
+  std::string titles;
+  for (const Column& c : table.columns) {
+    if (c.kind == FieldKind::Detached) continue;
+    const std::size_t base = wordIndex(c.field) * 4;
+    const auto shift = static_cast<std::size_t>(wordShift(c.field));
+    const std::size_t first = base + shift / 8;
+    const std::size_t last = base + (shift + c.field.bits - 1) / 8;
+    if (offsetInRecord < first || offsetInRecord > last) continue;
+    if (!titles.empty()) titles += "/";
+    titles += c.title;
+  }
+  return titles;
+}
+
+std::string describeByte(const Table& table, std::size_t offsetInRecord) {
+  if (table.hooks.describeByte) return table.hooks.describeByte(table, offsetInRecord);
+  return columnTitlesOfByte(table, offsetInRecord);
+}
+
+}  // namespace tables

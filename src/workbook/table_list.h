@@ -1,0 +1,12 @@
+#pragma once
+// The one list of table pages the workbook walks: the six player tables
+// and every league table, each a value of the shared engine.
+#include <span>
+
+#include "tables/table.h"
+
+namespace workbook {
+
+std::span<const tables::Table> allTables();
+
+}  // namespace workbook
