@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "text/hex.h"
 #include "text/unicode.h"
 
 namespace container {
@@ -106,22 +107,9 @@ MinutesAndSeconds minutesSecondsDecode(std::int64_t v) { return {v / 60, v % 60}
 std::int64_t minutesSecondsEncode(std::int64_t minutes, std::int64_t seconds) { return minutes * 60 + seconds; }
 
 std::uint32_t hexTextParse(std::string_view t) {
-  std::uint32_t v = 0;
-  bool any = false;
-  for (char c : t) {
-    int digit;
-    if (c >= '0' && c <= '9')
-      digit = c - '0';
-    else if (c >= 'a' && c <= 'f')
-      digit = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F')
-      digit = c - 'A' + 10;
-    else
-      return 0;  // not hexadecimal as a whole: 0
-    v = (v << 4) | static_cast<std::uint32_t>(digit);
-    any = true;
-  }
-  return any ? v : 0;
+  // Not hexadecimal as a whole (or empty): 0.
+  const text::HexDigits read = text::leadingHexDigits(t);
+  return read.digits == t.size() ? read.value : 0;
 }
 
 std::string hexTextFormat(std::uint32_t value, int minDigits) {

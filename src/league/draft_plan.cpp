@@ -1,6 +1,6 @@
 // The draft plan: a team and the player it picks.
 #include "league/league_tables.h"
-#include "league/reference_columns.h"
+#include "league/shared_columns.h"
 
 namespace league {
 

@@ -1,34 +1,26 @@
 #include "league/hall_of_fame.h"
 
 #include "league/league_tables.h"
+#include "league/shared_columns.h"
 
 namespace league {
 
 namespace {
 
-using container::FieldSpec;
 using tables::Column;
-using views::CellKind;
 
 // Offsets need not be aligned: a field is read as the 32-bit value at its
 // offset and written into the aligned word that holds that offset. Every
 // bit of words 8 to 36 belongs to exactly one column. A field takes any
 // value its bits hold.
 constexpr Column field(std::string_view title, std::uint32_t offset, std::uint8_t shift, std::uint8_t bits) {
-  return {.title = title,
-          .field = FieldSpec{.offset = offset, .width = 4, .shift = shift, .bits = bits},
-          .minimum = 0,
-          .maximum = (std::int64_t{1} << bits) - 1,
-          .width = kHallOfFameShownWidth};
+  Column c = countColumn(title, offset, shift, bits);
+  c.width = kHallOfFameShownWidth;
+  return c;
 }
 
 constexpr Column name(std::string_view title, std::uint32_t offset) {
-  return {.title = title,
-          .kind = tables::FieldKind::Text,
-          .field = FieldSpec{.offset = offset},
-          .cell = CellKind::Text,
-          .maximum = -1,
-          .width = kHallOfFameShownWidth};
+  return textColumn(title, offset, kHallOfFameShownWidth);
 }
 
 constexpr std::int64_t kFirstRetirementYear = 1950;

@@ -1,6 +1,6 @@
 // The forced lineups: a team and its twelve players.
 #include "league/league_tables.h"
-#include "league/reference_columns.h"
+#include "league/shared_columns.h"
 
 namespace league {
 

@@ -1,6 +1,6 @@
 // The playoff matchups: two teams a record.
 #include "league/league_tables.h"
-#include "league/reference_columns.h"
+#include "league/shared_columns.h"
 
 namespace league {
 

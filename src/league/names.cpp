@@ -1,6 +1,7 @@
 // The first- and last-name lists: a name, two voice identifiers, a
 // nationality and the "唯一" flag a record.
 #include "league/league_tables.h"
+#include "league/shared_columns.h"
 
 namespace league {
 
@@ -8,10 +9,6 @@ namespace {
 
 using container::FieldSpec;
 using tables::Column;
-using tables::FieldKind;
-using tables::Overflow;
-using tables::Sign;
-using views::CellKind;
 
 constexpr std::int64_t kNoNationality = 255;
 // The "唯一" flag is set only by this exact 32-bit pattern at byte 9.
@@ -24,24 +21,9 @@ std::int64_t uniqueOf(std::uint32_t pattern) { return pattern == kUniquePattern 
 std::int64_t uniquePattern(std::int64_t flag) { return flag * kUniquePattern; }
 
 constexpr Column kColumns[] = {
-    {.title = "姓名",
-     .kind = FieldKind::Text,
-     .field = FieldSpec{.offset = 0},
-     .cell = CellKind::Text,
-     .maximum = -1,
-     .width = 120},
-    {.title = "声音ID1",
-     .field = FieldSpec{.offset = 4, .width = 2, .bits = 16},
-     .sign = Sign::NegativeIsNone,
-     .overflow = Overflow::NegativeWraps,
-     .minimum = -1,
-     .maximum = 32767},
-    {.title = "声音ID2",
-     .field = FieldSpec{.offset = 6, .width = 2, .bits = 16},
-     .sign = Sign::NegativeIsNone,
-     .overflow = Overflow::NegativeWraps,
-     .minimum = -1,
-     .maximum = 32767},
+    textColumn("姓名", 0),
+    identifierColumn("声音ID1", 4),
+    identifierColumn("声音ID2", 6),
     {.title = "国籍",
      .field = FieldSpec{.offset = 8, .width = 1, .bits = 8},
      .noneCode = kNoNationality,

@@ -1,6 +1,7 @@
 // The player statistics: two teams and the season totals of one player a
 // record.
 #include "league/league_tables.h"
+#include "league/shared_columns.h"
 
 namespace league {
 
@@ -8,13 +9,6 @@ namespace {
 
 using container::FieldSpec;
 using tables::Column;
-
-constexpr Column bits(std::string_view title, std::uint32_t wordOffset, std::uint8_t shift, std::uint8_t count) {
-  return {.title = title,
-          .field = FieldSpec{.offset = wordOffset, .width = 4, .shift = shift, .bits = count},
-          .minimum = 0,
-          .maximum = (std::int64_t{1} << count) - 1};
-}
 
 // A stored 0 means no team; the check still asks for a real team.
 constexpr Column team(std::string_view title, std::uint32_t wordOffset) {
@@ -30,29 +24,29 @@ constexpr Column team(std::string_view title, std::uint32_t wordOffset) {
 constexpr Column kColumns[] = {
     team("球队1", 0),
     team("球队2", 4),
-    bits("比赛场次", 8, 0, 7),
-    bits("首发场次", 8, 7, 7),
-    bits("比赛时间1", 8, 14, 13),
-    bits("比赛时间2", 36, 0, 13),
-    bits("得分", 32, 0, 16),
-    bits("防守篮板", 28, 0, 16),
-    bits("进攻篮板", 20, 22, 10),
-    bits("助攻", 24, 11, 11),
-    bits("抢断", 16, 0, 11),
-    bits("盖帽", 16, 11, 11),
-    bits("失误", 28, 16, 15),
-    bits("犯规", 16, 22, 10),
-    bits("投篮命中", 12, 0, 12),
-    bits("投篮出手", 12, 12, 13),
-    bits("三分命中", 24, 22, 10),
-    bits("三分出手", 24, 0, 11),
-    bits("罚球命中", 20, 0, 11),
-    bits("罚球出手", 20, 11, 11),
-    bits("全明星", 12, 31, 1),
-    bits("总冠军", 28, 31, 1),
-    bits("未知1", 8, 27, 5),
-    bits("未知2", 12, 25, 6),
-    bits("未知3", 36, 14, 7),
+    countColumn("比赛场次", 8, 0, 7),
+    countColumn("首发场次", 8, 7, 7),
+    countColumn("比赛时间1", 8, 14, 13),
+    countColumn("比赛时间2", 36, 0, 13),
+    countColumn("得分", 32, 0, 16),
+    countColumn("防守篮板", 28, 0, 16),
+    countColumn("进攻篮板", 20, 22, 10),
+    countColumn("助攻", 24, 11, 11),
+    countColumn("抢断", 16, 0, 11),
+    countColumn("盖帽", 16, 11, 11),
+    countColumn("失误", 28, 16, 15),
+    countColumn("犯规", 16, 22, 10),
+    countColumn("投篮命中", 12, 0, 12),
+    countColumn("投篮出手", 12, 12, 13),
+    countColumn("三分命中", 24, 22, 10),
+    countColumn("三分出手", 24, 0, 11),
+    countColumn("罚球命中", 20, 0, 11),
+    countColumn("罚球出手", 20, 11, 11),
+    countColumn("全明星", 12, 31, 1),
+    countColumn("总冠军", 28, 31, 1),
+    countColumn("未知1", 8, 27, 5),
+    countColumn("未知2", 12, 25, 6),
+    countColumn("未知3", 36, 14, 7),
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Team-versus-team records: two teams and their wins.
 #include "league/league_tables.h"
-#include "league/reference_columns.h"
+#include "league/shared_columns.h"
 
 namespace league {
 

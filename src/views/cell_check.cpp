@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "text/gbk.h"
+#include "text/hex.h"
 #include "views/cell_number.h"
 
 namespace views {
@@ -16,25 +17,6 @@ namespace views {
 namespace {
 
 constexpr double kRealTolerance = 0.0000001;
-
-// The colour text's leading hexadecimal digits (at most eight, since only
-// the first eight bytes count), as a 32-bit value.
-std::uint32_t leadingHex(std::string_view text) {
-  std::uint32_t value = 0;
-  for (std::size_t at = 0; at < text.size() && at < 8; ++at) {
-    const char c = text[at];
-    int digit = -1;
-    if (c >= '0' && c <= '9')
-      digit = c - '0';
-    else if (c >= 'a' && c <= 'f')
-      digit = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F')
-      digit = c - 'A' + 10;
-    if (digit < 0) break;
-    value = value * 16U + static_cast<std::uint32_t>(digit);
-  }
-  return value;
-}
 
 // The text a check decided on, or nothing when it puts the old text back.
 struct Decision {
@@ -57,7 +39,8 @@ Decision checkText(const std::string& text, long long maximum) {
 }
 
 Decision checkColour(const std::string& text) {
-  const std::uint32_t value = leadingHex(text);
+  // Only the first eight digits count.
+  const std::uint32_t value = ::text::leadingHexDigits(text, 8).value;
   if (value < 0xFF000000U) return putBack();
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%08X", static_cast<unsigned>(value));
@@ -110,18 +93,5 @@ CheckOutcome checkCellValue(const std::string& before, CellKind kind, const std:
 }
 
 CheckOutcome keepCellText(const std::string& text) { return {text, CheckResult::Accepted}; }
-
-std::vector<long long> parseColumnLimits(const std::string& limitsText) {
-  std::vector<long long> limits;
-  if (limitsText.empty()) return limits;
-  std::string_view rest(limitsText);
-  while (true) {
-    const std::size_t end = rest.find("\r\n");
-    limits.push_back(cellInteger(rest.substr(0, end)));
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 2);
-  }
-  return limits;
-}
 
 }  // namespace views

@@ -5,7 +5,6 @@
 // cell's final text is, and the workbook writes it.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "views/grid.h"
 
@@ -38,9 +37,5 @@ CheckOutcome keepCellText(const std::string& text);
 // grid is only read; its textBeforeEdit is the text a put back restores.
 using TableCheck = CheckOutcome (*)(const CheckContext& context, const Grid& grid, int row, int column,
                                     const std::string& text);
-
-// Limits kept as "value TAB title" lines joined by CR LF; line i is the
-// bound of grid column i + 1.
-std::vector<long long> parseColumnLimits(const std::string& limitsText);
 
 }  // namespace views

@@ -104,15 +104,5 @@ TEST(KeepCellText, KeepsTheTypedTextUnchanged) {
   EXPECT_EQ(outcome.text, " any 文本 ");
 }
 
-TEST(parseColumnLimits, TakesEachLinesLeadingIntegerInOrder) {
-  const std::string text = "2127\t年\r\n-1\t名字\r\n\xEF\xBC\x93\xEF\xBC\x95\t全角\r\n 12\tblank\r\n\tno number";
-  EXPECT_EQ(parseColumnLimits(text), (std::vector<long long>{2127, -1, 35, 12, 0}));
-}
-
-TEST(parseColumnLimits, SingleLineAndEmptyText) {
-  EXPECT_EQ(parseColumnLimits("99\tonly"), (std::vector<long long>{99}));
-  EXPECT_TRUE(parseColumnLimits("").empty());
-}
-
 }  // namespace
 }  // namespace views

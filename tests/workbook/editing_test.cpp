@@ -10,6 +10,7 @@
 
 #include "container/table_directory.h"
 #include "sample/sample_save.h"
+#include "support/grid_cells.h"
 #include "workbook/workbook.h"
 
 namespace {
@@ -22,17 +23,10 @@ constexpr int kDraftYear = 26;   // draft year, 1947..2155
 constexpr int kDraftRound = 27;  // 0..15
 constexpr int kArenas = 7;       // a page without a table check
 
-using Rows = std::vector<std::vector<std::string>>;
+using Rows = test_support::GridCells;
 
-Rows dataRows(const views::Grid& grid) {
-  Rows rows;
-  for (int r = 1; r < grid.rowCount(); ++r) {
-    std::vector<std::string> row;
-    for (int c = 0; c < grid.columnCount(); ++c) row.push_back(grid.cell(r, c));
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
+// The rows below the titles.
+Rows dataRows(const views::Grid& grid) { return test_support::gridCells(grid, 1); }
 
 // Cells split at TAB, the way the row copy writes them.
 std::vector<std::string> cellsOf(const std::string& line) {

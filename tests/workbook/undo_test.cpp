@@ -10,6 +10,7 @@
 
 #include "container/table_directory.h"
 #include "sample/sample_save.h"
+#include "support/grid_cells.h"
 #include "workbook/workbook.h"
 
 namespace {
@@ -23,17 +24,8 @@ constexpr int kBirthYear = 19;   // integer column 1..4095
 constexpr int kDraftYear = 26;   // 1947..2155
 constexpr int kDraftRound = 27;  // 0..15
 
-using Cells = std::vector<std::vector<std::string>>;
-
-Cells cellsOf(const views::Grid& grid) {
-  Cells cells;
-  for (int r = 0; r < grid.rowCount(); ++r) {
-    std::vector<std::string> row;
-    for (int c = 0; c < grid.columnCount(); ++c) row.push_back(grid.cell(r, c));
-    cells.push_back(std::move(row));
-  }
-  return cells;
-}
+using Cells = test_support::GridCells;
+using test_support::gridCells;
 
 struct UndoCase {
   const char* name;
@@ -107,12 +99,12 @@ class Undo : public testing::TestWithParam<UndoCase> {
 
 TEST_P(Undo, TakesBackExactlyTheCellsAndBytesBeforeAndRedoesThoseAfter) {
   const UndoCase& c = GetParam();
-  const Cells cellsBefore = cellsOf(book_.grid(c.page));
+  const Cells cellsBefore = gridCells(book_.grid(c.page));
   const container::Bytes bytesBefore = saved();
 
   const workbook::EditBatch batch = c.change(book_);
   EXPECT_EQ(batch.page, c.page);
-  const Cells cellsAfter = cellsOf(book_.grid(c.page));
+  const Cells cellsAfter = gridCells(book_.grid(c.page));
   const container::Bytes bytesAfter = saved();
   if (!c.recordsSomething) {
     EXPECT_TRUE(batch.empty());
@@ -127,16 +119,16 @@ TEST_P(Undo, TakesBackExactlyTheCellsAndBytesBeforeAndRedoesThoseAfter) {
   book_.setChangeListener([&](const workbook::CellChange& change) { announced.push_back(change); });
   book_.setModified(false);
   book_.undo(batch);
-  EXPECT_EQ(cellsOf(book_.grid(c.page)), cellsBefore);
+  EXPECT_EQ(gridCells(book_.grid(c.page)), cellsBefore);
   EXPECT_EQ(saved(), bytesBefore);
   EXPECT_FALSE(announced.empty());
   EXPECT_EQ(book_.modified(), !batch.cells.empty()) << "rows moved by a sort change no record";
 
   book_.redo(batch);
-  EXPECT_EQ(cellsOf(book_.grid(c.page)), cellsAfter);
+  EXPECT_EQ(gridCells(book_.grid(c.page)), cellsAfter);
   EXPECT_EQ(saved(), bytesAfter);
   book_.undo(batch);
-  EXPECT_EQ(cellsOf(book_.grid(c.page)), cellsBefore);
+  EXPECT_EQ(gridCells(book_.grid(c.page)), cellsBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
