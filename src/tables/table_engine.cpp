@@ -107,34 +107,55 @@ void loadTable(const Table& table, SaveTables& tables, views::Grid& grid) {
   if (table.hooks.afterLoad) table.hooks.afterLoad(tables, table.id, grid);
 }
 
-void encodeRecord(const Table& table, const RowCells& cells, std::span<std::uint8_t> record, std::size_t recordPosition,
-                  const References& references, std::span<const std::uint32_t> kept, const TextWriter& writeText) {
-  const std::size_t words = record.size() / 4;
-  std::vector<std::uint32_t> sums(words, 0);
-  for (std::size_t w = 0; w < words && w < kept.size(); ++w) sums[w] = kept[w];
+namespace {
+
+// The order a record's fields are written in and the text slot of each
+// text column: the same for every record of a table, so worked out once.
+struct WritePlan {
+  std::vector<std::size_t> order;
+  std::vector<int> textSlot;
+};
+
+WritePlan writePlan(const Table& table) {
+  WritePlan plan;
   // Text slots are numbered over the text columns in column order, as the
   // loader keeps them.
-  std::vector<int> textSlot(table.columns.size(), -1);
+  plan.textSlot.assign(table.columns.size(), -1);
   int textIndex = 0;
   for (std::size_t i = 0; i < table.columns.size(); ++i) {
-    if (table.columns[i].kind == FieldKind::Text) textSlot[i] = textIndex++;
+    if (table.columns[i].kind == FieldKind::Text) plan.textSlot[i] = textIndex++;
   }
-  // Fields are written in record order, whatever the column order: new
+  // Texts are written in record order, whatever the column order: new
   // texts reach the string pool in that order, so a row's first name is
-  // appended before its last name, as the game's own tools do.
-  std::vector<std::size_t> order(table.columns.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return table.columns[a].field.offset < table.columns[b].field.offset;
+  // appended before its last name, as the game's own tools do. The other
+  // fields only add up in their words; they go in column order, the order
+  // their cells lie in.
+  plan.order.resize(table.columns.size());
+  std::iota(plan.order.begin(), plan.order.end(), std::size_t{0});
+  const auto isText = [&](std::size_t i) { return table.columns[i].kind == FieldKind::Text; };
+  std::stable_sort(plan.order.begin(), plan.order.end(), [&](std::size_t a, std::size_t b) {
+    if (isText(a) != isText(b)) return isText(a);
+    return isText(a) && table.columns[a].field.offset < table.columns[b].field.offset;
   });
-  for (const std::size_t i : order) {
+  return plan;
+}
+
+// `sums` is scratch space, kept between records.
+void encodeWithPlan(const Table& table, const WritePlan& plan, const RowCells& cells, std::span<std::uint8_t> record,
+                    std::size_t recordPosition, const References& references, std::span<const std::uint32_t> kept,
+                    const TextWriter& writeText, std::vector<std::uint32_t>& sums) {
+  const std::size_t words = record.size() / 4;
+  sums.assign(words, 0);
+  for (std::size_t w = 0; w < words && w < kept.size(); ++w) sums[w] = kept[w];
+  for (const std::size_t i : plan.order) {
     const Column& c = table.columns[i];
     if (c.kind == FieldKind::Detached) continue;
     const std::size_t w = wordIndex(c.field);
     if (w >= words) continue;
     const int column = static_cast<int>(i) + 1;
     if (c.kind == FieldKind::Text) {
-      sums[w] = static_cast<std::uint32_t>(writeText(textSlot[i], recordPosition + c.field.offset, cells.text(column)));
+      sums[w] =
+          static_cast<std::uint32_t>(writeText(plan.textSlot[i], recordPosition + c.field.offset, cells.text(column)));
     } else if (c.kind == FieldKind::Reference || c.kind == FieldKind::Real) {
       // A pointer or a real is the whole word.
       sums[w] = encodeField(c, cells.text(column), recordPosition, references);
@@ -144,6 +165,14 @@ void encodeRecord(const Table& table, const RowCells& cells, std::span<std::uint
   }
   for (std::size_t w = 0; w < words; ++w) container::writeLeUint(record, 4 * w, 4, sums[w]);
   if (table.hooks.completeRecord) table.hooks.completeRecord(cells, record);
+}
+
+}  // namespace
+
+void encodeRecord(const Table& table, const RowCells& cells, std::span<std::uint8_t> record, std::size_t recordPosition,
+                  const References& references, std::span<const std::uint32_t> kept, const TextWriter& writeText) {
+  std::vector<std::uint32_t> sums;
+  encodeWithPlan(table, writePlan(table), cells, record, recordPosition, references, kept, writeText, sums);
 }
 
 void storeTable(const Table& table, SaveTables& tables, const views::Grid& grid) {
@@ -157,19 +186,26 @@ void storeTable(const Table& table, SaveTables& tables, const views::Grid& grid)
   container::StringPool& pool = tables.pool();
   const container::LoadSnapshot noSnapshot;
   const container::TextSlot noSlot;
+  const WritePlan plan = writePlan(table);
+  std::vector<std::uint32_t> sums;
+  // The snapshot of the record being written; the writer is made once.
+  const container::LoadSnapshot* current = &noSnapshot;
+  const TextWriter writeText = [&current, &table, &pool, &noSlot](int textIndex, std::size_t position,
+                                                                  const std::string& text) {
+    const auto t = static_cast<std::size_t>(textIndex);
+    const container::TextSlot& slot = t < current->texts.size() ? current->texts[t] : noSlot;
+    return table.hooks.writeText ? table.hooks.writeText(pool, position, text, slot)
+                                 : pool.writeText(position, text, slot);
+  };
   for (int row = 1; row <= rows; ++row) {
     // "3a" or " 3" names no record: read as 3 it would overwrite record 3.
     const std::optional<std::size_t> number = views::recordNumber(grid.cell(row, 0));
     if (!number || *number >= count) continue;
     const std::size_t index = *number;
     const container::LoadSnapshot& snapshot = index < data.snapshots.size() ? data.snapshots[index] : noSnapshot;
-    encodeRecord(table, RowCells(grid, row), data.records.record(index), data.recordOffset(index), refs,
-                 snapshot.keptBits, [&](int textIndex, std::size_t position, const std::string& text) {
-                   const auto t = static_cast<std::size_t>(textIndex);
-                   const container::TextSlot& slot = t < snapshot.texts.size() ? snapshot.texts[t] : noSlot;
-                   return table.hooks.writeText ? table.hooks.writeText(pool, position, text, slot)
-                                                : pool.writeText(position, text, slot);
-                 });
+    current = &snapshot;
+    encodeWithPlan(table, plan, RowCells(grid, row), data.records.record(index), data.recordOffset(index), refs,
+                   snapshot.keptBits, writeText, sums);
   }
 }
 

@@ -33,9 +33,4 @@ CheckOutcome checkCellValue(const std::string& before, CellKind kind, const std:
 // A column without a rule keeps the typed text.
 CheckOutcome keepCellText(const std::string& text);
 
-// A table's check: the final text of (row, column) for the typed text. The
-// grid is only read; its textBeforeEdit is the text a put back restores.
-using TableCheck = CheckOutcome (*)(const CheckContext& context, const Grid& grid, int row, int column,
-                                    const std::string& text);
-
 }  // namespace views
