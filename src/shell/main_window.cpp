@@ -4,10 +4,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -191,6 +193,9 @@ void MainWindow::showOpenFile() {
   const bool open = book_.fileOpen();
   tables_->setVisible(open);
   menus_->enableFileCommands(open);
+  // A file that may not be written is saved only under another name.
+  menus_->save->setEnabled(open && !book_.readOnly());
+  showReadOnlyNote(open && book_.readOnly());
   showWindowTitle();
   if (open && testMode_ && loadTimeButton_) loadTimeButton_->setText(QString::number(book_.lastLoadMilliseconds()));
 }
@@ -220,6 +225,21 @@ void MainWindow::saveSaveAs() {
 }
 
 bool MainWindow::saveFile() {
+  // Reached from the questions before closing or opening: a file opened
+  // read-only can only be saved elsewhere.
+  if (book_.readOnly()) return saveFileAs();
+  // The game or another editor wrote the file since it was opened or last
+  // saved: overwriting would lose that.
+  if (book_.changedOnDisk()) {
+    switch (askOverwriteChangedFile(this, files_.targetPath())) {
+      case ChangedFileAnswer::Overwrite:
+        break;
+      case ChangedFileAnswer::SaveAs:
+        return saveFileAs();
+      case ChangedFileAnswer::Cancel:
+        return false;
+    }
+  }
   if (!files_.save()) return false;
   history_.markSaved();
   return true;
@@ -231,6 +251,19 @@ bool MainWindow::saveFileAs() {
   history_.restart();
   showOpenFile();
   return true;
+}
+
+void MainWindow::showReadOnlyNote(bool shown) {
+  if (shown && !readOnlyNote_) {
+    readOnlyNote_ = new QLabel(this);
+    setUiText(readOnlyNote_,
+              QT_TRANSLATE_NOOP("shell::Text",
+                                "此存档以只读方式打开：不能写入，“保存”已停用；可以修改，用“另存为”保存到别处。"));
+    readOnlyNote_->setObjectName(QStringLiteral("只读提示"));
+    statusBar()->addWidget(readOnlyNote_, 1);
+  }
+  // The status bar is there only for the note.
+  if (readOnlyNote_) statusBar()->setVisible(shown);
 }
 
 void MainWindow::closeSave() {

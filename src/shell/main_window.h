@@ -12,6 +12,7 @@
 #include "shell/main_menus.h"
 #include "workbook/workbook.h"
 
+class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
@@ -42,6 +43,8 @@ class MainWindow : public QMainWindow {
   GridView* currentTableView() const;
   bool testMode() const { return testMode_; }
   QPushButton* loadTimeButton() const { return loadTimeButton_; }
+  // The status-bar note of a file opened read-only; null until one was.
+  const QLabel* readOnlyNote() const { return readOnlyNote_; }
 
   // Opens a save as "打开" does after its dialog: unsaved edits are asked
   // about first, as at closing.
@@ -82,6 +85,7 @@ class MainWindow : public QMainWindow {
   // state, or a new history under the new name.
   bool saveFile();
   bool saveFileAs();
+  void showReadOnlyNote(bool shown);
 
   workbook::Workbook book_;
   // After the workbook: the history's steps point into it.
@@ -93,6 +97,7 @@ class MainWindow : public QMainWindow {
   SearchBar* search_ = nullptr;
   std::array<TablePage*, container::kPageCount> tablePages_{};
   QPushButton* loadTimeButton_ = nullptr;
+  QLabel* readOnlyNote_ = nullptr;
   QTimer* trimTimer_ = nullptr;
   bool testMode_ = false;
   bool exiting_ = false;

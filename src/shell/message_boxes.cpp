@@ -1,5 +1,7 @@
 #include "shell/message_boxes.h"
 
+#include <QPushButton>
+
 #include "shell/window_texts.h"
 
 namespace shell {
@@ -25,6 +27,25 @@ bool askSaveWithoutBackup(QWidget* parent, const QString& reason) {
                   parent);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
+}
+
+QString changedOnDiskText(const QString& path) {
+  return Text::tr("\"%1\"在打开或上次保存之后已被其他程序改动。").arg(path) + QLatin1Char('\n') +
+         Text::tr("覆盖会丢掉那些改动；另存为则两份都保留。");
+}
+
+ChangedFileAnswer askOverwriteChangedFile(QWidget* parent, const QString& path) {
+  QMessageBox box(QMessageBox::Warning, messageCaption(), changedOnDiskText(path), QMessageBox::NoButton, parent);
+  QPushButton* overwrite = box.addButton(Text::tr("覆盖"), QMessageBox::DestructiveRole);
+  QPushButton* saveAs = box.addButton(Text::tr("另存为"), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(Text::tr("取消"), QMessageBox::RejectRole);
+  // Nothing is lost by the key a hurried user presses.
+  box.setDefaultButton(saveAs);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == overwrite) return ChangedFileAnswer::Overwrite;
+  if (box.clickedButton() == saveAs) return ChangedFileAnswer::SaveAs;
+  return ChangedFileAnswer::Cancel;
 }
 
 }  // namespace shell

@@ -1,7 +1,8 @@
 #pragma once
 // The program's message boxes: core errors under the caption "信息：", the
-// question before closing with unsaved edits, and the question when the
-// backup copy could not be written.
+// question before closing with unsaved edits, the question when the backup
+// copy could not be written, and the one before overwriting a file that
+// something else changed.
 #include <QMessageBox>
 #include <QString>
 
@@ -16,5 +17,11 @@ QMessageBox::StandardButton askSaveBeforeClose(QWidget* parent, const QString& p
 
 // The backup copy failed: save without one? Yes or No.
 bool askSaveWithoutBackup(QWidget* parent, const QString& reason);
+
+// The file changed on disk since it was opened or last saved: "覆盖"
+// (overwrite it), "另存为" (save elsewhere) or "取消".
+enum class ChangedFileAnswer { Overwrite, SaveAs, Cancel };
+QString changedOnDiskText(const QString& path);
+ChangedFileAnswer askOverwriteChangedFile(QWidget* parent, const QString& path);
 
 }  // namespace shell

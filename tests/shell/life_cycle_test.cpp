@@ -163,10 +163,11 @@ TEST_F(ShellTest, AFailedSaveFromTheClosePromptKeepsTheWindow) {
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
   QFile::remove(savePath());
   ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("ROSTER.ROS")));  // the target is now a folder
-  MessageBoxAnswer answers({QMessageBox::Yes, QMessageBox::Ok});
+  // The file is gone from under the program: overwriting is asked first.
+  MessageBoxAnswer answers({QMessageBox::Yes, QStringLiteral("覆盖"), QMessageBox::Ok});
   EXPECT_FALSE(window_->close());
-  ASSERT_EQ(answers.count(), 2);
-  EXPECT_EQ(answers.captions().at(1), QStringLiteral("信息："));
+  ASSERT_EQ(answers.count(), 3);
+  EXPECT_EQ(answers.captions().at(2), QStringLiteral("信息："));
   EXPECT_TRUE(window_->isVisible());
   EXPECT_TRUE(window_->book().modified());
   EXPECT_EQ(grid(kPlayers).cell(1, 1), "Edited");

@@ -26,8 +26,13 @@ MessageBoxAnswer::MessageBoxAnswer(QList<Reply> replies) : replies_(std::move(re
     if (!box || !box->isVisible()) return;
     texts_ << box->text();
     captions_ << box->windowTitle();
+    // A box nobody expected is noted and dismissed, so that the test fails
+    // instead of waiting for ever.
+    if (replies_.isEmpty()) {
+      box->reject();
+      return;
+    }
     const Reply reply = replies_.takeFirst();
-    if (replies_.isEmpty()) timer_->stop();
     QAbstractButton* pressed = reply.text.isEmpty() ? box->button(reply.button) : nullptr;
     for (QAbstractButton* b : box->buttons()) {
       if (!reply.text.isEmpty() && b->text() == reply.text) pressed = b;

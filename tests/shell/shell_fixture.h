@@ -22,7 +22,7 @@ struct Reply {
 };
 
 // Answers the next modal message boxes, one reply each in turn, and notes
-// what each said.
+// what each said; any box after the last reply is noted and dismissed.
 class MessageBoxAnswer {
  public:
   explicit MessageBoxAnswer(Reply reply) : MessageBoxAnswer(QList{std::move(reply)}) {}

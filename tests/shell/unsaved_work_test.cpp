@@ -1,17 +1,21 @@
 // The questions that keep work from being lost: opening another save over
-// unsaved edits, and the file dialogs that find saves whatever the letter
-// case of their extension.
+// unsaved edits, overwriting a file another program changed, a file that
+// may not be written, and the file dialogs that find saves whatever the
+// letter case of their extension.
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 
+#include "container/file_io.h"
 #include "sample/sample_save.h"
 #include "shell/message_boxes.h"
 #include "shell/window_texts.h"
 #include "shell_fixture.h"
+#include "workbook/workbook.h"
 
 namespace shell_test {
 namespace {
@@ -94,10 +98,11 @@ TEST_F(ShellTest, AFailedSaveBeforeOpeningKeepsTheEditsAndTheOpenFile) {
   QFile::remove(savePath());
   ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("ROSTER.ROS")));  // the target is now a folder
   window_->files().setDialogs(std::make_unique<ScriptedDialogs>(other));
-  MessageBoxAnswer answers({QMessageBox::Yes, QMessageBox::Ok});
+  // The file is gone from under the program: overwriting is asked first.
+  MessageBoxAnswer answers({QMessageBox::Yes, QStringLiteral("覆盖"), QMessageBox::Ok});
   window_->menus().open->trigger();
-  ASSERT_EQ(answers.count(), 2);
-  EXPECT_EQ(answers.captions().at(1), shell::messageCaption());
+  ASSERT_EQ(answers.count(), 3);
+  EXPECT_EQ(answers.captions().at(2), shell::messageCaption());
   EXPECT_EQ(window_->windowTitle(), title);
   EXPECT_TRUE(window_->book().modified());
   EXPECT_EQ(grid(kPlayers).cell(1, 1), "Edited");
@@ -144,6 +149,121 @@ TEST(SaveFileDialog, ListsExtensionsInAnyLetterCase) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return shown().size() >= saves.size(); }));
   QTest::qWait(50);  // anything listed late would show now
   EXPECT_EQ(shown(), saves);
+}
+
+// Another program writes the save after it was opened.
+void changeOnDisk(const QString& path) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  file.write("!");
+}
+
+struct ChangedFileCase {
+  const char* name;
+  const char* button;
+  bool overwrites;  // the edits replace the other program's file
+  bool savesCopy;   // the edits go to the copy
+};
+
+void PrintTo(const ChangedFileCase& c, std::ostream* out) { *out << c.name; }
+
+class ChangedOnDisk : public ShellTest, public ::testing::WithParamInterface<ChangedFileCase> {};
+
+TEST_P(ChangedOnDisk, SaveAsksBeforeOverwriting) {
+  const ChangedFileCase& c = GetParam();
+  typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
+  changeOnDisk(savePath());
+  const QByteArray theirs = fileBytes();
+  const QString copy = folder_.filePath(QStringLiteral("COPY.ROS"));
+  window_->files().setDialogs(std::make_unique<ScriptedDialogs>(copy));
+
+  MessageBoxAnswer answer(QString::fromUtf8(c.button));
+  window_->menus().save->trigger();
+
+  ASSERT_EQ(answer.count(), 1);
+  EXPECT_EQ(answer.text(), shell::changedOnDiskText(savePath()));
+  if (c.overwrites) {
+    workbook::Workbook onDisk;
+    ASSERT_TRUE(onDisk.open(savePath().toStdString()).ok());
+    EXPECT_EQ(onDisk.grid(kPlayers).cell(1, 1), "Edited");
+  } else {
+    EXPECT_EQ(fileBytes(), theirs);
+  }
+  EXPECT_EQ(QFile::exists(copy), c.savesCopy);
+  if (c.savesCopy) {
+    workbook::Workbook onDisk;
+    ASSERT_TRUE(onDisk.open(copy.toStdString()).ok());
+    EXPECT_EQ(onDisk.grid(kPlayers).cell(1, 1), "Edited");
+    EXPECT_EQ(window_->windowTitle(), shell::windowTitleWithFile(QStringLiteral("COPY.ROS")));
+  }
+  EXPECT_EQ(window_->book().modified(), !c.overwrites && !c.savesCopy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ChangedOnDisk,
+                         ::testing::Values(ChangedFileCase{"OverwriteReplacesTheirFile", "覆盖", true, false},
+                                           ChangedFileCase{"SaveAsKeepsBoth", "另存为", false, true},
+                                           ChangedFileCase{"CancelWritesNothing", "取消", false, false}),
+                         [](const ::testing::TestParamInfo<ChangedFileCase>& param) { return param.param.name; });
+
+// The program's own saves do not count as changes by another.
+TEST_F(ShellTest, SavingTwiceAsksNothing) {
+  MessageBoxAnswer answer(QMessageBox::Cancel);
+  typeIntoCell(kPlayers, 1, 1, QStringLiteral("First"));
+  window_->menus().save->trigger();
+  typeIntoCell(kPlayers, 1, 1, QStringLiteral("Second"));
+  window_->menus().save->trigger();
+  QTest::qWait(30);
+  EXPECT_FALSE(answer.seen());
+  EXPECT_FALSE(window_->book().modified());
+}
+
+// A file the program may not write: shown and editable, "保存" off with a
+// note saying why, "另存为" works and ends the mode.
+TEST_F(ShellTest, AFileThatMayNotBeWrittenOpensReadOnly) {
+  const QString locked = writeSave(folder_, QStringLiteral("LOCKED.ROS"), container::SaveKind::Roster);
+  {
+    const container::ScopedFileFailure denied(container::FileStep::OpenForWriting, EACCES);
+    ASSERT_TRUE(window_->openPath(locked));
+  }
+  EXPECT_TRUE(window_->tablePages()->isVisible());
+  EXPECT_FALSE(window_->menus().save->isEnabled());
+  EXPECT_TRUE(window_->menus().saveAs->isEnabled());
+  ASSERT_NE(window_->readOnlyNote(), nullptr);
+  EXPECT_TRUE(window_->readOnlyNote()->isVisible());
+  EXPECT_TRUE(window_->readOnlyNote()->text().contains(QStringLiteral("另存为")));
+
+  typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
+  EXPECT_EQ(grid(kPlayers).cell(1, 1), "Edited");
+  const QString copy = folder_.filePath(QStringLiteral("COPY.ROS"));
+  window_->files().setDialogs(std::make_unique<ScriptedDialogs>(copy));
+  window_->menus().saveAs->trigger();
+  EXPECT_TRUE(QFile::exists(copy));
+  EXPECT_TRUE(window_->menus().save->isEnabled());
+  EXPECT_FALSE(window_->readOnlyNote()->isVisible());
+  EXPECT_FALSE(window_->book().modified());
+}
+
+// The question before closing, answered Yes, saves a read-only file
+// elsewhere rather than failing.
+TEST_F(ShellTest, YesBeforeClosingAReadOnlyFileSavesItElsewhere) {
+  const QString locked = writeSave(folder_, QStringLiteral("LOCKED.ROS"), container::SaveKind::Roster);
+  {
+    const container::ScopedFileFailure denied(container::FileStep::OpenForWriting, EACCES);
+    ASSERT_TRUE(window_->openPath(locked));
+  }
+  const QByteArray before = [&] {
+    QFile file(locked);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+  typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
+  const QString copy = folder_.filePath(QStringLiteral("COPY.ROS"));
+  window_->files().setDialogs(std::make_unique<ScriptedDialogs>(copy));
+  MessageBoxAnswer answer(QMessageBox::Yes);
+  EXPECT_TRUE(window_->close());
+  EXPECT_TRUE(QFile::exists(copy));
+  QFile file(locked);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
 }
 
 }  // namespace

@@ -620,5 +620,25 @@ Continue?</translation>
         <source>重做</source>
         <translation>Redo</translation>
     </message>
+    <message>
+        <source>此存档以只读方式打开：不能写入，“保存”已停用；可以修改，用“另存为”保存到别处。</source>
+        <translation>This save was opened read-only: it cannot be written, so Save is off. You can still edit it and keep your changes with Save As.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;在打开或上次保存之后已被其他程序改动。</source>
+        <translation>&quot;%1&quot; was changed by another program since it was opened or last saved.</translation>
+    </message>
+    <message>
+        <source>覆盖会丢掉那些改动；另存为则两份都保留。</source>
+        <translation>Overwriting loses those changes; Save As keeps both.</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>
