@@ -9,6 +9,10 @@ constexpr const char* kUsage =
     "       corvane-cli import FILE --table T --input CSV [--output OUT] [--backup-dir DIR | --no-backup] [--strict] "
     "[--dry-run]\n"
     "       corvane-cli verify FILE\n"
+    "       corvane-cli diff A B [--table T] [--match row|name] [--format text|csv|json]\n"
+    "       corvane-cli patch TARGET --diff D [--match row|name] [--output OUT] [--backup-dir DIR | --no-backup] "
+    "[--strict] [--dry-run]\n"
+    "       corvane-cli check FILE [--json]\n"
     "       corvane-cli sample --kind KIND --output OUT [--seed N] "
     "[--scale small|realistic|full] [--checksum [little|big]]\n";
 }
@@ -25,6 +29,9 @@ int runCli(const std::vector<std::string>& args, Environment& env) {
   if (command == "sample") return runSample(rest, env);
   if (command == "export") return runExport(rest, env);
   if (command == "import") return runImport(rest, env);
+  if (command == "diff") return runDiff(rest, env);
+  if (command == "patch") return runPatch(rest, env);
+  if (command == "check") return runCheck(rest, env);
   env.err << "unknown command \"" << command << "\"\n" << kUsage;
   return kBadInput;
 }

@@ -27,5 +27,8 @@ int runVerify(const std::vector<std::string>& args, Environment& env);
 int runSample(const std::vector<std::string>& args, Environment& env);
 int runExport(const std::vector<std::string>& args, Environment& env);
 int runImport(const std::vector<std::string>& args, Environment& env);
+int runDiff(const std::vector<std::string>& args, Environment& env);
+int runPatch(const std::vector<std::string>& args, Environment& env);
+int runCheck(const std::vector<std::string>& args, Environment& env);
 
 }  // namespace cli

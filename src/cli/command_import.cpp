@@ -1,14 +1,12 @@
 #include <algorithm>
-#include <filesystem>
 #include <map>
 
 #include "cli/arguments.h"
+#include "cli/cell_edits.h"
 #include "cli/cli.h"
 #include "cli/csv.h"
 #include "cli/csv_input.h"
-#include "cli/process.h"
 #include "cli/table_argument.h"
-#include "container/file_lock.h"
 #include "workbook/workbook.h"
 
 namespace cli {
@@ -16,11 +14,6 @@ namespace cli {
 namespace {
 
 constexpr const char* kRowNumberTitle = "序号";
-
-struct PlannedCell {
-  int row = 0, column = 0;
-  std::string recordText, title, text;
-};
 
 // Grid column of each header field (-1 for "序号"). A title the table shows
 // twice maps its n-th appearance in the header to its n-th column.
@@ -90,21 +83,8 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
     return kBadInput;
   }
 
-  // One writer at a time: the file stays locked from this read to the
-  // rename that replaces it, so a second import waits and then reads this
-  // one's result instead of overwriting it.
-  const bool dryRun = parsed.has("--dry-run");
   container::FileLock lock;
-  if (!dryRun) {
-    if (container::Status s = lock.acquire(parsed.positional()[0], env.lockWait); !s) {
-      env.err << "import: " << s.message() << "\n";
-      return kBadInput;
-    }
-  }
-  if (container::Status s = book.open(parsed.positional()[0]); !s) {
-    env.err << s.message() << "\n";
-    return kBadInput;
-  }
+  if (const auto failed = openForEditing("import", parsed, book, lock, env)) return *failed;
   const int page = container::pageOf(*table);
   const views::Grid& grid = book.grid(page);
   const int columns = container::infoOf(*table).decoded ? grid.columnCount() : 1;
@@ -146,76 +126,11 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
     for (std::size_t f = 0; f < fields.size(); ++f) {
       const int column = columnOf[f];
       if (column < 0 || fields[f] == grid.cell(found->second, column)) continue;
-      planned.push_back({found->second, column, record, grid.cell(0, column), fields[f]});
+      planned.push_back({page, found->second, column, record, grid.cell(0, column), fields[f]});
     }
   }
 
-  // Each changed cell goes through the table's check, as a pasted cell does.
-  // A dry run makes the same edits in memory and shows what they changed.
-  int applied = 0, normalised = 0, rejected = 0;
-  for (const PlannedCell& cell : planned) {
-    // A NUL would cut the text short and stray bytes would turn into
-    // replacement characters: such a cell is refused, not taken changed.
-    if (const auto problem = cellTextProblem(cell.text)) {
-      ++rejected;
-      env.err << "rejected: row " << cell.recordText << " column " << cell.title << ": " << printableText(cell.text)
-              << " (" << *problem << ")\n";
-      continue;
-    }
-    const workbook::EditOutcome outcome = book.editCell(page, cell.row, cell.column, cell.text);
-    if (dryRun) {
-      for (const workbook::CellEdit& edit : outcome.batch.cells) {
-        env.out << container::infoOf(*table).slug << " row " << cell.recordText << " column " << cell.title << ": "
-                << edit.before << " -> " << edit.after << "\n";
-      }
-    }
-    switch (outcome.result) {
-      case views::CheckResult::Accepted:
-        ++applied;
-        break;
-      case views::CheckResult::Normalised:
-        ++normalised;
-        break;
-      case views::CheckResult::PutBack:
-        ++rejected;
-        env.err << "rejected: row " << cell.recordText << " column " << cell.title << ": " << cell.text << "\n";
-        break;
-    }
-  }
-  const std::string summary = "applied " + std::to_string(applied) + ", normalised " + std::to_string(normalised) +
-                              ", rejected " + std::to_string(rejected) + "\n";
-  if (parsed.has("--strict") && rejected > 0) {
-    env.out << summary;
-    return kDifferent;
-  }
-  if (dryRun) {
-    env.out << summary;
-    return kSuccess;
-  }
-
-  workbook::SaveOptions options;
-  options.backup = !parsed.has("--no-backup");
-  options.backupFolder = parsed.value("--backup-dir").value_or(env.backupSetting());
-  const auto output = parsed.value("--output");
-  // The file written to is locked as well, unless it is the one read.
-  container::FileLock outputLock;
-  if (std::error_code ec; output && std::filesystem::exists(*output, ec) &&
-                          !std::filesystem::equivalent(*output, parsed.positional()[0], ec)) {
-    if (container::Status s = outputLock.acquire(*output, env.lockWait); !s) {
-      env.err << "import: " << s.message() << "\n";
-      return kBadInput;
-    }
-  }
-  const workbook::SaveResult result = output ? book.saveAs(*output, options) : book.save(options);
-  if (!result.ok()) {
-    env.err << "import: " << result.status.message()
-            << (result.failedAt == workbook::SaveStage::Backup ? " (use --no-backup to save without a backup)" : "")
-            << "\n";
-    return kBadInput;
-  }
-  // Only now: "applied" means written.
-  env.out << summary;
-  return finishOutput(env, "import", kSuccess);
+  return applyAndSave("import", parsed, book, planned, env);
 }
 
 }  // namespace cli

@@ -90,7 +90,11 @@ void fillLeagueRecord(const tables::Table& table, SyntheticSave& save, std::size
         const std::int64_t count = c.target == TableId::Teams ? teamCount : playerCount;
         const bool zeroIsNone = c.none == tables::NoneRule::ZeroIsNone;
         const bool none = count == 0 || (zeroIsNone && save.random(8) == 0);
-        cells[i] = std::to_string(none && zeroIsNone ? -1 : pick(0, std::max<std::int64_t>(count - 1, 0)));
+        // A column whose check always asks for a record gets the first one
+        // instead of none.
+        const bool takesNone = zeroIsNone && c.minimum < 0;
+        cells[i] = none && zeroIsNone ? (takesNone ? "-1" : "0")
+                                      : std::to_string(pick(0, std::max<std::int64_t>(count - 1, 0)));
         break;
       }
       case tables::FieldKind::Real: {

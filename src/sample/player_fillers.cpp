@@ -49,11 +49,15 @@ std::uint32_t bitFieldValue(container::SyntheticSave& save, const PlayerColumn& 
 
 // A reference aimed at a real record, now and then a null one where a
 // null pointer reads as "none" (its target lies before the table).
-std::uint32_t referenceValue(container::SyntheticSave& save, TableId table, std::size_t position) {
+// Records past the largest index the edit check takes are left alone.
+std::uint32_t referenceValue(container::SyntheticSave& save, const PlayerColumn& column, std::size_t position) {
+  const TableId table = column.target;
   const container::TableRegion& region = save.region(table);
   const bool nullShowsNone = position < region.start + 1;
   if (nullShowsNone && (region.count == 0 || save.random(10) == 0)) return 0;
-  const std::size_t index = region.count == 0 ? 0 : save.random(static_cast<std::uint32_t>(region.count));
+  const std::size_t records =
+      column.maximum >= 0 ? std::min(region.count, static_cast<std::size_t>(column.maximum) + 1) : region.count;
+  const std::size_t index = records == 0 ? 0 : save.random(static_cast<std::uint32_t>(records));
   const auto target = static_cast<std::int64_t>(region.start + index * container::infoOf(table).recordSize);
   return static_cast<std::uint32_t>(container::encodePointer(position, target));
 }
@@ -105,7 +109,7 @@ std::uint32_t fieldValue(container::SyntheticSave& save, const PlayerColumn& col
     case FieldKind::Text:
       return textValue(save, column, position);
     case FieldKind::Reference:
-      return referenceValue(save, column.target, position);
+      return referenceValue(save, column, position);
     case FieldKind::Real:
       return realValue(save, number);
     case FieldKind::DraftYear: {
@@ -128,13 +132,32 @@ std::uint32_t fieldValue(container::SyntheticSave& save, const PlayerColumn& col
   return 0;
 }
 
+// A value the player tables' own rule refuses (a free-throw animation the
+// game cannot play) moves on to the next one the rule takes.
+std::uint32_t acceptedByOwnRule(const PlayerColumn& column, int number, std::uint32_t value) {
+  const auto ownCheck = players::playerTables().front().hooks.ownCheck;
+  if (!ownCheck || column.kind != FieldKind::Integer || column.sign != tables::Sign::Unsigned || column.bias != 0)
+    return value;
+  static const views::Grid kNoGrid;
+  const auto refused = [&](std::uint32_t v) {
+    return ownCheck(kNoGrid, 1, number, {std::to_string(v), views::CheckResult::Accepted}).result ==
+           views::CheckResult::PutBack;
+  };
+  const auto highest = static_cast<std::uint32_t>(std::max<std::int64_t>(column.maximum, column.minimum));
+  for (int tries = 0; refused(value) && tries < 256; ++tries)
+    value = value >= highest ? static_cast<std::uint32_t>(column.minimum) : value + 1;
+  return value;
+}
+
 void fillPlayer(container::SyntheticSave& save, TableId /*table*/, std::size_t /*index*/, std::size_t recordPosition,
                 std::span<std::uint8_t> record) {
   const auto columns = players::playerColumns();
   for (std::size_t i = 0; i < columns.size(); ++i) {
     // The free-agent flag lives in the pointer list the sample writes.
     if (columns[i].kind == FieldKind::Detached) continue;
-    writeField(record, columns[i], fieldValue(save, columns[i], static_cast<int>(i) + 1, recordPosition));
+    const int number = static_cast<int>(i) + 1;
+    writeField(record, columns[i],
+               acceptedByOwnRule(columns[i], number, fieldValue(save, columns[i], number, recordPosition)));
   }
 }
 

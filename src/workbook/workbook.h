@@ -113,6 +113,9 @@ class Workbook {
   EditOutcome finishEdit(int page, int row, int column, const std::string& text);
   // beginEdit + finishEdit: one edited or imported cell.
   EditOutcome editCell(int page, int row, int column, const std::string& text);
+  // The page's check: what it makes of a text typed into (row, column) of
+  // the grid, without writing anything. It refers to this workbook.
+  views::CellCheck checkFor(int page) const;
 
   // Undo puts back the texts before a batch (a sort: the rows where they
   // stood), redo the texts after; no check runs again. A batch of cells
@@ -176,7 +179,6 @@ class Workbook {
   views::Grid& mutableGrid(int page) { return grids_.at(static_cast<std::size_t>(page - 1)); }
   // The page's table check wrapped to note every cell whose text it changed.
   views::CellCheck recordingCheck(int page, EditBatch& batch) const;
-  views::CellCheck checkFor(int page) const;
   void putTexts(const EditBatch& batch, bool after);
   std::optional<EditBatch> announce(int page, const views::WrittenCells& written, EditBatch batch);
 

@@ -1,0 +1,100 @@
+#include "cli/cell_edits.h"
+
+#include <filesystem>
+
+#include "cli/csv_input.h"
+#include "cli/process.h"
+
+namespace cli {
+
+std::optional<int> openForEditing(const char* command, const Arguments& parsed, workbook::Workbook& book,
+                                  container::FileLock& lock, Environment& env) {
+  // One writer at a time: the file stays locked from this read to the
+  // rename that replaces it, so a second command waits and then reads this
+  // one's result instead of overwriting it.
+  if (!parsed.has("--dry-run")) {
+    if (container::Status s = lock.acquire(parsed.positional()[0], env.lockWait); !s) {
+      env.err << command << ": " << s.message() << "\n";
+      return kBadInput;
+    }
+  }
+  if (container::Status s = book.open(parsed.positional()[0]); !s) {
+    env.err << s.message() << "\n";
+    return kBadInput;
+  }
+  return std::nullopt;
+}
+
+int applyAndSave(const char* command, const Arguments& parsed, workbook::Workbook& book,
+                 const std::vector<PlannedCell>& planned, Environment& env, int unmatchedRows) {
+  // Each changed cell goes through the table's check, as a pasted cell does.
+  // A dry run makes the same edits in memory and shows what they changed.
+  const bool dryRun = parsed.has("--dry-run");
+  int applied = 0, normalised = 0, rejected = 0;
+  for (const PlannedCell& cell : planned) {
+    // A NUL would cut the text short and stray bytes would turn into
+    // replacement characters: such a cell is refused, not taken changed.
+    if (const auto problem = cellTextProblem(cell.text)) {
+      ++rejected;
+      env.err << "rejected: row " << cell.recordText << " column " << cell.title << ": " << printableText(cell.text)
+              << " (" << *problem << ")\n";
+      continue;
+    }
+    const workbook::EditOutcome outcome = book.editCell(cell.page, cell.row, cell.column, cell.text);
+    if (dryRun) {
+      const std::string_view slug = container::infoOf(container::tableOfPage(cell.page)).slug;
+      for (const workbook::CellEdit& edit : outcome.batch.cells) {
+        env.out << slug << " row " << cell.recordText << " column " << cell.title << ": " << edit.before << " -> "
+                << edit.after << "\n";
+      }
+    }
+    switch (outcome.result) {
+      case views::CheckResult::Accepted:
+        ++applied;
+        break;
+      case views::CheckResult::Normalised:
+        ++normalised;
+        break;
+      case views::CheckResult::PutBack:
+        ++rejected;
+        env.err << "rejected: row " << cell.recordText << " column " << cell.title << ": " << cell.text << "\n";
+        break;
+    }
+  }
+  const std::string summary = "applied " + std::to_string(applied) + ", normalised " + std::to_string(normalised) +
+                              ", rejected " + std::to_string(rejected) + "\n";
+  if (parsed.has("--strict") && (rejected > 0 || unmatchedRows > 0)) {
+    env.out << summary;
+    return kDifferent;
+  }
+  if (dryRun) {
+    env.out << summary;
+    return kSuccess;
+  }
+
+  workbook::SaveOptions options;
+  options.backup = !parsed.has("--no-backup");
+  options.backupFolder = parsed.value("--backup-dir").value_or(env.backupSetting());
+  const auto output = parsed.value("--output");
+  // The file written to is locked as well, unless it is the one read.
+  container::FileLock outputLock;
+  if (std::error_code ec; output && std::filesystem::exists(*output, ec) &&
+                          !std::filesystem::equivalent(*output, parsed.positional()[0], ec)) {
+    if (container::Status s = outputLock.acquire(*output, env.lockWait); !s) {
+      env.err << command << ": " << s.message() << "\n";
+      return kBadInput;
+    }
+  }
+  const workbook::SaveResult result = output ? book.saveAs(*output, options) : book.save(options);
+  if (!result.ok()) {
+    env.err << command << ": " << result.status.message()
+            << (result.failedAt == workbook::SaveStage::Backup ? " (use --no-backup to save without a backup)" : "")
+            << "\n";
+    return kBadInput;
+  }
+  // Only now: "applied" means written.
+  env.out << summary;
+  return finishOutput(env, command, kSuccess);
+}
+
+}  // namespace cli

@@ -1,0 +1,34 @@
+#pragma once
+// The second half of every command that changes cells of a save (import,
+// patch): the file locked and opened, each planned cell through the table's
+// check as a pasted cell, the rejected cells and the summary reported, and
+// the save made as "保存" makes it, or, for a dry run, shown and not made.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "cli/cli.h"
+#include "container/file_lock.h"
+#include "workbook/workbook.h"
+
+namespace cli {
+
+struct PlannedCell {
+  int page = 0, row = 0, column = 0;
+  std::string recordText, title, text;
+};
+
+// Locks the save named first on the command line (except for --dry-run)
+// and opens it; on failure says so and returns the exit code.
+std::optional<int> openForEditing(const char* command, const Arguments& parsed, workbook::Workbook& book,
+                                  container::FileLock& lock, Environment& env);
+
+// Edits the planned cells of the open book, reports them and saves as
+// --output, --backup-dir, --no-backup, --strict and --dry-run ask.
+// `unmatchedRows` (rows of the input that named no record, already
+// reported) make --strict refuse as a rejected cell does.
+int applyAndSave(const char* command, const Arguments& parsed, workbook::Workbook& book,
+                 const std::vector<PlannedCell>& planned, Environment& env, int unmatchedRows = 0);
+
+}  // namespace cli

@@ -1,0 +1,54 @@
+#include "cli/arguments.h"
+#include "cli/cli.h"
+#include "cli/diff_document.h"
+#include "cli/process.h"
+#include "cli/table_argument.h"
+#include "compare/save_diff.h"
+
+namespace cli {
+
+int runDiff(const std::vector<std::string>& args, Environment& env) {
+  Arguments parsed;
+  if (auto error = Arguments::parse(args, {"--table", "--match", "--format"}, {}, parsed);
+      error || parsed.positional().size() != 2) {
+    env.err << "diff: " << (error ? *error : std::string("expected two files, A and B")) << "\n";
+    return kBadInput;
+  }
+  const auto match = matchArgument(parsed, "diff", env.err);
+  if (!match) return kBadInput;
+  const std::string format = parsed.value("--format").value_or("text");
+  if (format != "text" && format != "csv" && format != "json") {
+    env.err << "diff: --format takes text, csv or json, not \"" << format << "\"\n";
+    return kBadInput;
+  }
+  compare::DiffOptions options{*match, std::nullopt};
+  if (parsed.value("--table")) {
+    const auto table = tableArgument(parsed.value("--table"), "diff", env.err);
+    if (!table) return kBadInput;
+    options.page = container::pageOf(*table);
+  }
+  workbook::Workbook a, b;
+  for (auto [book, path] : {std::pair{&a, parsed.positional()[0]}, std::pair{&b, parsed.positional()[1]}}) {
+    if (container::Status s = book->open(path, container::OpenAccess::ReadOnly); !s) {
+      env.err << s.message() << "\n";
+      return kBadInput;
+    }
+  }
+  if (const auto why = compare::comparable(a, b)) {
+    env.err << "diff: " << *why << "\n";
+    return kBadInput;
+  }
+  const compare::SaveDifference difference = compare::diffSaves(a, b, options);
+  const std::vector<DiffLine> lines = diffLines(difference, a);
+  if (format == "csv") {
+    writeDiffCsv(env.out, lines, *match);
+  } else if (format == "json") {
+    writeDiffJson(env.out, lines, *match);
+  } else {
+    writeDiffText(env.out, lines);
+    if (lines.empty()) env.out << "identical\n";
+  }
+  return finishOutput(env, "diff", difference.empty() ? kSuccess : kDifferent);
+}
+
+}  // namespace cli

@@ -1,0 +1,106 @@
+#include <map>
+#include <set>
+
+#include "cli/arguments.h"
+#include "cli/cell_edits.h"
+#include "cli/cli.h"
+#include "cli/csv_input.h"
+#include "cli/diff_document.h"
+#include "compare/record_match.h"
+
+namespace cli {
+
+namespace {
+
+// Grid column of each title of a page (the first column that shows it).
+std::map<std::string, int> columnsByTitle(const views::Grid& grid) {
+  std::map<std::string, int> columns;
+  for (int c = grid.columnCount() - 1; c >= 1; --c) columns[grid.cell(0, c)] = c;
+  return columns;
+}
+
+}  // namespace
+
+int runPatch(const std::vector<std::string>& args, Environment& env) {
+  Arguments parsed;
+  if (auto error = Arguments::parse(args, {"--diff", "--match", "--output", "--backup-dir"},
+                                    {"--no-backup", "--strict", "--dry-run"}, parsed);
+      error || parsed.positional().size() != 1) {
+    env.err << "patch: " << (error ? *error : std::string("expected one TARGET")) << "\n";
+    return kBadInput;
+  }
+  if (parsed.has("--no-backup") && parsed.value("--backup-dir")) {
+    env.err << "patch: --backup-dir and --no-backup exclude each other\n";
+    return kBadInput;
+  }
+  const auto match = matchArgument(parsed, "patch", env.err);
+  if (!match) return kBadInput;
+  const auto diffPath = parsed.value("--diff");
+  if (!diffPath) {
+    env.err << "patch: needs --diff D\n";
+    return kBadInput;
+  }
+  std::string document;
+  std::vector<DiffLine> lines;
+  if (auto error = readCsvInput(*diffPath, document)) {
+    env.err << "patch: " << *error << "\n";
+    return kBadInput;
+  }
+  if (auto error = readDiffDocument(document, lines)) {
+    env.err << "patch: " << *diffPath << ": " << *error << "\n";
+    return kBadInput;
+  }
+
+  workbook::Workbook book;
+  container::FileLock lock;
+  if (const auto failed = openForEditing("patch", parsed, book, lock, env)) return *failed;
+  if (!book.hasTables()) {
+    env.err << "patch: " << parsed.positional()[0] << " is not a save with tables (kinds 1 to 6)\n";
+    return kBadInput;
+  }
+
+  // Check the whole diff before changing anything: every table and title
+  // must exist; a record the target lacks is reported and left out.
+  std::map<int, compare::RowLocator> locators;
+  std::map<int, std::map<std::string, int>> titles;
+  std::vector<PlannedCell> planned;
+  std::set<std::pair<int, std::string>> unmatched;
+  int unmatchedRows = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const DiffLine& line = lines[i];
+    if (!line.title) continue;  // a record only on one side: a patch adds and removes no records
+    const auto table = container::findTable(line.table);
+    if (!table || !container::infoOf(*table).decoded) {
+      env.err << "patch: " << *diffPath << " difference " << i + 1 << ": no table \"" << line.table
+              << "\" with columns\n";
+      return kBadInput;
+    }
+    const int page = container::pageOf(*table);
+    const views::Grid& grid = book.grid(page);
+    auto& byTitle = titles.try_emplace(page, columnsByTitle(grid)).first->second;
+    const auto column = byTitle.find(*line.title);
+    if (column == byTitle.end()) {
+      env.err << "patch: " << *diffPath << " difference " << i + 1 << ": unknown column title \"" << *line.title
+              << "\" in table " << line.table << "\n";
+      return kBadInput;
+    }
+    const compare::RowLocator& locator = locators.try_emplace(page, page, grid).first->second;
+    const std::string record = line.rowA.value_or(line.rowB.value_or(""));
+    const bool byName = *match == compare::Match::Name && locator.hasKey() && line.key;
+    const int row = byName ? locator.byKey(*line.key) : locator.byRecord(record);
+    if (row == 0) {
+      if (unmatched.emplace(page, byName ? *line.key : record).second) {
+        ++unmatchedRows;
+        env.err << "unmatched: table " << line.table << " row " << record << (byName ? " [" + *line.key + "]" : "")
+                << "\n";
+      }
+      continue;
+    }
+    const std::string& text = line.b.value_or("");
+    if (text == grid.cell(row, column->second)) continue;
+    planned.push_back({page, row, column->second, grid.cell(row, 0), *line.title, text});
+  }
+  return applyAndSave("patch", parsed, book, planned, env, unmatchedRows);
+}
+
+}  // namespace cli

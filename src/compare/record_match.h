@@ -1,0 +1,63 @@
+#pragma once
+// Which record of one save is which record of another. By row, records
+// pair by their record number ("序号"). By name, player records pair by
+// first and last name (and birth date among players of the same name) and
+// the league tables that have a key of their own pair by it, so that a
+// save whose records were reordered or renumbered still lines up.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "views/grid.h"
+
+namespace compare {
+
+enum class Match { Row, Name };
+
+// The columns that name a record of a page: `primary` pairs records,
+// `tieBreak` separates records whose primary texts repeat. Empty when the
+// page has no key of its own (it then pairs by row).
+struct RecordKey {
+  std::vector<std::string_view> primary;
+  std::vector<std::string_view> tieBreak;
+  bool empty() const { return primary.empty(); }
+};
+RecordKey recordKeyOf(int page);
+
+// Grid rows of a pair; 0 where the record is only in the other save.
+struct RowPair {
+  int rowA = 0, rowB = 0;
+  bool operator==(const RowPair&) const = default;
+};
+
+// Pairs the data rows of two grids of the same page: in the order of A,
+// then the rows only in B in their order. Rows whose key repeats pair in
+// the order they stand; the rest are left unpaired.
+std::vector<RowPair> pairRows(int page, const views::Grid& a, const views::Grid& b, Match match);
+
+// The key of a grid row as one text (primary texts, then tie-break texts,
+// joined by "|" with "|" and "\" escaped), for files that carry it.
+std::string keyText(const views::Grid& grid, int row, const RecordKey& key);
+
+// Finds records of a grid by record number or by a key text.
+class RowLocator {
+ public:
+  RowLocator(int page, const views::Grid& grid);
+  // The grid row of a record number, or 0.
+  int byRecord(const std::string& record) const;
+  // The grid row of the one record whose primary texts (and, when several
+  // share them, tie-break texts) match the key text; 0 when none or when
+  // the key cannot tell several apart.
+  int byKey(const std::string& key) const;
+  bool hasKey() const { return !key_.empty(); }
+
+ private:
+  const views::Grid& grid_;
+  RecordKey key_;
+  std::vector<int> primaryColumns_, tieColumns_;
+  std::unordered_map<std::string, int> rowOfRecord_;
+  std::unordered_map<std::string, std::vector<int>> rowsOfName_;
+};
+
+}  // namespace compare

@@ -1,0 +1,188 @@
+#include "compare/save_check.h"
+
+#include <charconv>
+
+#include "container/codec.h"
+#include "container/string_pool.h"
+#include "tables/table.h"
+
+namespace compare {
+
+namespace {
+
+using container::TableId;
+using tables::FieldKind;
+
+std::optional<long long> wholeNumber(const std::string& text) {
+  long long value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string tabOf(TableId id) { return std::string(container::infoOf(id).tab); }
+
+class Checker {
+ public:
+  Checker(const workbook::Workbook& book, CheckReport& report) : book_(book), report_(report) {}
+
+  void checkPage(int page) {
+    const tables::Table* table = book_.tableOf(page);
+    if (!table || !table->decoded()) return;
+    const container::TableRegion& region = book_.tables().region(table->id);
+    const views::Grid& grid = book_.grid(page);
+    check_ = book_.checkFor(page);
+    for (int row = 1; row < grid.rowCount(); ++row) {
+      const auto record = wholeNumber(grid.cell(row, 0));
+      if (!record || *record < 0 || static_cast<std::size_t>(*record) >= region.count) continue;
+      const std::size_t recordStart = region.start + static_cast<std::size_t>(*record) * region.recordSize;
+      for (std::size_t i = 0; i < table->columns.size(); ++i) {
+        const int column = static_cast<int>(i) + 1;
+        if (column >= grid.columnCount()) break;
+        checkCell(page, row, column, table->columns[i], recordStart);
+      }
+    }
+  }
+
+  void checkSpillArea() {
+    const container::StringPool& pool = book_.tables().pool();
+    report_.spillBytes = pool.spillSize();
+    const auto freeStart = container::freeSpaceStart(pool.spillBytes());
+    report_.spillFreeBytes = freeStart ? pool.spillBytes().size() - *freeStart : 0;
+    if (report_.spillFreeBytes == 0) {
+      report_.findings.push_back({0,
+                                  0,
+                                  0,
+                                  {},
+                                  {},
+                                  {},
+                                  Problem::SpillFull,
+                                  "the spill area has no free space: a save that adds a new text will be refused"});
+    }
+  }
+
+ private:
+  void add(int page, int row, int column, Problem problem, std::string message, std::string value = {}) {
+    const views::Grid& grid = book_.grid(page);
+    if (value.empty()) value = grid.cell(row, column);
+    report_.findings.push_back(
+        {page, row, column, grid.cell(row, 0), grid.cell(0, column), std::move(value), problem, std::move(message)});
+  }
+
+  void checkCell(int page, int row, int column, const tables::Column& c, std::size_t recordStart) {
+    const std::string& text = book_.grid(page).cell(row, column);
+    switch (c.kind) {
+      case FieldKind::Reference:
+        if (checkReference(page, row, column, c)) return;
+        break;
+      case FieldKind::StatIndex:
+        if (checkStatIndex(page, row, column, c, recordStart)) return;
+        break;
+      case FieldKind::Text:
+        if (checkTextPointer(page, row, column, recordStart + c.field.offset)) return;
+        break;
+      default:
+        break;
+    }
+    // A column whose check admits a single value is closed to edits; the
+    // file may hold anything there, so its check says nothing of the value.
+    if (!c.checked || (c.limit == tables::RecordLimit::Fixed && c.minimum == c.maximum)) return;
+    const views::CheckOutcome outcome = check_(book_.grid(page), row, column, text);
+    if (outcome.result == views::CheckResult::PutBack) {
+      add(page, row, column, Problem::Refused, "the column's check would refuse this value");
+    } else if (outcome.text != text) {
+      add(page, row, column, Problem::Refused, "the column's check would change it to \"" + outcome.text + "\"");
+    }
+  }
+
+  // True when it found something to say.
+  bool checkReference(int page, int row, int column, const tables::Column& c) {
+    const auto index = wholeNumber(book_.grid(page).cell(row, column));
+    if (!index) return false;
+    if (*index == -1) {
+      if (check_(book_.grid(page), row, column, "-1").result == views::CheckResult::Accepted) return false;
+      add(page, row, column, Problem::ReferenceNull, "names no record, but the column always names one");
+      return true;
+    }
+    const container::TableRegion& target = book_.tables().region(c.target);
+    if (*index >= 0 && static_cast<std::size_t>(*index) < target.count) return false;
+    if (c.target == TableId::Players && *index > 0) {
+      const std::size_t at = target.start + static_cast<std::size_t>(*index) * target.recordSize;
+      for (TableId later :
+           {TableId::Players0, TableId::Players1, TableId::CustomTemplates, TableId::MpTemplates, TableId::Legends}) {
+        const container::TableRegion& r = book_.tables().region(later);
+        if (at >= r.start && at < r.start + r.count * r.recordSize) {
+          add(page, row, column, Problem::LaterCategory,
+              "lands on record " + std::to_string((at - r.start) / r.recordSize) + " of " + tabOf(later) +
+                  ", past the players of " + tabOf(TableId::Players));
+          return true;
+        }
+      }
+    }
+    add(page, row, column, Problem::ReferenceOutside,
+        "outside the " + std::to_string(target.count) + " records of " + tabOf(c.target));
+    return true;
+  }
+
+  bool checkStatIndex(int page, int row, int column, const tables::Column& c, std::size_t recordStart) {
+    // The cell shows -1 for an index past the statistics, so the stored one
+    // is read.
+    const std::int64_t stored = container::readLeInt(book_.image().bytes, recordStart + c.field.offset, 2);
+    const auto count = static_cast<std::int64_t>(book_.tables().region(TableId::PlayerStats).count);
+    if (stored >= -1 && stored < count) return false;
+    add(page, row, column, Problem::ReferenceOutside,
+        "stored index " + std::to_string(stored) + " is outside the " + std::to_string(count) + " records of " +
+            tabOf(TableId::PlayerStats));
+    return true;
+  }
+
+  bool checkTextPointer(int page, int row, int column, std::size_t position) {
+    const auto stored = static_cast<std::int32_t>(container::readWord(book_.image().bytes, position));
+    if (stored == 0) return false;
+    const std::int64_t target = container::pointerTarget(position, stored);
+    const container::StringPool& pool = book_.tables().pool();
+    const auto first = static_cast<std::int64_t>(pool.spillStart());
+    const auto end = static_cast<std::int64_t>(book_.tables().mainTextEnd());
+    if (target >= first && target < end) return false;
+    add(page, row, column, Problem::TextOutside,
+        "its pointer aims at byte " + std::to_string(target) + ", outside the text areas (bytes " +
+            std::to_string(first) + " to " + std::to_string(end - 1) + ")");
+    return true;
+  }
+
+  const workbook::Workbook& book_;
+  CheckReport& report_;
+  views::CellCheck check_;  // the page's
+};
+
+}  // namespace
+
+CheckReport checkSave(const workbook::Workbook& book) {
+  CheckReport report;
+  if (!book.hasTables()) return report;
+  report.checksum = book.checksumOrder();
+  Checker checker(book, report);
+  for (int page = 1; page <= container::kPageCount; ++page) checker.checkPage(page);
+  checker.checkSpillArea();
+  return report;
+}
+
+const char* problemName(Problem problem) {
+  switch (problem) {
+    case Problem::ReferenceOutside:
+      return "reference-outside";
+    case Problem::ReferenceNull:
+      return "reference-null";
+    case Problem::LaterCategory:
+      return "later-category";
+    case Problem::TextOutside:
+      return "text-outside";
+    case Problem::Refused:
+      return "refused";
+    case Problem::SpillFull:
+      return "spill-full";
+  }
+  return "";
+}
+
+}  // namespace compare

@@ -1,0 +1,52 @@
+#pragma once
+// What in an open save points nowhere sensible, found without changing
+// anything: references outside their table or null where the column has no
+// null, player references past category 1, texts whose pointer leaves the
+// text areas, values the column's own check would refuse, and a spill area
+// with no room for a new text. As data, so that a window can list the
+// findings and jump to each cell.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "container/checksum.h"
+#include "workbook/workbook.h"
+
+namespace compare {
+
+enum class Problem {
+  ReferenceOutside,  // aims outside its table's records
+  ReferenceNull,     // no record, in a column that always names one
+  LaterCategory,     // a player reference landing past player category 1
+  TextOutside,       // a text pointer that leaves the two text areas
+  Refused,           // a value the column's check would refuse or change
+  SpillFull,         // the spill area has no free space for a new text
+};
+
+// One finding. A cell's: page, grid row and column, record number, column
+// title and the text shown. A finding of the whole file (the spill area)
+// has page 0.
+struct Finding {
+  int page = 0, row = 0, column = 0;
+  std::string record, title, value;
+  Problem problem = Problem::Refused;
+  std::string message;  // what is wrong, in English
+};
+
+struct CheckReport {
+  std::vector<Finding> findings;   // in page, row and column order
+  std::size_t spillBytes = 0;      // size of the spill area
+  std::size_t spillFreeBytes = 0;  // of it, free for new texts
+  container::ChecksumOrder checksum = container::ChecksumOrder::None;
+  bool clean() const { return findings.empty(); }
+};
+
+// The stored pointers are read from the file as opened: run it on a save
+// as it stands on disk (cells edited since Open are checked as texts only).
+CheckReport checkSave(const workbook::Workbook& book);
+
+// A short name of a problem for machine-readable output ("reference-outside").
+const char* problemName(Problem problem);
+
+}  // namespace compare

@@ -1,0 +1,258 @@
+// diff, patch and check through corvane-cli: a diff taken between a save
+// and its edited copy carries the edit to another copy of the save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/cli.h"
+#include "cli/csv.h"
+#include "container/file_io.h"
+#include "sample/sample_save.h"
+#include "workbook/workbook.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DiffPatchCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("corvane-diff-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    original_ = path("ORIGINAL.ROS");
+    sample::SampleOptions options;
+    options.scale = sample::Scale::Small;
+    ASSERT_TRUE(sample::writeSampleFile(original_, options).ok());
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+  static std::string read(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::string write(const std::string& name, const std::string& text) {
+    std::ofstream(path(name), std::ios::binary) << text;
+    return path(name);
+  }
+  std::string copyOf(const std::string& name) {
+    fs::copy_file(original_, path(name), fs::copy_options::overwrite_existing);
+    return path(name);
+  }
+  int run(std::vector<std::string> args) {
+    out_.str("");
+    err_.str("");
+    cli::Environment env{out_, err_};
+    env.backupSetting = [this] { return path("backup"); };
+    return cli::runCli(args, env);
+  }
+  std::vector<cli::CsvRow> csvOf(const std::string& text) {
+    std::vector<cli::CsvRow> rows;
+    EXPECT_FALSE(cli::parseCsv(text, rows).has_value());
+    return rows;
+  }
+  std::vector<cli::CsvRow> exportTable(const std::string& file, const std::string& table) {
+    EXPECT_EQ(run({"export", file, "--table", table}), 0) << err_.str();
+    return csvOf(out_.str());
+  }
+  void import(const std::string& file, const std::string& table, const std::vector<cli::CsvRow>& rows) {
+    std::string csv;
+    for (const cli::CsvRow& row : rows) csv += cli::csvLine(row);
+    ASSERT_EQ(run({"import", file, "--table", table, "--input", write("edit.csv", csv), "--no-backup"}), 0)
+        << err_.str();
+    ASSERT_EQ(err_.str(), "");
+  }
+  // The original with a few cells of three tables edited, texts among them.
+  std::string edited() {
+    const std::string file = copyOf("EDITED.ROS");
+    import(file, "players", {{"序号", "身高", "名"}, {"1", "201.5", "Zebedee"}, { "3", "188", "Quill" }});
+    import(file, "colleges", {{"序号", "名称"}, { "2", "Nowhere State" }});
+    import(file, "matchups", {{"序号", "球队2"}, { "0", "1" }});
+    return file;
+  }
+
+  fs::path folder_;
+  std::string original_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(DiffPatchCli, DiffOfASaveWithItselfIsEmptyInEveryForm) {
+  EXPECT_EQ(run({"diff", original_, original_}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "identical\n");
+  EXPECT_EQ(run({"diff", original_, copyOf("COPY.ROS"), "--format", "csv", "--match", "name"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "\xEF\xBB\xBFtable,row_a,row_b,title,a,b,key\r\n");
+  EXPECT_EQ(run({"diff", original_, original_, "--format", "json"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "{\"match\": \"row\", \"differences\": []}\n");
+}
+
+TEST_F(DiffPatchCli, DiffAfterImportListsExactlyTheImportedCells) {
+  const std::vector<cli::CsvRow> players = exportTable(original_, "players");
+  const std::vector<cli::CsvRow> colleges = exportTable(original_, "colleges");
+  const std::vector<cli::CsvRow> matchups = exportTable(original_, "matchups");
+  const auto cell = [](const std::vector<cli::CsvRow>& rows, std::size_t record, const std::string& title) {
+    const cli::CsvRow& header = rows.front();
+    const auto at = std::find(header.begin(), header.end(), title) - header.begin();
+    return rows[record + 1][static_cast<std::size_t>(at)];
+  };
+  const std::string file = edited();
+  ASSERT_EQ(run({"diff", original_, file, "--format", "csv"}), 1) << err_.str();
+  const std::vector<cli::CsvRow> expected{
+      {"table", "row_a", "row_b", "title", "a", "b"},
+      {"players", "1", "1", "名", cell(players, 1, "名"), "Zebedee"},
+      {"players", "1", "1", "身高", cell(players, 1, "身高"), "201.5"},
+      {"players", "3", "3", "名", cell(players, 3, "名"), "Quill"},
+      {"players", "3", "3", "身高", cell(players, 3, "身高"), "188"},
+      {"colleges", "2", "2", "名称", cell(colleges, 2, "名称"), "Nowhere State"},
+      {"matchups", "0", "0", "球队2", cell(matchups, 0, "球队2"), "1"},
+  };
+  EXPECT_EQ(csvOf(out_.str()), expected);
+  // The text form says the same, one line a cell.
+  ASSERT_EQ(run({"diff", original_, file, "--table", "colleges"}), 1);
+  EXPECT_EQ(out_.str(), "colleges row 2 column 名称: " + cell(colleges, 2, "名称") + " -> Nowhere State\n");
+}
+
+class PatchForm : public DiffPatchCli, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PatchForm, OntoTheOriginalGivesTheEditedFileByteForByte) {
+  const std::string file = edited();
+  ASSERT_EQ(run({"diff", original_, file, "--format", GetParam()}), 1);
+  const std::string diff = write("changes.diff", out_.str());
+  const std::string target = copyOf("TARGET.ROS");
+  ASSERT_EQ(run({"patch", target, "--diff", diff, "--no-backup"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "applied 6, normalised 0, rejected 0\n");
+  EXPECT_EQ(err_.str(), "");
+  EXPECT_TRUE(read(target) == read(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, PatchForm, ::testing::Values("csv", "json"),
+                         [](const auto& param) { return std::string(param.param); });
+
+TEST_F(DiffPatchCli, PatchByNameLandsEveryValueOnTheSamePlayerInAReorderedSave) {
+  // The players of category 1 one place on: record k holds record k + 1's player.
+  const std::string reordered = copyOf("REORDERED.ROS");
+  std::vector<cli::CsvRow> rows = exportTable(original_, "players");
+  rows.front().front() = "序号";  // without the byte order mark
+  std::vector<cli::CsvRow> rotated{rows.front()};
+  const std::size_t count = rows.size() - 1;
+  for (std::size_t k = 0; k < count; ++k) {
+    cli::CsvRow row = rows[(k + 1) % count + 1];
+    row.front() = std::to_string(k);
+    rotated.push_back(row);
+  }
+  import(reordered, "players", rotated);
+  ASSERT_EQ(run({"diff", original_, reordered, "--match", "name"}), 0) << out_.str();
+  ASSERT_EQ(run({"diff", original_, reordered}), 1);
+
+  const std::string file = copyOf("EDITED.ROS");
+  import(file, "players", {{"序号", "身高", "体重", "号码"}, {"1", "201.5", "250", "7"}, { "4", "177", "160", "55" }});
+  ASSERT_EQ(run({"diff", original_, file, "--match", "name", "--format", "csv"}), 1);
+  const std::string diff = write("changes.csv", out_.str());
+  ASSERT_EQ(run({"patch", reordered, "--diff", diff, "--match", "name", "--no-backup"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "applied 6, normalised 0, rejected 0\n");
+  // Paired by name, the patched save and the edited one hold the same players.
+  EXPECT_EQ(run({"diff", file, reordered, "--match", "name"}), 0) << out_.str();
+}
+
+TEST_F(DiffPatchCli, PatchReportsRecordsItCannotFindAndStrictRefusesThem) {
+  const std::string diff = write("changes.csv",
+                                 "table,row_a,row_b,title,a,b\r\n"
+                                 "players,999,999,身高,200,201\r\n"
+                                 "players,1,1,身高,0,202\r\n"
+                                 "players,5,,,,\r\n");
+  const std::string target = copyOf("TARGET.ROS");
+  const std::string before = read(target);
+  EXPECT_EQ(run({"patch", target, "--diff", diff, "--strict", "--no-backup"}), 1);
+  EXPECT_EQ(err_.str(), "unmatched: table players row 999\n");
+  EXPECT_EQ(out_.str(), "applied 1, normalised 0, rejected 0\n");
+  EXPECT_TRUE(read(target) == before);
+
+  EXPECT_EQ(run({"patch", target, "--diff", diff, "--no-backup"}), 0) << err_.str();
+  EXPECT_EQ(err_.str(), "unmatched: table players row 999\n");
+  ASSERT_EQ(run({"diff", original_, target}), 1);
+  EXPECT_EQ(out_.str().substr(0, out_.str().find(':')), "players row 1 column 身高");
+}
+
+TEST_F(DiffPatchCli, CheckPrintsOneLineAFindingAndTheFileState) {
+  ASSERT_EQ(run({"check", original_}), 0) << err_.str();
+  EXPECT_EQ(out_.str().substr(out_.str().find("checksum:")), "checksum: none\nclean\n");
+
+  // The first college's name aimed at the first team record: a pointer that
+  // leaves the text areas.
+  workbook::Workbook book;
+  ASSERT_TRUE(book.open(original_, container::OpenAccess::ReadOnly).ok());
+  const std::size_t position = book.tables().region(container::TableId::Colleges).start;
+  const auto target = static_cast<std::int64_t>(book.tables().region(container::TableId::Teams).start);
+  container::Bytes bytes = book.image().bytes;
+  container::writeLeUint(bytes, position, 4, static_cast<std::uint32_t>(container::encodePointer(position, target)));
+  ASSERT_TRUE(container::writeFileAtomically(path("FAULT.ROS"), bytes).ok());
+  ASSERT_EQ(run({"check", path("FAULT.ROS")}), 1) << err_.str();
+  EXPECT_EQ(out_.str().substr(0, out_.str().find('\n')),
+            "colleges row 0 column 名称: : its pointer aims at byte " + std::to_string(target) +
+                ", outside the text areas (bytes " + std::to_string(book.tables().pool().spillStart()) + " to " +
+                std::to_string(book.tables().mainTextEnd() - 1) + ")");
+  ASSERT_EQ(run({"check", path("FAULT.ROS"), "--json"}), 1);
+  EXPECT_NE(out_.str().find("\"problem\": \"text-outside\""), std::string::npos) << out_.str();
+  EXPECT_EQ(run({"check", write("NOTES.SRO", "not a save with tables")}), 2);
+}
+
+struct BadInput {
+  const char* name;
+  std::vector<std::string> args;  // after the command; {diff} is the diff file, {save} a save
+  std::string diffText;
+  std::string messagePart;
+};
+
+std::ostream& operator<<(std::ostream& out, const BadInput& c) { return out << c.name; }
+
+class DiffPatchRefuse : public DiffPatchCli, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(DiffPatchRefuse, WithExitTwoOneLineAndNothingWritten) {
+  const std::string diff = write("changes.diff", GetParam().diffText);
+  ASSERT_TRUE(sample::writeSampleFile(path("OTHER.FXG"), {.kind = container::SaveKind::Association}).ok());
+  std::vector<std::string> args;
+  for (const std::string& a : GetParam().args)
+    args.push_back(a == "{diff}" ? diff : a == "{save}" ? original_ : a == "{other}" ? path("OTHER.FXG") : a);
+  const std::string before = read(original_);
+  EXPECT_EQ(run(args), 2);
+  const std::string message = err_.str();
+  EXPECT_NE(message.find(GetParam().messagePart), std::string::npos) << message;
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+  EXPECT_TRUE(read(original_) == before);
+  EXPECT_FALSE(fs::exists(path("backup")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DiffPatchRefuse,
+    ::testing::Values(BadInput{"diff_of_two_kinds", {"diff", "{save}", "{other}"}, "", "different kinds"},
+                      BadInput{"diff_match_unknown", {"diff", "{save}", "{save}", "--match", "age"}, "", "--match"},
+                      BadInput{"diff_format_unknown", {"diff", "{save}", "{save}", "--format", "xml"}, "", "--format"},
+                      BadInput{"patch_unknown_table",
+                               {"patch", "{save}", "--diff", "{diff}"},
+                               "table,row_a,row_b,title,a,b\r\nno-such,1,1,身高,1,2\r\n",
+                               "no table \"no-such\""},
+                      BadInput{"patch_unknown_title",
+                               {"patch", "{save}", "--diff", "{diff}"},
+                               "table,row_a,row_b,title,a,b\r\nplayers,1,1,No such,1,2\r\n",
+                               "unknown column title"},
+                      BadInput{"patch_header_without_b",
+                               {"patch", "{save}", "--diff", "{diff}"},
+                               "table,row_a,row_b,title,a\r\n",
+                               "\"b\""},
+                      BadInput{"patch_broken_json",
+                               {"patch", "{save}", "--diff", "{diff}"},
+                               "{\"differences\": [{\"table\": \"players\", ",
+                               "expected a member name"},
+                      BadInput{"patch_json_number_for_text",
+                               {"patch", "{save}", "--diff", "{diff}"},
+                               "{\"differences\": [{\"table\": \"players\", \"row_a\": 1}]}",
+                               "difference 1"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "compare/record_match.h"
+#include "compare/save_diff.h"
+#include "container/table_directory.h"
+
+namespace compare {
+void PrintTo(const RowPair& p, std::ostream* os) { *os << "{" << p.rowA << "," << p.rowB << "}"; }
+}  // namespace compare
+
+namespace {
+
+using compare::Match;
+using compare::RowPair;
+
+const int kPlayers = container::pageOf(container::TableId::Players);
+
+// A player grid of "序号", 姓, 名, 出生年, 出生月, 出生日 and one value.
+views::Grid players(const std::vector<std::vector<std::string>>& rows) {
+  const std::vector<std::string> titles{"序号", "姓", "名", "出生年", "出生月", "出生日", "身高"};
+  views::Grid grid(0, static_cast<int>(rows.size()) + 1, static_cast<int>(titles.size()));
+  for (int c = 0; c < static_cast<int>(titles.size()); ++c) grid.setCell(0, c, titles[static_cast<std::size_t>(c)]);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t c = 0; c < rows[r].size(); ++c)
+      grid.setCell(static_cast<int>(r) + 1, static_cast<int>(c), rows[r][c]);
+  }
+  return grid;
+}
+
+struct PairCase {
+  const char* name;
+  std::vector<std::vector<std::string>> a, b;
+  Match match;
+  std::vector<RowPair> pairs;
+};
+
+class PairRows : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(PairRows, PairsTheSameRecords) {
+  const PairCase& c = GetParam();
+  EXPECT_EQ(compare::pairRows(kPlayers, players(c.a), players(c.b), c.match), c.pairs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PairRows,
+                         ::testing::Values(
+                             // By row, record numbers pair whatever the names; a missing number is one-sided.
+                             PairCase{"row_pairs_record_numbers",
+                                      {{"0", "Ames", "Al"}, {"1", "Boyd", "Bo"}, {"2", "Cole", "Cy"}},
+                                      {{"1", "Cole", "Cy"}, {"0", "Ames", "Al"}, {"3", "Dunn", "Di"}},
+                                      Match::Row,
+                                      {{1, 2}, {2, 1}, {3, 0}, {0, 3}}},
+                             // By name, reordered and renumbered records still pair.
+                             PairCase{"name_follows_reordered_players",
+                                      {{"0", "Ames", "Al"}, {"1", "Boyd", "Bo"}, {"2", "Cole", "Cy"}},
+                                      {{"0", "Cole", "Cy"}, {"1", "Ames", "Al"}, {"2", "Boyd", "Bo"}},
+                                      Match::Name,
+                                      {{1, 2}, {2, 3}, {3, 1}}},
+                             // A unique name pairs even when the birth date changed.
+                             PairCase{"unique_name_ignores_birth_date",
+                                      {{"0", "Ames", "Al", "1980", "1", "2"}},
+                                      {{"0", "Ames", "Al", "1981", "1", "2"}},
+                                      Match::Name,
+                                      {{1, 1}}},
+                             // Repeated names pair by birth date, whatever their order.
+                             PairCase{"repeated_name_pairs_by_birth_date",
+                                      {{"0", "Ames", "Al", "1980", "1", "2"}, {"1", "Ames", "Al", "1990", "3", "4"}},
+                                      {{"0", "Ames", "Al", "1990", "3", "4"}, {"1", "Ames", "Al", "1980", "1", "2"}},
+                                      Match::Name,
+                                      {{1, 2}, {2, 1}}},
+                             // A name repeated in A only: the record whose birth date differs is left alone.
+                             PairCase{"repeated_in_one_save_only",
+                                      {{"0", "Ames", "Al", "1980", "1", "2"}, {"1", "Ames", "Al", "1990", "3", "4"}},
+                                      {{"0", "Ames", "Al", "1990", "3", "4"}},
+                                      Match::Name,
+                                      {{1, 0}, {2, 1}}},
+                             // Names only in one save, among them two whose texts run together
+                             // alike ("A" + "mes|Al" and "A|mes" + "Al").
+                             PairCase{"names_only_on_one_side",
+                                      {{"0", "Ames", "Al"}, {"1", "A", "mes|Al"}, {"2", "A|mes", "Al"}},
+                                      {{"0", "Ames", "Alf"}, {"1", "A|mes", "Al"}},
+                                      Match::Name,
+                                      {{1, 0}, {2, 0}, {3, 2}, {0, 1}}}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(RowLocator, FindsByKeyTextAsTheDiffWritesIt) {
+  const views::Grid grid = players({{"0", "Ames", "Al", "1980", "1", "2"},
+                                    {"1", "Ames", "Al", "1990", "3", "4"},
+                                    {"2", "Bo|yd", "B\\o", "1970", "5", "6"},
+                                    {"3", "Cole", "Cy", "1970", "5", "6"},
+                                    {"4", "Cole", "Cy", "1970", "5", "6"}});
+  const compare::RowLocator locator(kPlayers, grid);
+  const compare::RecordKey key = compare::recordKeyOf(kPlayers);
+  // Every record whose key tells it apart is found from its own key text.
+  for (int row : {1, 2, 3}) EXPECT_EQ(locator.byKey(compare::keyText(grid, row, key)), row) << row;
+  // A unique name is found whatever birth date the key carries.
+  EXPECT_EQ(locator.byKey("Bo\\|yd|B\\\\o|2000|1|1"), 3);
+  // Twins that nothing tells apart, and names not there, find nothing.
+  EXPECT_EQ(locator.byKey(compare::keyText(grid, 4, key)), 0);
+  EXPECT_EQ(locator.byKey("Ames|Al|2000|1|1"), 0);
+  EXPECT_EQ(locator.byKey("Nobody|Here"), 0);
+  EXPECT_EQ(locator.byRecord("3"), 4);
+  EXPECT_EQ(locator.byRecord("9"), 0);
+}
+
+TEST(DiffPage, ListsDifferingCellsOfPairedRecordsAndOneSidedRecords) {
+  const views::Grid a =
+      players({{"0", "Ames", "Al", "1980", "1", "2", "200"}, {"1", "Boyd", "Bo", "1980", "1", "2", "190"}});
+  const views::Grid b =
+      players({{"0", "Boyd", "Bo", "1980", "1", "2", "191"}, {"1", "Cole", "Cy", "1980", "1", "2", "180"}});
+  const compare::PageDifference byName = compare::diffPage(kPlayers, a, b, Match::Name);
+  ASSERT_EQ(byName.rows.size(), 3u);
+  EXPECT_EQ(byName.rows[0].recordA, "0");
+  EXPECT_TRUE(byName.rows[0].onlyInA());
+  EXPECT_EQ(byName.rows[0].key, "Ames|Al|1980|1|2");
+  EXPECT_EQ(byName.rows[1].recordA, "1");
+  EXPECT_EQ(byName.rows[1].recordB, "0");
+  ASSERT_EQ(byName.rows[1].cells.size(), 1u);
+  EXPECT_EQ(byName.rows[1].cells[0].column, 6);
+  EXPECT_EQ(a.cell(0, byName.rows[1].cells[0].column), "身高");
+  EXPECT_EQ(byName.rows[1].cells[0].a, "190");
+  EXPECT_EQ(byName.rows[1].cells[0].b, "191");
+  EXPECT_TRUE(byName.rows[2].onlyInB());
+  EXPECT_EQ(byName.rows[2].recordB, "1");
+  // The same grid against itself has nothing to say.
+  EXPECT_TRUE(compare::diffPage(kPlayers, a, a, Match::Row).rows.empty());
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "../support/printers.h"
+#include "compare/save_check.h"
+#include "container/file_io.h"
+#include "container/string_pool.h"
+#include "sample/sample_save.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using compare::Problem;
+using container::TableId;
+
+fs::path scratchFile(const std::string& name) {
+  return fs::temp_directory_path() /
+         ("corvane-check-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
+}
+
+// Opens bytes as a save of their kind.
+void openBytes(const container::Bytes& bytes, const fs::path& path, workbook::Workbook& book) {
+  ASSERT_TRUE(container::writeFileAtomically(path.string(), bytes).ok());
+  ASSERT_TRUE(book.open(path.string(), container::OpenAccess::ReadOnly).ok());
+  fs::remove(path);
+}
+
+// Where things lie in an opened save, for planting faults into its bytes.
+struct Layout {
+  const workbook::Workbook& book;
+  std::size_t record(TableId id, std::size_t index) const {
+    const container::TableRegion& r = book.tables().region(id);
+    return r.start + index * r.recordSize;
+  }
+  std::size_t field(TableId id, std::size_t index, std::string_view title) const {
+    for (const tables::Column& c : book.tableOf(container::pageOf(id))->columns) {
+      if (c.title == title) return record(id, index) + c.field.offset;
+    }
+    ADD_FAILURE() << "no column " << title;
+    return 0;
+  }
+  // A self-relative pointer at `position` aiming at `target`.
+  static void aim(container::Bytes& bytes, std::size_t position, std::size_t target) {
+    container::writeLeUint(
+        bytes, position, 4,
+        static_cast<std::uint32_t>(container::encodePointer(position, static_cast<std::int64_t>(target))));
+  }
+};
+
+struct PlantedFault {
+  const char* name;
+  std::function<void(const Layout&, container::Bytes&)> plant;
+  Problem problem;
+  TableId table;  // nothing for a finding of the whole file (Legends never is)
+  std::string record, title;
+};
+
+class CheckFindsPlantedFault : public ::testing::TestWithParam<PlantedFault> {};
+
+TEST_P(CheckFindsPlantedFault, AtItsCellAndNothingElse) {
+  const PlantedFault& fault = GetParam();
+  sample::SampleOptions options;
+  options.scale = sample::Scale::Small;
+  container::Bytes bytes = sample::writeSample(options);
+  const fs::path path = scratchFile(std::string(fault.name) + ".ROS");
+  workbook::Workbook clean;
+  openBytes(bytes, path, clean);
+  ASSERT_TRUE(compare::checkSave(clean).clean());
+  fault.plant(Layout{clean}, bytes);
+
+  workbook::Workbook planted;
+  openBytes(bytes, path, planted);
+  const compare::CheckReport report = compare::checkSave(planted);
+  std::string said;
+  for (const compare::Finding& f : report.findings) said += f.record + " " + f.title + ": " + f.message + "\n";
+  ASSERT_EQ(report.findings.size(), 1u) << said;
+  const compare::Finding& found = report.findings.front();
+  EXPECT_EQ(found.problem, fault.problem) << found.message;
+  if (fault.table == TableId::Legends) {
+    EXPECT_EQ(found.page, 0);
+    return;
+  }
+  EXPECT_EQ(found.page, container::pageOf(fault.table));
+  EXPECT_EQ(found.record, fault.record);
+  EXPECT_EQ(found.title, fault.title);
+  EXPECT_EQ(planted.grid(found.page).cell(found.row, found.column), found.value);
+  EXPECT_EQ(planted.grid(found.page).cell(0, found.column), fault.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckFindsPlantedFault,
+    ::testing::Values(PlantedFault{"team_past_the_last_team",
+                                   [](const Layout& at, container::Bytes& b) {
+                                     const container::TableRegion& teams = at.book.tables().region(TableId::Teams);
+                                     Layout::aim(b, at.field(TableId::Lineups, 0, "球队"),
+                                                 teams.start + teams.count * teams.recordSize);
+                                   },
+                                   Problem::ReferenceOutside, TableId::Lineups, "0", "球队"},
+                      PlantedFault{"player_of_category_2",
+                                   [](const Layout& at, container::Bytes& b) {
+                                     Layout::aim(b, at.field(TableId::Lineups, 1, "首发PG"),
+                                                 at.record(TableId::Players0, 1));
+                                   },
+                                   Problem::LaterCategory, TableId::Lineups, "1", "首发PG"},
+                      PlantedFault{"statistics_team_null",
+                                   [](const Layout& at, container::Bytes& b) {
+                                     container::writeLeUint(b, at.field(TableId::PlayerStats, 2, "球队1"), 4, 0);
+                                   },
+                                   Problem::ReferenceNull, TableId::PlayerStats, "2", "球队1"},
+                      // The cell shows -1 for an index past the statistics: only the stored value tells.
+                      PlantedFault{"statistics_index_past_the_table",
+                                   [](const Layout& at, container::Bytes& b) {
+                                     const std::size_t count = at.book.tables().region(TableId::PlayerStats).count;
+                                     container::writeLeUint(b, at.field(TableId::Players, 1, "赛季数据1"), 2,
+                                                            count + 3);
+                                   },
+                                   Problem::ReferenceOutside, TableId::Players, "1", "赛季数据1"},
+                      PlantedFault{"text_pointer_into_a_table",
+                                   [](const Layout& at, container::Bytes& b) {
+                                     Layout::aim(b, at.field(TableId::Colleges, 1, "名称"),
+                                                 at.record(TableId::Teams, 0));
+                                   },
+                                   Problem::TextOutside, TableId::Colleges, "1", "名称"},
+                      PlantedFault{"unplayable_free_throw",
+                                   [](const Layout& at, container::Bytes& b) {
+                                     // Eight bits from bit 4 of the word at byte 212.
+                                     const std::size_t word = at.field(TableId::Players, 2, "姿.投篮.罚球");
+                                     const std::uint32_t old = container::readWord(b, word);
+                                     container::writeLeUint(b, word, 4, (old & ~(0xFFu << 4)) | (56u << 4));
+                                   },
+                                   Problem::Refused, TableId::Players, "2", "姿.投篮.罚球"},
+                      PlantedFault{"spill_area_without_free_space",
+                                   [](const Layout& at, container::Bytes& b) {
+                                     const container::StringPool& pool = at.book.tables().pool();
+                                     const auto free = container::freeSpaceStart(pool.spillBytes());
+                                     ASSERT_TRUE(free.has_value());
+                                     for (std::size_t i = *free; i < pool.spillSize(); ++i)
+                                       b[pool.spillStart() + i] = 'x';
+                                   },
+                                   Problem::SpillFull, TableId::Legends, "", ""}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+class CheckOfSample : public ::testing::TestWithParam<container::SaveKind> {};
+
+TEST_P(CheckOfSample, FindsNothingAndReportsTheFileState) {
+  sample::SampleOptions options;
+  options.kind = GetParam();
+  options.checksum = true;
+  const container::Bytes bytes = sample::writeSample(options);
+  workbook::Workbook book;
+  openBytes(bytes, scratchFile("sample" + std::string(container::kindExtension(GetParam()))), book);
+  const compare::CheckReport report = compare::checkSave(book);
+  for (const compare::Finding& f : report.findings) ADD_FAILURE() << f.record << " " << f.title << ": " << f.message;
+  EXPECT_EQ(report.checksum, container::ChecksumOrder::Little);
+  EXPECT_GT(report.spillFreeBytes, 0u);
+  EXPECT_LE(report.spillFreeBytes, report.spillBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CheckOfSample,
+                         ::testing::Values(container::SaveKind::Roster, container::SaveKind::Association,
+                                           container::SaveKind::MyPlayer, container::SaveKind::Legend,
+                                           container::SaveKind::RegularSeason, container::SaveKind::Playoffs),
+                         [](const auto& param) { return std::string(container::kindName(param.param)); });
+
+}  // namespace
