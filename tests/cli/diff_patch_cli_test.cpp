@@ -2,6 +2,7 @@
 // and its edited copy carries the edit to another copy of the save.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,7 +21,7 @@ class DiffPatchCli : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() /
-              ("corvane-diff-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ("corvane-diff-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);

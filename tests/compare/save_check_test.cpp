@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -17,7 +18,7 @@ using container::TableId;
 
 fs::path scratchFile(const std::string& name) {
   return fs::temp_directory_path() /
-         ("corvane-check-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
+         ("corvane-check-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "-" + name);
 }
 
 // Opens bytes as a save of their kind.

@@ -3,6 +3,7 @@
 // to exactly those after it, without running the checks again.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -142,7 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
 class UndoDetails : public testing::Test {
  protected:
   void SetUp() override {
-    path_ = (fs::path(testing::TempDir()) / "undo_details.ROS").string();
+    // One file a test and a run: ctest runs these tests side by side.
+    path_ = (fs::path(testing::TempDir()) /
+             ("undo_details_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+              std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".ROS"))
+                .string();
     sample::SampleOptions options;
     options.scale = sample::Scale::Small;
     ASSERT_TRUE(sample::writeSampleFile(path_, options).ok());
