@@ -75,6 +75,11 @@ EditHistory::~EditHistory() {
 const EditHistory::Step* EditHistory::step(int index) const { return static_cast<const Step*>(stack_.command(index)); }
 
 void EditHistory::record(std::optional<workbook::EditBatch> batch) {
+  if (batch && !batch->notes.empty()) {
+    emit checksNoted(batch->page, batch->notes);
+    batch->notes = {};
+  }
+  if (batch) changedCells_.mark(book_.grid(batch->page), *batch);
   if (batch && !batch->empty()) {
     stack_.push(new Step(*this, std::make_shared<const workbook::EditBatch>(std::move(*batch))));
     forgetOldestSteps();
@@ -91,9 +96,12 @@ void EditHistory::restart() {
   if (modified) stack_.resetClean();
   rebuilding_ = false;
   book_.setModified(modified);
+  changedCells_.clear();
+  emit stateChanged();
 }
 
 void EditHistory::markSaved() {
+  changedCells_.clear();
   stack_.setClean();
   syncModified();
 }
@@ -108,6 +116,7 @@ void EditHistory::apply(const workbook::EditBatch& batch, bool forward) {
   } else {
     book_.undo(batch);
   }
+  changedCells_.mark(book_.grid(batch.page), batch);
   emit stepApplied(batch.page);
 }
 
@@ -118,6 +127,7 @@ void EditHistory::syncModified() {
   bool changed = clean < 0;
   for (int i = std::min(clean, index); !changed && i < std::max(clean, index); ++i) changed = !step(i)->movesRowsOnly();
   book_.setModified(changed);
+  emit stateChanged();
 }
 
 // QUndoStack forgets its oldest steps only by count. Past the byte budget

@@ -18,7 +18,9 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "shell/changed_cells.h"
 #include "workbook/workbook.h"
 
 namespace shell {
@@ -48,10 +50,16 @@ class EditHistory : public QObject {
   void markSaved();
   // The bytes the steps hold.
   std::size_t heldBytes() const { return heldBytes_; }
+  // The cells changed since the file was opened or last saved.
+  const ChangedCells& changedCells() const { return changedCells_; }
 
  signals:
   // An undo or redo changed this page; its grid's cursor is on the cells.
   void stepApplied(int page);
+  // A change had texts its checks did not keep as typed.
+  void checksNoted(int page, const std::vector<workbook::CheckNote>& notes);
+  // The modified flag or the changed cells may have changed.
+  void stateChanged();
 
  private:
   class Step;
@@ -69,6 +77,7 @@ class EditHistory : public QObject {
   // Set while the stack is rebuilt: the steps then move without touching
   // the workbook.
   bool rebuilding_ = false;
+  ChangedCells changedCells_;
 };
 
 // The bytes a batch holds in memory, texts included.

@@ -1,10 +1,14 @@
 #include "shell/grid_model.h"
 
+#include <QColor>
 #include <algorithm>
 
 namespace shell {
 
 namespace {
+
+// A pale yellow that marks the changed cells without hiding their text.
+constexpr QRgb kChangedCellTint = 0xFFFFF2B3;
 
 QString toQString(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -28,6 +32,11 @@ GridModel::GridModel(EditHistory& history, int page, QObject* parent)
     : QAbstractTableModel(parent), history_(history), book_(history.book()), page_(page) {
   shownRows_ = std::max(grid().rowCount() - 1, 0);
   shownColumns_ = std::max(grid().columnCount() - 1, 0);
+  // A save clears the tints: the cells on screen are drawn again.
+  connect(&history_, &EditHistory::stateChanged, this, [this] {
+    if (shownRows_ > 0 && shownColumns_ > 0)
+      emit dataChanged(index(0, 0), index(shownRows_ - 1, shownColumns_ - 1), {Qt::BackgroundRole});
+  });
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownRows_; }
@@ -44,6 +53,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       return toQString(grid().cell(row, column));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(toQtAlignment(grid().alignment(column)));
+    case Qt::BackgroundRole:
+      if (history_.changedCells().contains(page_, grid(), row, column)) return QColor(kChangedCellTint);
+      return {};
     default:
       return {};
   }

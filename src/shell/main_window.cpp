@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "settings/directory_settings.h"
+#include "shell/check_reasons.h"
 #include "shell/grid_commands.h"
 #include "shell/grid_view.h"
 #include "shell/memory_trim.h"
@@ -24,6 +25,7 @@
 #include "shell/start_page.h"
 #include "shell/table_page.h"
 #include "shell/ui_text.h"
+#include "shell/window_status.h"
 #include "shell/window_texts.h"
 
 namespace shell {
@@ -132,6 +134,11 @@ void MainWindow::connectMenus() {
   connect(&history_.stack(), &QUndoStack::canUndoChanged, menus_->undo, &QAction::setEnabled);
   connect(&history_.stack(), &QUndoStack::canRedoChanged, menus_->redo, &QAction::setEnabled);
   connect(&history_, &EditHistory::stepApplied, this, &MainWindow::showStep);
+  status_ = new WindowStatus(this);
+  setStatusBar(status_);
+  status_->hide();
+  connect(&history_, &EditHistory::stateChanged, this, &MainWindow::showFileState);
+  connect(&history_, &EditHistory::checksNoted, this, &MainWindow::showCheckNotes);
   connect(menus_->startPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(0); });
   connect(menus_->tablesPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(1); });
 }
@@ -195,7 +202,7 @@ void MainWindow::showOpenFile() {
   menus_->enableFileCommands(open);
   // A file that may not be written is saved only under another name.
   menus_->save->setEnabled(open && !book_.readOnly());
-  showReadOnlyNote(open && book_.readOnly());
+  showFileState();
   showWindowTitle();
   if (open && testMode_ && loadTimeButton_) loadTimeButton_->setText(QString::number(book_.lastLoadMilliseconds()));
 }
@@ -253,17 +260,12 @@ bool MainWindow::saveFileAs() {
   return true;
 }
 
-void MainWindow::showReadOnlyNote(bool shown) {
-  if (shown && !readOnlyNote_) {
-    readOnlyNote_ = new QLabel(this);
-    setUiText(readOnlyNote_,
-              QT_TRANSLATE_NOOP("shell::Text",
-                                "此存档以只读方式打开：不能写入，“保存”已停用；可以修改，用“另存为”保存到别处。"));
-    readOnlyNote_->setObjectName(QStringLiteral("只读提示"));
-    statusBar()->addWidget(readOnlyNote_, 1);
-  }
-  // The status bar is there only for the note.
-  if (readOnlyNote_) statusBar()->setVisible(shown);
+const QLabel* MainWindow::readOnlyNote() const { return status_->readOnlyNote(); }
+
+void MainWindow::showFileState() { status_->showFileState(book_.fileOpen(), book_.readOnly(), book_.modified()); }
+
+void MainWindow::showCheckNotes(int page, const std::vector<workbook::CheckNote>& notes) {
+  status_->showCheckLines(checkLines(book_, page, notes));
 }
 
 void MainWindow::closeSave() {

@@ -23,6 +23,7 @@ namespace shell {
 class GridView;
 class SearchBar;
 class TablePage;
+class WindowStatus;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -44,7 +45,8 @@ class MainWindow : public QMainWindow {
   bool testMode() const { return testMode_; }
   QPushButton* loadTimeButton() const { return loadTimeButton_; }
   // The status-bar note of a file opened read-only; null until one was.
-  const QLabel* readOnlyNote() const { return readOnlyNote_; }
+  const QLabel* readOnlyNote() const;
+  WindowStatus* windowStatus() const { return status_; }
 
   // Opens a save as "打开" does after its dialog: unsaved edits are asked
   // about first, as at closing.
@@ -85,7 +87,8 @@ class MainWindow : public QMainWindow {
   // state, or a new history under the new name.
   bool saveFile();
   bool saveFileAs();
-  void showReadOnlyNote(bool shown);
+  void showFileState();
+  void showCheckNotes(int page, const std::vector<workbook::CheckNote>& notes);
 
   workbook::Workbook book_;
   // After the workbook: the history's steps point into it.
@@ -97,7 +100,7 @@ class MainWindow : public QMainWindow {
   SearchBar* search_ = nullptr;
   std::array<TablePage*, container::kPageCount> tablePages_{};
   QPushButton* loadTimeButton_ = nullptr;
-  QLabel* readOnlyNote_ = nullptr;
+  WindowStatus* status_ = nullptr;
   QTimer* trimTimer_ = nullptr;
   bool testMode_ = false;
   bool exiting_ = false;

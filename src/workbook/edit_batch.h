@@ -14,12 +14,22 @@ struct CellEdit {
   std::string before, after;
 };
 
+// A typed text a check did not keep as typed: put back, or normalised.
+struct CheckNote {
+  int row = 0, column = 0;
+  std::string typed;
+  views::CheckResult result = views::CheckResult::PutBack;
+};
+
 struct EditBatch {
   int page = 0;
   // In the order they were written; a cell written twice appears twice.
   std::vector<CellEdit> cells;
   // A sort: data row k + 1 received the row that stood at rowOrder[k] + 1.
   std::vector<int> rowOrder;
+  // The texts the checks did not keep as typed, to tell the user why; they
+  // play no part in undo and redo.
+  std::vector<CheckNote> notes;
   bool empty() const { return cells.empty() && rowOrder.empty(); }
 };
 

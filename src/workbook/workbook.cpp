@@ -217,6 +217,8 @@ EditOutcome Workbook::finishEdit(int page, int row, int column, const std::strin
   // The text before is the cell's own, not the one noted at beginEdit: a
   // put-back edit that ends with the same text changed nothing.
   static_cast<views::CheckOutcome&>(outcome) = checkFor(page)(g, row, column, text);
+  if (outcome.result != views::CheckResult::Accepted)
+    outcome.batch.notes.push_back({row, column, text, outcome.result});
   if (g.cell(row, column) != outcome.text) {
     outcome.batch.cells.push_back({row, column, g.cell(row, column), outcome.text});
     g.setCell(row, column, outcome.text);
@@ -243,6 +245,7 @@ views::CellCheck Workbook::recordingCheck(int page, EditBatch& batch) const {
   return [check = checkFor(page), &batch](const views::Grid& g, int row, int column, const std::string& text) {
     views::CheckOutcome outcome = check(g, row, column, text);
     if (g.cell(row, column) != outcome.text) batch.cells.push_back({row, column, g.cell(row, column), outcome.text});
+    if (outcome.result != views::CheckResult::Accepted) batch.notes.push_back({row, column, text, outcome.result});
     return outcome;
   };
 }

@@ -105,6 +105,8 @@ class Workbook {
   bool editable(int page) const;
   // The table a page shows (nothing outside 1..29).
   const tables::Table* tableOf(int page) const;
+  // What the checks know of the open file (its record counts).
+  const views::CheckContext& checkContext() const { return checkContext_; }
 
   // The edit protocol. beginEdit notes the text before the edit; finishEdit
   // runs the table check on the text typed into (row, column). The batch

@@ -13,23 +13,13 @@
 #include "sample/sample_save.h"
 #include "shell/edit_history.h"
 #include "shell_fixture.h"
+#include "support/grid_cells.h"
 
 namespace shell_test {
 namespace {
 
 constexpr int kPlayers = 1;
 constexpr int kColleges = 9;
-
-using Cells = std::vector<std::vector<std::string>>;
-
-Cells cellsOf(const views::Grid& grid) {
-  Cells cells(static_cast<std::size_t>(grid.rowCount()));
-  for (int row = 0; row < grid.rowCount(); ++row) {
-    for (int column = 0; column < grid.columnCount(); ++column)
-      cells[static_cast<std::size_t>(row)].push_back(grid.cell(row, column));
-  }
-  return cells;
-}
 
 // The bytes a save would write now.
 container::Bytes savedBytes(workbook::Workbook& book) {
@@ -80,12 +70,12 @@ class UndoTest : public ShellTest, public ::testing::WithParamInterface<UndoCase
 TEST_P(UndoTest, OneStepUndoneAndRedoneExactly) {
   const UndoCase& c = GetParam();
   workbook::Workbook& book = window_->book();
-  const Cells before = cellsOf(grid(kPlayers));
+  const test_support::GridCells before = test_support::gridCells(grid(kPlayers));
   const container::Bytes bytesBefore = savedBytes(book);
   EXPECT_FALSE(undo()->isEnabled());
 
   (this->*c.change)();
-  const Cells after = cellsOf(grid(kPlayers));
+  const test_support::GridCells after = test_support::gridCells(grid(kPlayers));
   const container::Bytes bytesAfter = savedBytes(book);
   ASSERT_NE(after, before) << "the change changed nothing";
   EXPECT_EQ(bytesAfter != bytesBefore, c.changesBytes);
@@ -96,7 +86,7 @@ TEST_P(UndoTest, OneStepUndoneAndRedoneExactly) {
   // Undone from another page: the window goes back to the changed one.
   window_->tablePages()->setCurrentIndex(kColleges - 1);
   undo()->trigger();
-  EXPECT_EQ(cellsOf(grid(kPlayers)), before);
+  EXPECT_EQ(test_support::gridCells(grid(kPlayers)), before);
   EXPECT_EQ(savedBytes(book), bytesBefore);
   EXPECT_FALSE(book.modified());
   EXPECT_FALSE(undo()->isEnabled());
@@ -104,7 +94,7 @@ TEST_P(UndoTest, OneStepUndoneAndRedoneExactly) {
 
   ASSERT_TRUE(redo()->isEnabled());
   redo()->trigger();
-  EXPECT_EQ(cellsOf(grid(kPlayers)), after);
+  EXPECT_EQ(test_support::gridCells(grid(kPlayers)), after);
   EXPECT_EQ(savedBytes(book), bytesAfter);
   EXPECT_EQ(book.modified(), c.changesBytes);
   EXPECT_FALSE(redo()->isEnabled());

@@ -640,5 +640,69 @@ Continue?</translation>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>超出范围 %1…%2</source>
+        <translation>out of range %1…%2</translation>
+    </message>
+    <message>
+        <source>数字单元格不能为空</source>
+        <translation>a number cell cannot be empty</translation>
+    </message>
+    <message>
+        <source>不是整数</source>
+        <translation>is not a whole number</translation>
+    </message>
+    <message>
+        <source>不符合此列的规则</source>
+        <translation>breaks this column&apos;s rule</translation>
+    </message>
+    <message>
+        <source>颜色须为 FF000000…FFFFFFFF 的八位十六进制数</source>
+        <translation>a colour is eight hexadecimal digits from FF000000 to FFFFFFFF</translation>
+    </message>
+    <message>
+        <source>须为大于 0 的数</source>
+        <translation>must be a number above 0</translation>
+    </message>
+    <message>
+        <source>不是数字</source>
+        <translation>is not a number</translation>
+    </message>
+    <message>
+        <source>超过 %1 字节（GBK）</source>
+        <translation>longer than %1 bytes (GBK)</translation>
+    </message>
+    <message>
+        <source>颜色写作八位大写十六进制数</source>
+        <translation>colours are written as eight upper-case hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>小数保留六位有效数字</source>
+        <translation>decimals keep six significant digits</translation>
+    </message>
+    <message>
+        <source>（空）</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>(%1,%2) %3: %4 %5，已恢复为 %6</source>
+        <translation>(%1,%2) %3: %4 %5, put back to %6</translation>
+    </message>
+    <message>
+        <source>(%1,%2) %3: %4 %5，已改为 %6</source>
+        <translation>(%1,%2) %3: %4 %5, changed to %6</translation>
+    </message>
+    <message>
+        <source>已修改</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>列出…</source>
+        <translation>List…</translation>
+    </message>
+    <message>
+        <source>%1 个单元格未按输入写入：已恢复或已改写</source>
+        <translation>%1 cells were not written as typed: put back or changed</translation>
+    </message>
 </context>
 </TS>
