@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
 # Installs what building and testing Corvane needs on Debian 12, only when
 # something is missing. Needs root (or sudo) the first time.
+#   scripts/install-deps.sh           the Linux build
+#   scripts/install-deps.sh windows   the Windows cross build and Wine
 set -euo pipefail
-packages=(build-essential cmake pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
-          qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev xvfb xauth fonts-noto-cjk)
+apt_options=()
+if [ "${1:-}" = windows ]; then
+  packages=(cmake googletest python3 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64)
+  # Wine's recommendations (fonts, sound, graphics drivers) are not needed
+  # to run console programs and would double the download.
+  apt_options=(--no-install-recommends)
+else
+  packages=(build-essential cmake pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+            qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev xvfb
+            xauth fonts-noto-cjk)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -12,5 +23,5 @@ if ((${#missing[@]})); then
   sudo_cmd=""
   [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
   $sudo_cmd apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y "${apt_options[@]}" "${missing[@]}"
 fi

@@ -30,7 +30,9 @@ class TempFolder {
     std::error_code ec;
     fs::remove_all(path_, ec);
   }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
+  // A path in the folder; "a/b" names b in the subfolder a, with the
+  // platform's own separators, as the program writes paths.
+  std::string file(const std::string& name) const { return (path_ / fs::path(name).make_preferred()).string(); }
   const fs::path& path() const { return path_; }
   // Names of everything in the folder, sorted.
   std::vector<std::string> listing() const {

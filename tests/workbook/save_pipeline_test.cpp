@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/resource.h>
+#endif
 
 #include <cctype>
 #include <csignal>
@@ -9,6 +11,7 @@
 #include "container/checksum.h"
 #include "container/file_io.h"
 #include "save_file_fixture.h"
+#include "support/scoped_environment.h"
 #include "workbook/workbook.h"
 
 namespace save_file_test {
@@ -126,16 +129,13 @@ TEST(SavePipeline, AnEmptyBackupFolderMeansTheDefaultFolder) {
   TempFolder folder;
   const std::string path = folder.file("Roster.RFG");
   writeAll(path, seasonSample(SaveKind::RegularSeason));
-  const char* previous = std::getenv("APPDATA");
-  const std::string kept = previous ? previous : "";
-  ::setenv("APPDATA", folder.file("appdata").c_str(), 1);
-  workbook::Workbook book;
-  ASSERT_TRUE(book.open(path));
-  const workbook::SaveResult saved = book.save(backupTo("", march5()));
-  if (previous)
-    ::setenv("APPDATA", kept.c_str(), 1);
-  else
-    ::unsetenv("APPDATA");
+  workbook::SaveResult saved;
+  {
+    const test_support::ScopedEnvironment appData("APPDATA", folder.file("appdata"));
+    workbook::Workbook book;
+    ASSERT_TRUE(book.open(path));
+    saved = book.save(backupTo("", march5()));
+  }
   ASSERT_TRUE(saved.ok()) << saved.status.message();
   const fs::path expected =
       fs::path(folder.file("appdata")) / "2K Sports" / "NBA 2K12" / "Saves" / "Backup" / "20120305093007.RFG";
@@ -158,6 +158,7 @@ TEST(SavePipeline, AFailedWriteLeavesTheOldFileAndKeepsTheModifiedFlag) {
   EXPECT_TRUE(book.modified());
   EXPECT_EQ(book.image().fullPath, path);
 
+#if !defined(_WIN32)  // Windows has no file size limit to set
   // The disk refuses the bytes half way (a file size limit makes the write
   // fail as a full disk would): the old file stays whole, no temporary
   // file is left beside it.
@@ -176,6 +177,7 @@ TEST(SavePipeline, AFailedWriteLeavesTheOldFileAndKeepsTheModifiedFlag) {
   EXPECT_TRUE(book.modified());
   EXPECT_EQ(readAll(path), original);
   EXPECT_EQ(folder.listing(), listing);
+#endif
 }
 
 TEST(SavePipeline, WriteFileAtomicallyReplacesAndKeepsNothingElse) {
