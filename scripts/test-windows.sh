@@ -10,10 +10,11 @@ root=$(pwd)
 scripts/install-deps.sh windows
 
 build=${1:-build-windows}
-save="Roster 1.ROS"
-table="players 1.csv"
-again="again 1.csv"
-backups="backup 1"
+# Chinese names with spaces, as the game's players name their files.
+save="名单 一.ROS"
+table="球员 表.csv"
+again="再 导出.csv"
+backups="备份 文件夹"
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

@@ -78,8 +78,9 @@ int applyAndSave(const char* command, const Arguments& parsed, workbook::Workboo
   const auto output = parsed.value("--output");
   // The file written to is locked as well, unless it is the one read.
   container::FileLock outputLock;
-  if (std::error_code ec; output && std::filesystem::exists(*output, ec) &&
-                          !std::filesystem::equivalent(*output, parsed.positional()[0], ec)) {
+  if (std::error_code ec; output && std::filesystem::exists(container::pathFromUtf8(*output), ec) &&
+                          !std::filesystem::equivalent(container::pathFromUtf8(*output),
+                                                       container::pathFromUtf8(parsed.positional()[0]), ec)) {
     if (container::Status s = outputLock.acquire(*output, env.lockWait); !s) {
       env.err << command << ": " << s.message() << "\n";
       return kBadInput;

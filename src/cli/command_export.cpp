@@ -8,6 +8,7 @@
 #include "cli/process.h"
 #include "cli/table_argument.h"
 #include "container/file_io.h"
+#include "container/native_file.h"
 #include "workbook/workbook.h"
 
 namespace cli {
@@ -23,7 +24,8 @@ int runExport(const std::vector<std::string>& args, Environment& env) {
   if (!table) return kBadInput;
   const std::string& file = parsed.positional()[0];
   const auto output = parsed.value("--output");
-  if (std::error_code ec; output && std::filesystem::equivalent(*output, file, ec)) {
+  if (std::error_code ec;
+      output && std::filesystem::equivalent(container::pathFromUtf8(*output), container::pathFromUtf8(file), ec)) {
     env.err << "export: --output \"" << *output << "\" is the save being read; choose another file\n";
     return kBadInput;
   }

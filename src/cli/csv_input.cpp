@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "container/native_file.h"
+
 namespace cli {
 
 namespace {
@@ -45,15 +47,16 @@ std::size_t utf8Length(std::string_view text, std::size_t i) {
 
 std::optional<std::string> readCsvInput(const std::string& path, std::string& out, const CsvInputLimits& limits) {
   namespace fs = std::filesystem;
+  const fs::path file = container::pathFromUtf8(path);
   std::error_code ec;
-  if (fs::is_directory(path, ec)) return "\"" + path + "\" is a folder, not a CSV file";
-  if (fs::is_regular_file(path, ec)) {
-    const auto size = fs::file_size(path, ec);
+  if (fs::is_directory(file, ec)) return "\"" + path + "\" is a folder, not a CSV file";
+  if (fs::is_regular_file(file, ec)) {
+    const auto size = fs::file_size(file, ec);
     if (!ec && size > limits.fileBytes) {
       return "\"" + path + "\" is larger than " + megabytes(limits.fileBytes) + "; that is no table of this game";
     }
   }
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(file, std::ios::binary);
   if (!in) return "cannot read \"" + path + "\"";
   // Read in pieces, so that a device or pipe without end is stopped at the
   // first bound it passes.

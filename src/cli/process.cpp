@@ -5,22 +5,12 @@
 #include <cstring>
 
 #include "container/file_io.h"
+#include "container/native_file.h"
 
 namespace cli {
 
-namespace {
-
-void stopAfterCleaning(int signalNumber) {
-  container::removeUnfinishedSaveFiles();
-  std::signal(signalNumber, SIG_DFL);
-  std::raise(signalNumber);
-}
-
-}  // namespace
-
 void setUpSignals() {
-  std::signal(SIGINT, stopAfterCleaning);
-  std::signal(SIGTERM, stopAfterCleaning);
+  container::callOnStop(container::removeUnfinishedSaveFiles);
 #if !defined(_WIN32)
   std::signal(SIGPIPE, SIG_IGN);
 #endif

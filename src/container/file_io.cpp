@@ -11,13 +11,7 @@
 #include <filesystem>
 #include <random>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#if defined(_WIN32)
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include "container/native_file.h"
 
 namespace container {
 
@@ -44,23 +38,25 @@ bool injectedFailure(FileStep step) {
 
 // ---- The files an unfinished save has made, for a signal handler ----
 // Fixed slots of plain characters: a handler may read them and call
-// unlink, nothing more.
+// remove the file, nothing more.
 constexpr int kFree = 0, kFilling = 1, kLive = 2;
+constexpr std::size_t kPathCapacity = 4096;
 struct UnfinishedFile {
   std::atomic<int> state{kFree};
-  char path[4096] = {};
+  fs::path::value_type path[kPathCapacity] = {};  // as the system takes it
 };
 std::array<UnfinishedFile, 8> unfinishedFiles;
 static_assert(std::atomic<int>::is_always_lock_free);
 
 // Notes a file to remove should the process be stopped; -1 when no slot is
 // free (the file is then only removed by the ordinary failure paths).
-int noteUnfinished(const std::string& path) {
-  if (path.size() >= sizeof(UnfinishedFile::path)) return -1;
+int noteUnfinished(const fs::path& file) {
+  const fs::path::string_type& path = file.native();
+  if (path.size() >= kPathCapacity) return -1;
   for (std::size_t i = 0; i < unfinishedFiles.size(); ++i) {
     int expected = kFree;
     if (unfinishedFiles[i].state.compare_exchange_strong(expected, kFilling)) {
-      std::memcpy(unfinishedFiles[i].path, path.c_str(), path.size() + 1);
+      std::copy_n(path.c_str(), path.size() + 1, unfinishedFiles[i].path);
       unfinishedFiles[i].state.store(kLive);
       return static_cast<int>(i);
     }
@@ -72,56 +68,6 @@ void forgetUnfinished(int& slot) {
   if (slot >= 0) unfinishedFiles[static_cast<std::size_t>(slot)].state.store(kFree);
   slot = -1;
 }
-
-// ---- System calls, in one place for each platform ----
-#if defined(_WIN32)
-int openExclusive(const std::string& path, bool) {
-  return ::_open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-}
-bool flushDescriptor(int descriptor) { return ::_commit(descriptor) == 0; }
-bool closeDescriptor(int descriptor) { return ::_close(descriptor) == 0; }
-long writeSome(int descriptor, const std::uint8_t* data, std::size_t size) {
-  return ::_write(descriptor, data, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
-}
-void removePath(const char* path) noexcept { ::_unlink(path); }
-// Windows keeps no owner or mode bits that a copy would lose here; the
-// read-only attribute follows the old file.
-void takeOwnerAndMode(int, const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  if (fs::exists(from, ec)) fs::permissions(to, fs::status(from, ec).permissions(), ec);
-}
-void flushFolder(const fs::path&) {}
-#else
-// Private until it takes the mode of the file it replaces.
-int openExclusive(const std::string& path, bool privateMode) {
-  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, privateMode ? 0600 : 0666);
-}
-bool flushDescriptor(int descriptor) { return ::fsync(descriptor) == 0; }
-bool closeDescriptor(int descriptor) { return ::close(descriptor) == 0; }
-long writeSome(int descriptor, const std::uint8_t* data, std::size_t size) {
-  return static_cast<long>(::write(descriptor, data, std::min<std::size_t>(size, 1u << 30)));
-}
-void removePath(const char* path) noexcept { ::unlink(path); }
-// The new file takes the owner, group and permission bits of the file it
-// replaces. Changing the owner needs privileges; a user who may not keeps
-// at least the group where they belong to it, else the file is theirs.
-void takeOwnerAndMode(int descriptor, const fs::path& from, const fs::path&) {
-  struct stat old {};
-  if (::stat(from.c_str(), &old) != 0) return;
-  if (::fchown(descriptor, old.st_uid, old.st_gid) != 0) {
-    [[maybe_unused]] const int ignored = ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid);
-  }
-  // After the owner: changing it may clear the set-id bits.
-  ::fchmod(descriptor, old.st_mode & 07777);
-}
-// The rename itself reaches the disk only with its folder.
-void flushFolder(const fs::path& folder) {
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  ::fsync(descriptor);
-  ::close(descriptor);
-}
-#endif
 
 bool writeWhole(int descriptor, ByteSpan bytes) {
   const std::uint8_t* data = bytes.data();
@@ -146,19 +92,19 @@ class NewFile {
   // Creates path exclusively; false with errno set when that fails.
   bool create(const fs::path& path, FileStep step, bool privateMode = false) {
     if (injectedFailure(step)) return false;
-    descriptor_ = openExclusive(path.string(), privateMode);
+    descriptor_ = createExclusive(path, privateMode);
     if (descriptor_ < 0) return false;
     path_ = path;
-    slot_ = noteUnfinished(path.string());
+    slot_ = noteUnfinished(path);
     return true;
   }
   // Writes, flushes and closes; false with errno set on failure.
   bool fill(ByteSpan bytes, FileStep step, const fs::path* modelFile = nullptr) {
     bool ok = !injectedFailure(step) && writeWhole(descriptor_, bytes);
-    if (ok && modelFile) takeOwnerAndMode(descriptor_, *modelFile, path_);
-    ok = ok && flushDescriptor(descriptor_);
+    if (ok && modelFile) takeOwnerAndMode(descriptor_, *modelFile);
+    ok = ok && flushToDisk(descriptor_);
     const int error = errno;
-    const bool closed = closeDescriptor(descriptor_);
+    const bool closed = closeFile(descriptor_);
     descriptor_ = -1;
     if (ok && !closed) return false;
     errno = error;
@@ -173,7 +119,7 @@ class NewFile {
   // A stop from now on leaves the file; a failure still removes it.
   void keepOnStop() { forgetUnfinished(slot_); }
   void discard() {
-    if (descriptor_ >= 0) closeDescriptor(descriptor_);
+    if (descriptor_ >= 0) closeFile(descriptor_);
     descriptor_ = -1;
     forgetUnfinished(slot_);
     if (!path_.empty()) {
@@ -203,28 +149,29 @@ fs::path followLinks(fs::path path) {
 }
 
 Status createBackup(const BackupRequest& request, NewFile& file) {
-  const fs::path folder(request.folder.empty() ? defaultBackupFolder() : request.folder);
+  const fs::path folder = pathFromUtf8(request.folder.empty() ? defaultBackupFolder() : request.folder);
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (!fs::is_directory(folder, ec)) {
-    return Status::failure("Cannot create the backup folder \"" + folder.string() + "\". The save was not made.");
+    return Status::failure("Cannot create the backup folder \"" + utf8FromPath(folder) + "\". The save was not made.");
   }
   const std::string stamp = backupStamp(request.when);
   fs::path name;
   bool created = false;
   for (int n = 1; n <= 10000 && !created; ++n) {
-    name = folder / (stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + request.extension);
+    name = folder / pathFromUtf8(stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + request.extension);
     created = file.create(name, FileStep::CreateBackup);
     if (!created && errno != EEXIST) break;
   }
   if (!created) {
-    return Status::failure("Cannot write the backup \"" + name.string() + "\": " + systemReason() +
+    return Status::failure("Cannot write the backup \"" + utf8FromPath(name) + "\": " + systemReason() +
                            ". The save was not made.");
   }
   if (!file.fill(request.image, FileStep::WriteBackup)) {
     const std::string reason = systemReason();
     file.discard();
-    return Status::failure("Cannot write the backup \"" + name.string() + "\": " + reason + ". The save was not made.");
+    return Status::failure("Cannot write the backup \"" + utf8FromPath(name) + "\": " + reason +
+                           ". The save was not made.");
   }
   return {};
 }
@@ -235,15 +182,16 @@ void setFileStepHook(std::function<int(FileStep)> hook) { stepHook() = std::move
 
 void removeUnfinishedSaveFiles() noexcept {
   for (UnfinishedFile& file : unfinishedFiles) {
-    if (file.state.load() == kLive) removePath(file.path);
+    if (file.state.load() == kLive) removeFileNow(file.path);
   }
 }
 
 std::optional<FileStamp> fileStampOf(const std::string& path) {
   std::error_code ec;
-  const auto size = fs::file_size(path, ec);
+  const fs::path file = pathFromUtf8(path);
+  const auto size = fs::file_size(file, ec);
   if (ec) return std::nullopt;
-  const auto modified = fs::last_write_time(path, ec);
+  const auto modified = fs::last_write_time(file, ec);
   if (ec) return std::nullopt;
   return FileStamp{size, static_cast<std::int64_t>(modified.time_since_epoch().count())};
 }
@@ -257,19 +205,20 @@ bool refusedForWriting(int error) { return error == EACCES || error == EPERM || 
 }  // namespace
 
 Status readSaveFile(const std::string& path, Bytes& out, OpenAccess access, bool* writable) {
+  const fs::path native = pathFromUtf8(path);
   std::error_code ec;
-  if (fs::is_directory(path, ec)) return Status::failure("\"" + path + "\" is a folder, not a save file.");
+  if (fs::is_directory(native, ec)) return Status::failure("\"" + path + "\" is a folder, not a save file.");
   std::FILE* file = nullptr;
   bool granted = false;
   if (access == OpenAccess::WriteIfAllowed) {
-    file = injectedFailure(FileStep::OpenForWriting) ? nullptr : std::fopen(path.c_str(), "r+b");
+    file = injectedFailure(FileStep::OpenForWriting) ? nullptr : openFile(native, "r+b");
     granted = file != nullptr;
     if (!file && !refusedForWriting(errno)) {
       return Status::failure("Cannot open \"" + path + "\": " + systemReason() +
                              ". Check that the file exists and is not in use by the game.");
     }
   }
-  if (!file) file = std::fopen(path.c_str(), "rb");
+  if (!file) file = openFile(native, "rb");
   if (!file) {
     return Status::failure("Cannot open \"" + path + "\" for reading: " + systemReason() +
                            ". Check that the file exists and is not in use by the game.");
@@ -303,7 +252,7 @@ ReplaceResult replaceFile(const std::string& path, ByteSpan bytes, const BackupR
     result.backupPath.clear();
     return result;
   };
-  const fs::path target = followLinks(fs::path(path));
+  const fs::path target = followLinks(pathFromUtf8(path));
   std::error_code ec;
   if (fs::is_directory(target, ec)) {
     return fail(ReplaceStep::Write, Status::failure("Cannot write \"" + path + "\": it is a folder."));
@@ -317,8 +266,8 @@ ReplaceResult replaceFile(const std::string& path, ByteSpan bytes, const BackupR
   std::random_device entropy;
   bool created = false;
   for (int attempt = 0; attempt < 16 && !created; ++attempt) {
-    const fs::path name =
-        folder / (target.filename().string() + ".corvane-" + std::to_string(entropy() % 1000000) + ".tmp");
+    fs::path name = folder / target.filename();
+    name += ".corvane-" + std::to_string(entropy() % 1000000) + ".tmp";
     created = temporary.create(name, FileStep::CreateTemporary, replacing);
     if (!created && errno != EEXIST) break;
   }
@@ -335,7 +284,7 @@ ReplaceResult replaceFile(const std::string& path, ByteSpan bytes, const BackupR
   NewFile backupFile;
   if (backup) {
     if (Status s = createBackup(*backup, backupFile); !s) return fail(ReplaceStep::Backup, s);
-    result.backupPath = backupFile.path().string();
+    result.backupPath = utf8FromPath(backupFile.path());
   }
 
   // 3. The switch: one rename, so the target is either the old file or the
@@ -346,7 +295,13 @@ ReplaceResult replaceFile(const std::string& path, ByteSpan bytes, const BackupR
   if (injectedFailure(FileStep::Replace)) {
     ec = std::error_code(errno, std::generic_category());
   } else {
-    fs::rename(temporary.path(), target, ec);
+    ec = renameOver(temporary.path(), target);
+  }
+  if (ec && isFileInUse(ec)) {
+    return fail(ReplaceStep::Replace, Status::failure("Cannot replace \"" + path +
+                                                      "\": another program has it open. Close NBA 2K12, which holds "
+                                                      "its saves while it runs, and save again. The file was left as "
+                                                      "it was."));
   }
   if (ec) {
     return fail(ReplaceStep::Replace,
@@ -364,7 +319,7 @@ Status writeBackup(const std::string& folder, const std::string& extension, Byte
                    std::chrono::system_clock::time_point when, std::string* writtenPath) {
   NewFile file;
   if (Status s = createBackup({folder, extension, image, when}, file); !s) return s;
-  if (writtenPath) *writtenPath = file.path().string();
+  if (writtenPath) *writtenPath = utf8FromPath(file.path());
   file.keep();
   return {};
 }
@@ -385,16 +340,16 @@ std::string backupStamp(std::chrono::system_clock::time_point when) {
 
 std::string defaultBackupFolder() {
   fs::path base;
-  if (const char* appData = std::getenv("APPDATA"); appData && *appData) {
-    base = appData;
-  } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    base = xdg;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    base = fs::path(home) / ".local" / "share";
+  if (auto appData = environmentPath("APPDATA")) {
+    base = *appData;
+  } else if (auto xdg = environmentPath("XDG_DATA_HOME")) {
+    base = *xdg;
+  } else if (auto home = environmentPath("HOME")) {
+    base = *home / ".local" / "share";
   } else {
     base = fs::temp_directory_path();
   }
-  return (base / "2K Sports" / "NBA 2K12" / "Saves" / "Backup").string();
+  return utf8FromPath(base / "2K Sports" / "NBA 2K12" / "Saves" / "Backup");
 }
 
 }  // namespace container

@@ -1,8 +1,8 @@
 #pragma once
 // Every read and write of a save file on disk: whole-file reads, the save
 // that replaces a file without ever tearing it, and the backup copy taken
-// before each save. The system calls of the editor's file handling live
-// here and in file_lock, nowhere else.
+// before each save. Paths are UTF-8; the system calls behind them are in
+// native_file, nowhere else.
 #include <chrono>
 #include <cstdint>
 #include <functional>

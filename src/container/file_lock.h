@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "container/native_file.h"
 #include "container/status.h"
 
 namespace container {
@@ -27,11 +28,7 @@ class FileLock {
   bool held() const;
 
  private:
-#if defined(_WIN32)
-  void* handle_ = nullptr;
-#else
-  int descriptor_ = -1;
-#endif
+  NativeHandle handle_ = kNoHandle;
 };
 
 }  // namespace container

@@ -3,7 +3,9 @@
 // standard output checked, checksums kept in their byte order.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/wait.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +38,7 @@ std::string readFile(const fs::path& path) {
   return s.str();
 }
 
+#if !defined(_WIN32)  // the tests that start the program itself fork it
 // Runs the program with its output going to the files (or devices) given;
 // returns the raw wait status.
 int runProgram(const std::vector<std::string>& args, const std::string& out, const std::string& err,
@@ -57,6 +60,7 @@ int runProgram(const std::vector<std::string>& args, const std::string& out, con
   ::waitpid(child, &status, 0);
   return status;
 }
+#endif
 
 class SafeSaveCli : public ::testing::Test {
  protected:
@@ -161,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveFailure{"rename_failure", FileStep::Replace, EXDEV, false, "Cannot replace"}),
     [](const ::testing::TestParamInfo<SaveFailure>& failure) { return std::string(failure.param.name); });
 
+#if !defined(_WIN32)
 TEST_F(SafeSaveCli, ASaveStoppedBySigtermLeavesNoTemporaryFileAndNoBackup) {
   const std::string csv = writeCsv("序号,出生年\r\n0," + newYear(0) + "\r\n");
   const pid_t child = ::fork();
@@ -185,9 +190,11 @@ TEST_F(SafeSaveCli, ASaveStoppedBySigtermLeavesNoTemporaryFileAndNoBackup) {
   EXPECT_EQ(leftovers(), std::vector<std::string>{});
   EXPECT_TRUE(!fs::exists(folder_ / "backup") || fs::is_empty(folder_ / "backup"));
 }
+#endif
 
 // ---- One writer at a time ----
 
+#if !defined(_WIN32)
 TEST_F(SafeSaveCli, TwentyImportsAtOnceEachKeepTheirEdit) {
   constexpr int kImports = 20;
   writeSample(save_, container::ChecksumOrder::None, sample::Scale::Realistic);  // enough players for all
@@ -238,6 +245,7 @@ TEST_F(SafeSaveCli, TwentyImportsAtOnceEachKeepTheirEdit) {
   EXPECT_TRUE(WIFEXITED(verify) && WEXITSTATUS(verify) == 0);
   EXPECT_EQ(readFile(folder_ / "verify.out"), "identical\n");
 }
+#endif
 
 TEST_F(SafeSaveCli, AnImportThatCannotGetTheLockGivesUpWithExitTwo) {
   container::FileLock held;
@@ -324,6 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Output errors are errors; looking needs no write access ----
 
+#if !defined(_WIN32)
 TEST_F(SafeSaveCli, AFullDiskOrAClosedPipeOnStandardOutputExitsTwo) {
   for (const char* command : {"info", "verify", "export"}) {
     std::vector<std::string> args{command, save_};
@@ -355,6 +364,7 @@ TEST_F(SafeSaveCli, AFullDiskOrAClosedPipeOnStandardOutputExitsTwo) {
   ::waitpid(child, &piped, 0);
   EXPECT_TRUE(WIFEXITED(piped) && WEXITSTATUS(piped) == 2) << piped;
 }
+#endif
 
 TEST_F(SafeSaveCli, ExportRefusesToWriteOverTheSaveItReads) {
   EXPECT_EQ(run({"export", save_, "--table", "players", "--output", save_}), 2);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <set>
 #include <thread>
@@ -15,6 +17,7 @@ namespace {
 using container::Bytes;
 using container::SaveKind;
 
+#if !defined(_WIN32)  // links, modes and owners are POSIX things
 TEST(SafeSave, ALinkStaysALinkAndTheFileKeepsItsModeAndOwner) {
   TempFolder folder;
   fs::create_directories(folder.file("real"));
@@ -48,6 +51,7 @@ TEST(SafeSave, ALinkStaysALinkAndTheFileKeepsItsModeAndOwner) {
   EXPECT_EQ(after.st_gid, before.st_gid);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.file("real")), fs::directory_iterator()), 1);
 }
+#endif
 
 TEST(SafeSave, ALowerCaseSaveOpensAndItsBackupKeepsTheExtensionAsWritten) {
   TempFolder folder;
