@@ -10,11 +10,6 @@ root=$(pwd)
 scripts/install-deps.sh windows
 
 build=${1:-build-windows}
-# Chinese names with spaces, as the game's players name their files.
-save="名单 一.ROS"
-table="球员 表.csv"
-again="再 导出.csv"
-backups="备份 文件夹"
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -33,45 +28,19 @@ trap '"$wineserver" -k 2>/dev/null || true' EXIT
 echo "== core tests under Wine"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
-echo "== corvane-cli under Wine: a save named \"$save\""
+echo "== corvane-cli under Wine"
 cli="$root/$build/src/cli/corvane-cli.exe"
 work="$root/$build/round-trip"
-rm -rf "$work" && mkdir -p "$work/$backups"
-cd "$work"
-run() {
-  echo "\$ corvane-cli $*"
-  "$wine" "$cli" "$@"
-}
-fail() {
-  echo "round trip under Wine failed: $*" >&2
-  exit 1
-}
-run sample --kind ROS --output "$save" --seed 7
-if [ -x "$root/build/src/cli/corvane-cli" ]; then
-  "$root/build/src/cli/corvane-cli" sample --kind ROS --output linux.ROS --seed 7
-  cmp "$save" linux.ROS || fail "the sample differs from the one the Linux build writes"
-  echo "the sample is byte-identical to the one the Linux build writes"
-fi
-run verify "$save"
-run export "$save" --table players --output "$table"
-# One changed cell: the first player's given name becomes a Chinese one.
-python3 - "$table" <<'PY'
-import csv, sys
-with open(sys.argv[1], encoding="utf-8-sig", newline="") as f:
-    rows = list(csv.reader(f))
-rows[1][rows[0].index("名")] = "晨"
-with open(sys.argv[1], "w", encoding="utf-8-sig", newline="") as f:
-    csv.writer(f, lineterminator="\r\n").writerows(rows)
-PY
+backups="$work/备份 文件夹"
+rm -rf "$work" && mkdir -p "$backups"
 # No --backup-dir: the folder comes from the "Backup" value that the desktop
 # program keeps in the registry.
-"$wine" reg add 'HKCU\Software\2K Sports\NBA 2K12' /v Backup /d "$("$wine" winepath -w "$work/$backups")" /f
-run import "$save" --table players --input "$table"
-run verify "$save"
-run export "$save" --table players --output "$again"
-grep -q ",晨," "$again" || fail "the imported name is not in the save"
-echo "the imported name is in the save"
-written=("$backups"/*.ROS)
-[ -f "${written[0]}" ] || fail "no backup in \"$backups\""
-echo "backup written: ${written[0]}"
+"$wine" reg add 'HKCU\Software\2K Sports\NBA 2K12' /v Backup /d "$("$wine" winepath -w "$backups")" /f
+scripts/cli-round-trip.sh "$work" "$backups" "$wine" "$cli"
+if [ -x build/src/cli/corvane-cli ]; then
+  build/src/cli/corvane-cli sample --kind ROS --output "$work/linux.ROS" --seed 7
+  "$wine" "$cli" sample --kind ROS --output "$work/windows.ROS" --seed 7
+  cmp "$work/windows.ROS" "$work/linux.ROS"
+  echo "the sample is byte-identical to the one the Linux build writes"
+fi
 echo "== corvane-cli round trip under Wine: every step passed"

@@ -4,6 +4,7 @@
 
 #include "cli/csv_input.h"
 #include "cli/process.h"
+#include "container/native_file.h"
 
 namespace cli {
 

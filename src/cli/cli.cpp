@@ -13,6 +13,7 @@ constexpr const char* kUsage =
     "       corvane-cli patch TARGET --diff D [--match row|name] [--output OUT] [--backup-dir DIR | --no-backup] "
     "[--strict] [--dry-run]\n"
     "       corvane-cli check FILE [--json]\n"
+    "       corvane-cli --version\n"
     "       corvane-cli sample --kind KIND --output OUT [--seed N] "
     "[--scale small|realistic|full] [--checksum [little|big]]\n";
 }
@@ -23,6 +24,10 @@ int runCli(const std::vector<std::string>& args, Environment& env) {
     return kBadInput;
   }
   const std::string& command = args.front();
+  if (command == "--version" && args.size() == 1) {
+    env.out << "corvane-cli " << CORVANE_VERSION << "\n";
+    return kSuccess;
+  }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "info") return runInfo(rest, env);
   if (command == "verify") return runVerify(rest, env);

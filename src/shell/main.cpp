@@ -1,11 +1,19 @@
 // corvane: the desktop editor. `corvane [FILE]` opens FILE at start, so a
-// save can be opened from the file manager.
+// save can be opened from the file manager; `corvane --version` prints the
+// version.
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 
 #include "shell/main_window.h"
 #include "shell/translators.h"
 
 int main(int argc, char* argv[]) {
+  // Answered before any window system is needed.
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("corvane %s\n", CORVANE_VERSION);
+    return 0;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Corvane"));
   shell::applyLanguage(settings::storedInterfaceLanguage());
