@@ -10,7 +10,7 @@ install(TARGETS corvane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET corvane)
   install(TARGETS corvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-install(FILES ${PROJECT_SOURCE_DIR}/docs/user-guide.html DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/docs/user-guide.html DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/corvane)
 
 if(UNIX AND NOT APPLE AND TARGET corvane)
   install(FILES ${corvane_packaging}/linux/corvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

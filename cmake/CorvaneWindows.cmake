@@ -1,0 +1,55 @@
+# The Windows build of the programs: icon and version resources, the Qt
+# runtime beside corvane.exe (windeployqt at install time), and CPack's ZIP,
+# plus an NSIS installer when makensis is found.
+#
+#   cmake --preset windows-msvc            (see CMakePresets.json)
+#   cmake --build --preset windows-msvc
+#   cpack --preset windows-msvc            ZIP (and NSIS) in build/windows-msvc
+if(NOT WIN32)
+  return()
+endif()
+
+# corvane_windows_resources(TARGET DESCRIPTION ICON): a version resource, and
+# the application icon when ICON is true.
+function(corvane_windows_resources target description icon)
+  set(corvane_rc_name ${target})
+  set(corvane_rc_description "${description}")
+  set(corvane_rc_icon 0)
+  if(icon)
+    set(corvane_rc_icon 1)
+  endif()
+  # Forward slashes: the resource compiler reads backslashes as escapes.
+  set(corvane_rc_icon_file "${PROJECT_SOURCE_DIR}/packaging/icons/corvane.ico")
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/corvane.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+endfunction()
+
+enable_language(RC)
+corvane_windows_resources(corvane-cli "Corvane command line: NBA 2K12 save files" FALSE)
+if(TARGET corvane)
+  corvane_windows_resources(corvane "Corvane: NBA 2K12 save editor" TRUE)
+  # A window program: no console opens beside it.
+  set_target_properties(corvane PROPERTIES WIN32_EXECUTABLE ON)
+
+  # windeployqt copies the Qt libraries, plugins and Qt's own translations
+  # (English and Chinese, which the program loads) beside corvane.exe, and the
+  # compiler's runtime.
+  find_program(CORVANE_WINDEPLOYQT windeployqt HINTS "${QT6_INSTALL_PREFIX}/bin" "$ENV{QTDIR}/bin" REQUIRED)
+  install(CODE "
+    execute_process(COMMAND \"${CORVANE_WINDEPLOYQT}\" --release --no-system-d3d-compiler --no-opengl-sw
+                            --translations en,zh_CN --dir \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\"
+                            \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/corvane.exe\"
+                    COMMAND_ERROR_IS_FATAL ANY)")
+endif()
+
+set(CPACK_GENERATOR ZIP)
+find_program(CORVANE_MAKENSIS makensis)
+if(CORVANE_MAKENSIS)
+  list(APPEND CPACK_GENERATOR NSIS)
+endif()
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/packaging/icons/corvane.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/packaging/icons/corvane.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME ${CMAKE_INSTALL_BINDIR}/corvane.exe)
+set(CPACK_NSIS_DISPLAY_NAME Corvane)
+set(CPACK_NSIS_PACKAGE_NAME Corvane)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
