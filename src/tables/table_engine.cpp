@@ -214,6 +214,11 @@ ColumnBounds boundsOf(const Table& table, int column, const views::CheckContext&
   ColumnBounds bounds{c.minimum, c.maximum};
   if (c.limit != RecordLimit::Fixed)
     bounds.maximum = (c.limit == RecordLimit::Teams ? context.teamCount : context.playerCount) - 1;
+  // A value above the clamp would be stored as typed, shown as the clamp
+  // once the file is reopened and written as the clamp by the next save:
+  // an edit that does not survive. The check takes no more than is shown.
+  if (c.kind == FieldKind::Integer && c.field.clamp != 0 && !c.decode && !c.inverted)
+    bounds.maximum = std::min(bounds.maximum, c.field.clamp + c.bias);
   return bounds;
 }
 

@@ -44,7 +44,8 @@ void encodeRecord(const Table& table, const RowCells& cells, std::span<std::uint
 views::CheckOutcome checkCell(const Table& table, const views::CheckContext& context, const views::Grid& grid, int row,
                               int column, const std::string& text);
 
-// Bounds of column 1.. as the check applies them in the open file.
+// Bounds of column 1.. as the check applies them in the open file; never
+// above the largest value the column shows.
 struct ColumnBounds {
   std::int64_t minimum = 0, maximum = 0;
 };

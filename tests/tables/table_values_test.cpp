@@ -87,7 +87,8 @@ bool storedInTheRecord(const Column& c) {
 
 // Typed values at the bounds (and between them) pass the check unchanged,
 // and a record holding only that value shows it again: a bound wider than
-// the field, a sign or a bias on one side only, shows up here.
+// the field or above its clamp, a sign or a bias on one side only, shows up
+// here.
 TEST_P(EveryColumn, ValuesAcceptedAtTheBoundsAreStoredAndShownAsTyped) {
   const Table& table = GetParam();
   const views::CheckContext context{.teamCount = 30, .playerCount = 500};
@@ -110,10 +111,16 @@ TEST_P(EveryColumn, ValuesAcceptedAtTheBoundsAreStoredAndShownAsTyped) {
       container::Bytes record(recordSize(), 0);
       const std::uint32_t share = encodeField(c, typed, kRecordPosition, refs);
       container::writeLeUint(record, 4 * wordIndex(c.field), 4, share);
-      // A few player columns take edits above the largest value the file
-      // shows (their clamp): such a value is stored, and shown clamped.
-      const bool clamped = c.kind == FieldKind::Integer && c.field.clamp != 0 && value > c.field.clamp;
-      EXPECT_EQ(decodeField(c, record, kRecordPosition, refs), clamped ? std::to_string(c.field.clamp) : typed);
+      EXPECT_EQ(decodeField(c, record, kRecordPosition, refs), typed);
+    }
+    // The check applies the bounds reported here: one above is put back
+    // (a typed 7 for a skin tone the file shows only up to 5, say).
+    if (c.cell == views::CellKind::Integer) {
+      views::Grid grid;
+      grid.textBeforeEdit = "before";
+      const views::CheckOutcome above = checkCell(table, context, grid, 1, column, std::to_string(bounds.maximum + 1));
+      EXPECT_EQ(above.result, views::CheckResult::PutBack) << c.title << " takes " << bounds.maximum + 1;
+      EXPECT_EQ(above.text, "before") << c.title;
     }
   }
 }
