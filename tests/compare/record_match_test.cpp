@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ struct PairCase {
   Match match;
   std::vector<RowPair> pairs;
 };
+
+void PrintTo(const PairCase& c, std::ostream* out) { *out << c.name; }
 
 class PairRows : public ::testing::TestWithParam<PairCase> {};
 

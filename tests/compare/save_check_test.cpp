@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <chrono>
 #include <filesystem>
@@ -57,6 +58,8 @@ struct PlantedFault {
   TableId table;  // nothing for a finding of the whole file (Legends never is)
   std::string record, title;
 };
+
+void PrintTo(const PlantedFault& c, std::ostream* out) { *out << c.name; }
 
 class CheckFindsPlantedFault : public ::testing::TestWithParam<PlantedFault> {};
 
