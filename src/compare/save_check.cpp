@@ -73,7 +73,7 @@ class Checker {
     const std::string& text = book_.grid(page).cell(row, column);
     switch (c.kind) {
       case FieldKind::Reference:
-        if (checkReference(page, row, column, c)) return;
+        if (checkReference(page, row, column, c) || checkAlignment(page, row, column, c, recordStart)) return;
         break;
       case FieldKind::StatIndex:
         if (checkStatIndex(page, row, column, c, recordStart)) return;
@@ -121,6 +121,22 @@ class Checker {
     }
     add(page, row, column, Problem::ReferenceOutside,
         "outside the " + std::to_string(target.count) + " records of " + tabOf(c.target));
+    return true;
+  }
+
+  // A pointer into a record rather than at its start shows the record it
+  // lands in, and a save turns it into a pointer at that record's start.
+  bool checkAlignment(int page, int row, int column, const tables::Column& c, std::size_t recordStart) {
+    const std::size_t position = recordStart + c.field.offset;
+    const auto stored = static_cast<std::int32_t>(container::readWord(book_.image().bytes, position));
+    const container::TableRegion& target = book_.tables().region(c.target);
+    const std::int64_t at = container::pointerTarget(position, stored);
+    const auto start = static_cast<std::int64_t>(target.start);
+    if (stored == 0 || at < start || target.recordSize == 0) return false;
+    const std::int64_t into = (at - start) % static_cast<std::int64_t>(target.recordSize);
+    if (into == 0) return false;
+    add(page, row, column, Problem::ReferenceOutside,
+        "aims at byte " + std::to_string(into) + " inside a record of " + tabOf(c.target) + ", not at its start");
     return true;
   }
 

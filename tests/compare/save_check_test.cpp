@@ -95,55 +95,57 @@ TEST_P(CheckFindsPlantedFault, AtItsCellAndNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckFindsPlantedFault,
-    ::testing::Values(PlantedFault{"team_past_the_last_team",
-                                   [](const Layout& at, container::Bytes& b) {
-                                     const container::TableRegion& teams = at.book.tables().region(TableId::Teams);
-                                     Layout::aim(b, at.field(TableId::Lineups, 0, "球队"),
-                                                 teams.start + teams.count * teams.recordSize);
-                                   },
-                                   Problem::ReferenceOutside, TableId::Lineups, "0", "球队"},
-                      PlantedFault{"player_of_category_2",
-                                   [](const Layout& at, container::Bytes& b) {
-                                     Layout::aim(b, at.field(TableId::Lineups, 1, "首发PG"),
-                                                 at.record(TableId::Players0, 1));
-                                   },
-                                   Problem::LaterCategory, TableId::Lineups, "1", "首发PG"},
-                      PlantedFault{"statistics_team_null",
-                                   [](const Layout& at, container::Bytes& b) {
-                                     container::writeLeUint(b, at.field(TableId::PlayerStats, 2, "球队1"), 4, 0);
-                                   },
-                                   Problem::ReferenceNull, TableId::PlayerStats, "2", "球队1"},
-                      // The cell shows -1 for an index past the statistics: only the stored value tells.
-                      PlantedFault{"statistics_index_past_the_table",
-                                   [](const Layout& at, container::Bytes& b) {
-                                     const std::size_t count = at.book.tables().region(TableId::PlayerStats).count;
-                                     container::writeLeUint(b, at.field(TableId::Players, 1, "赛季数据1"), 2,
-                                                            count + 3);
-                                   },
-                                   Problem::ReferenceOutside, TableId::Players, "1", "赛季数据1"},
-                      PlantedFault{"text_pointer_into_a_table",
-                                   [](const Layout& at, container::Bytes& b) {
-                                     Layout::aim(b, at.field(TableId::Colleges, 1, "名称"),
-                                                 at.record(TableId::Teams, 0));
-                                   },
-                                   Problem::TextOutside, TableId::Colleges, "1", "名称"},
-                      PlantedFault{"unplayable_free_throw",
-                                   [](const Layout& at, container::Bytes& b) {
-                                     // Eight bits from bit 4 of the word at byte 212.
-                                     const std::size_t word = at.field(TableId::Players, 2, "姿.投篮.罚球");
-                                     const std::uint32_t old = container::readWord(b, word);
-                                     container::writeLeUint(b, word, 4, (old & ~(0xFFu << 4)) | (56u << 4));
-                                   },
-                                   Problem::Refused, TableId::Players, "2", "姿.投篮.罚球"},
-                      PlantedFault{"spill_area_without_free_space",
-                                   [](const Layout& at, container::Bytes& b) {
-                                     const container::StringPool& pool = at.book.tables().pool();
-                                     const auto free = container::freeSpaceStart(pool.spillBytes());
-                                     ASSERT_TRUE(free.has_value());
-                                     for (std::size_t i = *free; i < pool.spillSize(); ++i)
-                                       b[pool.spillStart() + i] = 'x';
-                                   },
-                                   Problem::SpillFull, TableId::Legends, "", ""}),
+    ::testing::Values(
+        PlantedFault{"team_past_the_last_team",
+                     [](const Layout& at, container::Bytes& b) {
+                       const container::TableRegion& teams = at.book.tables().region(TableId::Teams);
+                       Layout::aim(b, at.field(TableId::Lineups, 0, "球队"),
+                                   teams.start + teams.count * teams.recordSize);
+                     },
+                     Problem::ReferenceOutside, TableId::Lineups, "0", "球队"},
+        PlantedFault{"team_pointer_inside_a_record",
+                     [](const Layout& at, container::Bytes& b) {
+                       Layout::aim(b, at.field(TableId::Matchups, 1, "球队2"), at.record(TableId::Teams, 1) + 8);
+                     },
+                     Problem::ReferenceOutside, TableId::Matchups, "1", "球队2"},
+        PlantedFault{"player_of_category_2",
+                     [](const Layout& at, container::Bytes& b) {
+                       Layout::aim(b, at.field(TableId::Lineups, 1, "首发PG"), at.record(TableId::Players0, 1));
+                     },
+                     Problem::LaterCategory, TableId::Lineups, "1", "首发PG"},
+        PlantedFault{"statistics_team_null",
+                     [](const Layout& at, container::Bytes& b) {
+                       container::writeLeUint(b, at.field(TableId::PlayerStats, 2, "球队1"), 4, 0);
+                     },
+                     Problem::ReferenceNull, TableId::PlayerStats, "2", "球队1"},
+        // The cell shows -1 for an index past the statistics: only the stored value tells.
+        PlantedFault{"statistics_index_past_the_table",
+                     [](const Layout& at, container::Bytes& b) {
+                       const std::size_t count = at.book.tables().region(TableId::PlayerStats).count;
+                       container::writeLeUint(b, at.field(TableId::Players, 1, "赛季数据1"), 2, count + 3);
+                     },
+                     Problem::ReferenceOutside, TableId::Players, "1", "赛季数据1"},
+        PlantedFault{"text_pointer_into_a_table",
+                     [](const Layout& at, container::Bytes& b) {
+                       Layout::aim(b, at.field(TableId::Colleges, 1, "名称"), at.record(TableId::Teams, 0));
+                     },
+                     Problem::TextOutside, TableId::Colleges, "1", "名称"},
+        PlantedFault{"unplayable_free_throw",
+                     [](const Layout& at, container::Bytes& b) {
+                       // Eight bits from bit 4 of the word at byte 212.
+                       const std::size_t word = at.field(TableId::Players, 2, "姿.投篮.罚球");
+                       const std::uint32_t old = container::readWord(b, word);
+                       container::writeLeUint(b, word, 4, (old & ~(0xFFu << 4)) | (56u << 4));
+                     },
+                     Problem::Refused, TableId::Players, "2", "姿.投篮.罚球"},
+        PlantedFault{"spill_area_without_free_space",
+                     [](const Layout& at, container::Bytes& b) {
+                       const container::StringPool& pool = at.book.tables().pool();
+                       const auto free = container::freeSpaceStart(pool.spillBytes());
+                       ASSERT_TRUE(free.has_value());
+                       for (std::size_t i = *free; i < pool.spillSize(); ++i) b[pool.spillStart() + i] = 'x';
+                     },
+                     Problem::SpillFull, TableId::Legends, "", ""}),
     [](const auto& param) { return std::string(param.param.name); });
 
 class CheckOfSample : public ::testing::TestWithParam<container::SaveKind> {};
