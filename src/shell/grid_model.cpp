@@ -3,6 +3,8 @@
 #include <QColor>
 #include <algorithm>
 
+#include "shell/cell_tips.h"
+
 namespace shell {
 
 namespace {
@@ -56,6 +58,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
       if (history_.changedCells().contains(page_, grid(), row, column)) return QColor(kChangedCellTint);
       return {};
+    case Qt::ToolTipRole:
+      return cellTip(book_, page_, row, column);
     default:
       return {};
   }
@@ -66,6 +70,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
   const int row = horizontal ? 0 : section + 1;
   const int column = horizontal ? section + 1 : 0;
   if (role == Qt::DisplayRole) return toQString(grid().cell(row, column));
+  if (role == Qt::ToolTipRole && horizontal) return columnTip(book_, page_, column);
   if (role == Qt::TextAlignmentRole && !horizontal) return QVariant::fromValue(toQtAlignment(grid().alignment(0)));
   return {};
 }

@@ -4,10 +4,14 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <algorithm>
 
 #include "shell/grid_commands.h"
+#include "shell/header_clicks.h"
+#include "shell/ui_text.h"
 
 namespace shell {
 
@@ -31,17 +35,19 @@ GridView::GridView(workbook::Workbook& book, EditHistory& history, int page, QWi
   horizontalHeader()->setMinimumSectionSize(0);
   horizontalHeader()->setHighlightSections(false);
   verticalHeader()->setHighlightSections(false);
+  // Before this view's own filter, which then sees the presses first: the
+  // rows shown are noted before any click on a title.
+  auto* titleClicks = new HeaderClicks(horizontalHeader());
   viewport()->installEventFilter(this);
   horizontalHeader()->viewport()->installEventFilter(this);
   verticalHeader()->viewport()->installEventFilter(this);
 
   if (editablePage()) {
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int section) { sortByGridColumn(section + 1); });
+    connect(titleClicks, &HeaderClicks::clicked, this, [this](int section) { sortByGridColumn(section + 1); });
     connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int) { sortByGridColumn(0); });
     // The corner cell over the row numbers sorts by them, as a click on
     // any row number does.
-    if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (auto* corner = cornerButton()) {
       corner->disconnect(this);
       connect(corner, &QAbstractButton::clicked, this, [this] { sortByGridColumn(0); });
       if (page_ == 1) corner->setObjectName(QStringLiteral("球员1序号标签"));
@@ -52,6 +58,7 @@ GridView::GridView(workbook::Workbook& book, EditHistory& history, int page, QWi
       restoreScrollPosition();
     });
   }
+  if (QAbstractButton* corner = cornerButton()) corner->installEventFilter(this);
   connect(model_, &QAbstractItemModel::modelReset, this, &GridView::applyColumnWidths);
   applyColumnWidths();
 }
@@ -164,7 +171,36 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
   QTableView::mouseReleaseEvent(event);
 }
 
+QAbstractButton* GridView::cornerButton() const {
+  return findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void GridView::paintCorner(QAbstractButton* corner) const {
+  // The corner heads the record numbers below it, as a column title would.
+  QStyleOptionHeader option;
+  option.initFrom(corner);
+  if (corner->isDown()) option.state |= QStyle::State_Sunken;
+  option.rect = corner->rect();
+  option.position = QStyleOptionHeader::OnlyOneSection;
+  option.text = Text::tr("序号");
+  option.textAlignment = Qt::AlignCenter;
+  QPainter painter(corner);
+  corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+}
+
+void GridView::selectGridColumn(int column) {
+  if (column < 1 || column > model_->columnCount()) return;
+  const int row = std::max(currentIndex().row(), 0);
+  setCurrentIndex(model_->index(row, column - 1));
+  selectColumn(column - 1);
+  scrollTo(model_->index(row, column - 1));
+}
+
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && watched == cornerButton()) {
+    paintCorner(static_cast<QAbstractButton*>(watched));
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonPress && editablePage()) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton) keepScrollPosition();

@@ -7,6 +7,8 @@
 // seven get the row menu alone.
 #include <QTableView>
 
+class QAbstractButton;
+
 #include "shell/edit_history.h"
 #include "shell/grid_model.h"
 
@@ -28,6 +30,8 @@ class GridView : public QTableView {
   // Sorts by a grid column as a header click does (column 0: the corner
   // or the row-number column).
   void sortByGridColumn(int column);
+  // Makes a grid column the cursor's, selected whole and scrolled to.
+  void selectGridColumn(int column);
 
  signals:
   // The cursor moved to this grid cell (header row and column counted).
@@ -44,6 +48,8 @@ class GridView : public QTableView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QAbstractButton* cornerButton() const;
+  void paintCorner(QAbstractButton* corner) const;
   void keepScrollPosition();
   void restoreScrollPosition();
   void storeSelectionInGrid();

@@ -57,6 +57,8 @@ MainMenus::MainMenus(QMainWindow* window) {
   undo = addItem(edit, QT_TRANSLATE_NOOP("shell::Text", "撤销"), QKeySequence(Qt::CTRL | Qt::Key_Z));
   redo = addItem(edit, QT_TRANSLATE_NOOP("shell::Text", "重做"));
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  edit->addSeparator();
+  goToColumn = addItem(edit, QT_TRANSLATE_NOOP("shell::Text", "转到列…"), QKeySequence(Qt::CTRL | Qt::Key_G));
 
   settings = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "设置(&S)"));
   directorySettings = addItem(settings, QT_TRANSLATE_NOOP("shell::Text", "目录设置"));
@@ -94,6 +96,7 @@ void MainMenus::enableFileCommands(bool enabled) const {
   save->setEnabled(enabled);
   saveAs->setEnabled(enabled);
   close->setEnabled(enabled);
+  goToColumn->setEnabled(enabled);
 }
 
 }  // namespace shell

@@ -21,8 +21,9 @@ struct MainMenus {
   QAction* exit = nullptr;
 
   QMenu* edit = nullptr;
-  QAction* undo = nullptr;  // Ctrl+Z
-  QAction* redo = nullptr;  // Ctrl+Y, Ctrl+Shift+Z
+  QAction* undo = nullptr;        // Ctrl+Z
+  QAction* redo = nullptr;        // Ctrl+Y, Ctrl+Shift+Z
+  QAction* goToColumn = nullptr;  // Ctrl+G
 
   QMenu* settings = nullptr;
   QAction* directorySettings = nullptr;

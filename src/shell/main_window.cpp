@@ -16,11 +16,13 @@
 
 #include "settings/directory_settings.h"
 #include "shell/check_reasons.h"
+#include "shell/go_to_column.h"
 #include "shell/grid_commands.h"
 #include "shell/grid_view.h"
 #include "shell/memory_trim.h"
 #include "shell/message_boxes.h"
 #include "shell/page_catalog.h"
+#include "shell/page_notes.h"
 #include "shell/search_bar.h"
 #include "shell/start_page.h"
 #include "shell/table_page.h"
@@ -139,6 +141,7 @@ void MainWindow::connectMenus() {
   status_->hide();
   connect(&history_, &EditHistory::stateChanged, this, &MainWindow::showFileState);
   connect(&history_, &EditHistory::checksNoted, this, &MainWindow::showCheckNotes);
+  connect(menus_->goToColumn, &QAction::triggered, this, &MainWindow::goToColumn);
   connect(menus_->startPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(0); });
   connect(menus_->tablesPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(1); });
 }
@@ -204,6 +207,7 @@ void MainWindow::showOpenFile() {
   menus_->save->setEnabled(open && !book_.readOnly());
   showFileState();
   showWindowTitle();
+  showPageNotes();
   if (open && testMode_ && loadTimeButton_) loadTimeButton_->setText(QString::number(book_.lastLoadMilliseconds()));
 }
 
@@ -220,7 +224,12 @@ void MainWindow::retranslate() {
   retranslateTexts(this);
   for (int p = 1; p <= container::kPageCount; ++p) tables_->setTabText(p - 1, tabCaptionOf(p));
   showWindowTitle();
+  showPageNotes();
   onTablePageChanged();
+}
+
+void MainWindow::showPageNotes() {
+  for (TablePage* page : tablePages_) page->showNote(pageNote(book_, page->page()));
 }
 
 void MainWindow::saveSave() {
@@ -330,6 +339,33 @@ void MainWindow::showStep(int page) {
 void MainWindow::search(bool downward) {
   GridView* view = currentTableView();
   if (findRow(book_, view->page(), search_->request(downward))) view->showGridCursor();
+}
+
+void MainWindow::goToColumn() {
+  GridView* view = currentTableView();
+  const QAbstractItemModel* model = view->model();
+  QStringList titles;
+  for (int section = 0; section < model->columnCount(); ++section)
+    titles << model->headerData(section, Qt::Horizontal).toString();
+  // Pages of undecoded tables have no titles to go by.
+  if (!book_.fileOpen() || !book_.tableOf(view->page()) || !book_.tableOf(view->page())->decoded()) {
+    status_->showMessage(Text::tr("这一页没有列标题可供转到"), WindowStatus::kMessageMilliseconds);
+    return;
+  }
+  auto* dialog = new GoToColumnDialog(titles, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, [this, dialog, view, titles] {
+    const std::optional<int> column = dialog->chosenColumn();
+    if (!column) return;
+    if (view->isColumnHidden(*column - 1)) {
+      status_->showMessage(Text::tr("“%1”已被列筛选隐藏：勾选它所在的分组即可显示").arg(titles.at(*column - 1)),
+                           WindowStatus::kMessageMilliseconds);
+      return;
+    }
+    view->selectGridColumn(*column);
+    view->setFocus();
+  });
+  dialog->open();
 }
 
 }  // namespace shell

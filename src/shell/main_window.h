@@ -60,6 +60,8 @@ class MainWindow : public QMainWindow {
   void copyRows();
   void pasteRows();
   void search(bool downward);
+  // "转到列…": asks for a column of the current page and goes there.
+  void goToColumn();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -74,6 +76,7 @@ class MainWindow : public QMainWindow {
   void onWorkbookChanged(const workbook::CellChange& change);
   void showOpenFile();
   void showWindowTitle();
+  void showPageNotes();
   // Shows every text of the window and its tool windows in the language
   // just chosen.
   void retranslate();

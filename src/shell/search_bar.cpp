@@ -71,13 +71,23 @@ QComboBox* SearchBar::makeChooser(const QString& name) {
   chooser->setFixedWidth(128);
   chooser->setMaxVisibleItems(20);
   // Typing part of a column title chooses the first column whose title
-  // holds it; with no such column the choice stays.
+  // holds it; with no such column the choice stays. What was typed stays in
+  // the box while typing goes on (choosing writes the item's title there,
+  // and the next key would land after it), and the chosen title replaces it
+  // once the box is left.
   connect(chooser->lineEdit(), &QLineEdit::textEdited, chooser, [chooser](const QString& typed) {
     std::vector<std::string> items;
     items.reserve(static_cast<std::size_t>(chooser->count()));
     for (int item = 0; item < chooser->count(); ++item) items.push_back(chooser->itemText(item).toStdString());
-    if (const std::optional<int> item = views::chooserItemFor(items, typed.toStdString(), true))
-      chooser->setCurrentIndex(*item);
+    const std::optional<int> item = views::chooserItemFor(items, typed.toStdString(), true);
+    if (!item || *item == chooser->currentIndex()) return;
+    const int cursor = chooser->lineEdit()->cursorPosition();
+    chooser->setCurrentIndex(*item);
+    chooser->lineEdit()->setText(typed);
+    chooser->lineEdit()->setCursorPosition(cursor);
+  });
+  connect(chooser->lineEdit(), &QLineEdit::editingFinished, chooser, [chooser] {
+    if (chooser->currentIndex() >= 0) chooser->lineEdit()->setText(chooser->itemText(chooser->currentIndex()));
   });
   return chooser;
 }

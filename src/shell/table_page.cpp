@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,6 +22,12 @@ TablePage::TablePage(workbook::Workbook& book, EditHistory& history, int page, Q
     filter_ = new FilterBox(page, filterGroupsOf(page), this);
     layout->addWidget(filter_);
   }
+  note_ = new QLabel(this);
+  note_->setObjectName(QStringLiteral("说明"));
+  note_->setWordWrap(true);
+  note_->setContentsMargins(6, 4, 6, 4);
+  note_->hide();
+  layout->addWidget(note_);
   view_ = new GridView(book, history, page, this);
   view_->setObjectName(QString::fromUtf8(pageAt(page).gridName));
   layout->addWidget(view_, 1);
@@ -35,6 +42,11 @@ TablePage::TablePage(workbook::Workbook& book, EditHistory& history, int page, Q
       });
     }
   }
+}
+
+void TablePage::showNote(const QString& note) {
+  note_->setText(note);
+  note_->setVisible(!note.isEmpty());
 }
 
 QPushButton* TablePage::addFilterButton(const QString& name, const char* caption) {

@@ -5,6 +5,7 @@
 
 #include "workbook/workbook.h"
 
+class QLabel;
 class QPushButton;
 
 namespace shell {
@@ -24,11 +25,16 @@ class TablePage : public QWidget {
   // The box's extra button ("设置2" on the first player page), if any;
   // `caption` is a source text marked for translation.
   QPushButton* addFilterButton(const QString& name, const char* caption);
+  // The line above the grid of a page with nothing to edit; hidden when
+  // empty.
+  void showNote(const QString& note);
+  const QLabel* note() const { return note_; }
 
  private:
   workbook::Workbook& book_;
   int page_;
   FilterBox* filter_ = nullptr;
+  QLabel* note_ = nullptr;
   GridView* view_ = nullptr;
 };
 

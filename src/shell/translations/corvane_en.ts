@@ -704,5 +704,125 @@ Continue?</translation>
         <source>%1 个单元格未按输入写入：已恢复或已改写</source>
         <translation>%1 cells were not written as typed: put back or changed</translation>
     </message>
+    <message>
+        <source>整数</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>指向“%1”的序号</source>
+        <translation>Record number in “%1”</translation>
+    </message>
+    <message>
+        <source>小数（显示整数部分）</source>
+        <translation>Real (whole part shown)</translation>
+    </message>
+    <message>
+        <source>小数</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>评分（一位小数）</source>
+        <translation>Rating (one decimal)</translation>
+    </message>
+    <message>
+        <source>年份</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>颜色（ARGB）</source>
+        <translation>Colour (ARGB)</translation>
+    </message>
+    <message>
+        <source>标记（存于记录之外）</source>
+        <translation>Flag (kept outside the record)</translation>
+    </message>
+    <message>
+        <source>任意</source>
+        <translation>Anything</translation>
+    </message>
+    <message>
+        <source>不可修改</source>
+        <translation>Cannot be changed</translation>
+    </message>
+    <message>
+        <source>，−1 = 无</source>
+        <translation>, −1 = none</translation>
+    </message>
+    <message>
+        <source>任意文本</source>
+        <translation>Any text</translation>
+    </message>
+    <message>
+        <source>最多 %1 字节（GBK）</source>
+        <translation>Up to %1 bytes (GBK)</translation>
+    </message>
+    <message>
+        <source>大于 0 的数</source>
+        <translation>A number above 0</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>分组：%1</source>
+        <translation>Group: %1</translation>
+    </message>
+    <message>
+        <source>类型：%1</source>
+        <translation>Kind: %1</translation>
+    </message>
+    <message>
+        <source>允许：%1</source>
+        <translation>Allowed: %1</translation>
+    </message>
+    <message>
+        <source>−1 = 无</source>
+        <translation>−1 = none</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 条</source>
+        <translation>%1 record %2</translation>
+    </message>
+    <message>
+        <source>%1：文件中没有这条记录</source>
+        <translation>%1: no such record in the file</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>转到列</source>
+        <translation>Go to column</translation>
+    </message>
+    <message>
+        <source>列标题（可输入其中任意部分）：</source>
+        <translation>Column title (any part of it):</translation>
+    </message>
+    <message>
+        <source>转到列…</source>
+        <translation>Go to column…</translation>
+    </message>
+    <message>
+        <source>这一页没有列标题可供转到</source>
+        <translation>This page has no column titles to go to</translation>
+    </message>
+    <message>
+        <source>“%1”已被列筛选隐藏：勾选它所在的分组即可显示</source>
+        <translation>“%1” is hidden by the column filter: tick its group to show it</translation>
+    </message>
+    <message>
+        <source>这种文件不含可以显示的表：可以打开和另存为，内容原样保留。</source>
+        <translation>This kind of file holds no tables to show: it can be opened and saved under another name, and its contents are kept as they are.</translation>
+    </message>
+    <message>
+        <source>“%1”表只知道位置和记录数（%2 条，每条 %3 字节）：字段尚未解读，不能查看或修改，保存时原样保留。</source>
+        <translation>Of the “%1” table only its place and record count are known (%2 records of %3 bytes): its fields are not decoded, so they cannot be shown or changed, and a save keeps them as they are.</translation>
+    </message>
 </context>
 </TS>

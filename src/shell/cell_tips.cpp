@@ -1,0 +1,158 @@
+#include "shell/cell_tips.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "compare/record_match.h"
+#include "shell/filter_groups.h"
+#include "shell/page_catalog.h"
+#include "shell/ui_text.h"
+#include "tables/table_engine.h"
+
+namespace shell {
+
+namespace {
+
+using container::TableId;
+using tables::FieldKind;
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::optional<long long> wholeNumber(const std::string& text) {
+  long long value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+const tables::Column* columnOf(const workbook::Workbook& book, int page, int column) {
+  const tables::Table* table = book.tableOf(page);
+  if (!table || !table->decoded() || column < 1 || static_cast<std::size_t>(column) > table->columns.size())
+    return nullptr;
+  return &table->columns[static_cast<std::size_t>(column - 1)];
+}
+
+QString groupOf(int page, int column) {
+  for (const FilterGroup& group : filterGroupsOf(page)) {
+    if (column >= group.firstColumn && column < group.firstColumn + group.columnCount)
+      return Text::tr(group.text.toUtf8().constData());
+  }
+  return {};
+}
+
+QString kindOf(const tables::Column& column) {
+  switch (column.kind) {
+    case FieldKind::Integer:
+      return Text::tr("整数");
+    case FieldKind::Text:
+      return Text::tr("文本");
+    case FieldKind::Reference:
+      return Text::tr("指向“%1”的序号").arg(tabCaptionOf(container::pageOf(column.target)));
+    case FieldKind::StatIndex:
+      return Text::tr("指向“%1”的序号").arg(tabCaptionOf(container::pageOf(TableId::PlayerStats)));
+    case FieldKind::Real:
+      return column.truncated ? Text::tr("小数（显示整数部分）") : Text::tr("小数");
+    case FieldKind::Rating:
+      return Text::tr("评分（一位小数）");
+    case FieldKind::DraftYear:
+      return Text::tr("年份");
+    case FieldKind::Colour:
+      return Text::tr("颜色（ARGB）");
+    case FieldKind::Detached:
+      return Text::tr("标记（存于记录之外）");
+  }
+  return {};
+}
+
+QString allowedOf(const tables::Column& column, const tables::ColumnBounds& bounds) {
+  if (!column.checked) return Text::tr("任意");
+  if (column.limit == tables::RecordLimit::Fixed && column.minimum == column.maximum &&
+      column.cell != views::CellKind::Text)
+    return Text::tr("不可修改");
+  switch (column.cell) {
+    case views::CellKind::Integer:
+    case views::CellKind::BoundedReal: {
+      QString range = QStringLiteral("%1…%2").arg(bounds.minimum).arg(bounds.maximum);
+      if (column.kind == FieldKind::Reference && bounds.minimum < 0) range += Text::tr("，−1 = 无");
+      return range;
+    }
+    case views::CellKind::Text:
+      return bounds.maximum < 0 ? Text::tr("任意文本") : Text::tr("最多 %1 字节（GBK）").arg(bounds.maximum);
+    case views::CellKind::Colour:
+      return QStringLiteral("FF000000…FFFFFFFF");
+    case views::CellKind::PositiveReal:
+      return Text::tr("大于 0 的数");
+  }
+  return {};
+}
+
+// The grid row of a record number: rows stand in record order until the
+// page is sorted.
+int rowOfRecord(const views::Grid& grid, long long record) {
+  const std::string wanted = std::to_string(record);
+  const auto direct = static_cast<int>(record) + 1;
+  if (direct >= 1 && direct < grid.rowCount() && grid.cell(direct, 0) == wanted) return direct;
+  for (int row = 1; row < grid.rowCount(); ++row) {
+    if (grid.cell(row, 0) == wanted) return row;
+  }
+  return 0;
+}
+
+int columnTitled(const tables::Table& table, std::string_view title) {
+  for (std::size_t i = 0; i < table.columns.size(); ++i) {
+    if (table.columns[i].title == title) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+// What names a record of a page: the columns that pair records of two saves
+// (a person's family and given name, a college's name), else the first few
+// cells with their titles.
+QString describeRecord(const workbook::Workbook& book, int page, int row) {
+  const views::Grid& grid = book.grid(page);
+  const tables::Table& table = *book.tableOf(page);
+  QStringList names;
+  for (std::string_view title : compare::recordKeyOf(page).primary) {
+    if (const int column = columnTitled(table, title); column > 0) names << fromUtf8(grid.cell(row, column));
+  }
+  if (!names.isEmpty()) return names.join(QLatin1Char(' ')).trimmed();
+  QStringList cells;
+  for (int column = 1; column < grid.columnCount() && cells.size() < 3; ++column) {
+    cells << fromUtf8(grid.cell(0, column)) + QLatin1Char(' ') + fromUtf8(grid.cell(row, column));
+  }
+  return cells.join(Text::tr("，"));
+}
+
+}  // namespace
+
+QString columnTip(const workbook::Workbook& book, int page, int column) {
+  const tables::Column* c = columnOf(book, page, column);
+  if (!c) return {};
+  QStringList lines{fromUtf8(c->title)};
+  if (const QString group = groupOf(page, column); !group.isEmpty()) lines << Text::tr("分组：%1").arg(group);
+  lines << Text::tr("类型：%1").arg(kindOf(*c));
+  const tables::ColumnBounds bounds = tables::boundsOf(*book.tableOf(page), column, book.checkContext());
+  lines << Text::tr("允许：%1").arg(allowedOf(*c, bounds));
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString cellTip(const workbook::Workbook& book, int page, int row, int column) {
+  const tables::Column* c = columnOf(book, page, column);
+  if (!c || (c->kind != FieldKind::Reference && c->kind != FieldKind::StatIndex)) return {};
+  const std::optional<long long> index = wholeNumber(book.grid(page).cell(row, column));
+  if (!index) return {};
+  if (*index == -1) return Text::tr("−1 = 无");
+  const TableId target = c->kind == FieldKind::StatIndex ? TableId::PlayerStats : c->target;
+  const int targetPage = container::pageOf(target);
+  const QString where = Text::tr("%1 第 %2 条").arg(tabCaptionOf(targetPage)).arg(*index);
+  const tables::Table* table = book.tableOf(targetPage);
+  if (!table || !table->decoded()) return where;
+  const int targetRow = rowOfRecord(book.grid(targetPage), *index);
+  if (targetRow == 0) return Text::tr("%1：文件中没有这条记录").arg(where);
+  return Text::tr("%1：%2").arg(where, describeRecord(book, targetPage, targetRow));
+}
+
+}  // namespace shell
