@@ -1,6 +1,7 @@
 #include "shell/grid_view.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +10,8 @@
 #include <QStyleOptionHeader>
 #include <algorithm>
 
+#include "container/table_directory.h"
+#include "shell/frozen_columns.h"
 #include "shell/grid_commands.h"
 #include "shell/header_clicks.h"
 #include "shell/ui_text.h"
@@ -17,7 +20,9 @@ namespace shell {
 
 namespace {
 constexpr int kRowNumberWidth = 35;
-}
+// "姓" and "名", the first two columns of every player grid.
+constexpr int kFrozenPlayerColumns = 2;
+}  // namespace
 
 GridView::GridView(workbook::Workbook& book, EditHistory& history, int page, QWidget* parent)
     : QTableView(parent), book_(book), history_(history), page_(page), model_(new GridModel(history, page, this)) {
@@ -59,8 +64,45 @@ GridView::GridView(workbook::Workbook& book, EditHistory& history, int page, QWi
     });
   }
   if (QAbstractButton* corner = cornerButton()) corner->installEventFilter(this);
+  if (container::isPlayerCategory(container::tableOfPage(page_))) freezeNameColumns();
   connect(model_, &QAbstractItemModel::modelReset, this, &GridView::applyColumnWidths);
   applyColumnWidths();
+}
+
+void GridView::freezeNameColumns() {
+  frozen_ = new FrozenColumns(this, kFrozenPlayerColumns);
+  // By pixels, so that a column scrolled to lands beside the frozen ones
+  // rather than under them.
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  frozen_->viewport()->installEventFilter(this);
+  if (editablePage()) {
+    connect(new HeaderClicks(frozen_->horizontalHeader()), &HeaderClicks::clicked, this,
+            [this](int section) { sortByGridColumn(section + 1); });
+  }
+  // An edit in the frozen columns ends with the keys back in the grid.
+  connect(frozen_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { setFocus(); });
+}
+
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (!frozen_ || !index.isValid() || !frozen_->isVisible()) {
+    QTableView::scrollTo(index, hint);
+    return;
+  }
+  if (frozen_->covers(index.column())) {
+    // Only the rows move: the column is always in sight.
+    const int beside = columnAt(frozen_->coveredWidth());
+    if (beside >= 0) QTableView::scrollTo(index.siblingAtColumn(beside), hint);
+    return;
+  }
+  QTableView::scrollTo(index, hint);
+  const int hiddenBy = frozen_->coveredWidth() - visualRect(index).left();
+  if (hiddenBy > 0) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hiddenBy);
+}
+
+bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (frozen_ && frozen_->isVisible() && frozen_->covers(index.column()))
+    return frozen_->editFrozen(index, trigger, event);
+  return QTableView::edit(index, trigger, event);
 }
 
 void GridView::applyColumnWidths() {
@@ -77,6 +119,7 @@ void GridView::applyColumnWidths() {
     }
   }
   programmatic_ = false;
+  if (frozen_) frozen_->followGrid();
 }
 
 void GridView::showGridCursor() {

@@ -9,6 +9,10 @@
 
 class QAbstractButton;
 
+namespace shell {
+class FrozenColumns;
+}
+
 #include "shell/edit_history.h"
 #include "shell/grid_model.h"
 
@@ -22,6 +26,8 @@ class GridView : public QTableView {
   int page() const { return page_; }
   bool editablePage() const { return book_.editable(page_); }
   GridModel* gridModel() const { return model_; }
+  // The columns kept in sight ("姓" and "名" of a player grid), or null.
+  FrozenColumns* frozenColumns() const { return frozen_; }
 
   // Shows the grid's column widths: width 0 hides a column.
   void applyColumnWidths();
@@ -32,6 +38,10 @@ class GridView : public QTableView {
   void sortByGridColumn(int column);
   // Makes a grid column the cursor's, selected whole and scrolled to.
   void selectGridColumn(int column);
+  // A frozen cell is shown and edited in the frozen columns, never under
+  // them.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  using QTableView::edit;
 
  signals:
   // The cursor moved to this grid cell (header row and column counted).
@@ -46,8 +56,10 @@ class GridView : public QTableView {
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
  private:
+  void freezeNameColumns();
   QAbstractButton* cornerButton() const;
   void paintCorner(QAbstractButton* corner) const;
   void keepScrollPosition();
@@ -60,6 +72,7 @@ class GridView : public QTableView {
   EditHistory& history_;
   int page_;
   GridModel* model_;
+  FrozenColumns* frozen_ = nullptr;
   // Set while the program itself moves the cursor or the column widths, so
   // that the echoes are not taken for user actions.
   bool programmatic_ = false;

@@ -1,13 +1,17 @@
 // The grid explains itself and is easy to move in: tooltips on titles and
 // reference cells, a title click that only sorts, the search choosers'
 // typing, "转到列", and the line on pages with nothing to edit.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
+#include "shell/filter_box.h"
+#include "shell/frozen_columns.h"
 #include "shell/go_to_column.h"
 #include "shell/search_bar.h"
 #include "shell/table_page.h"
@@ -151,6 +155,48 @@ TEST_F(ShellTest, PagesWithNothingToEditSayWhatIsKnown) {
   ASSERT_TRUE(window_->openPath(other));
   EXPECT_FALSE(window_->tablePage(kPlayers)->note()->isHidden());
   EXPECT_FALSE(window_->tablePage(kColleges)->note()->text().isEmpty());
+}
+
+TEST_F(ShellTest, FamilyAndGivenNamesStayInSightWhileScrollingRight) {
+  EXPECT_EQ(view(kColleges)->frozenColumns(), nullptr);
+  window_->tablePages()->setCurrentIndex(kPlayers - 1);
+  shell::GridView* v = view(kPlayers);
+  shell::FrozenColumns* frozen = v->frozenColumns();
+  ASSERT_NE(frozen, nullptr);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(frozen->isVisible());
+  EXPECT_EQ(frozen->coveredWidth(), v->columnWidth(0) + v->columnWidth(1));
+
+  v->selectGridColumn(300);
+  QCoreApplication::processEvents();
+  EXPECT_GT(v->horizontalScrollBar()->value(), 0);
+  EXPECT_TRUE(frozen->isVisible());
+  // The column gone to lies beside the frozen ones, not under them.
+  EXPECT_GE(v->visualRect(v->model()->index(0, 299)).left(), frozen->coveredWidth());
+  // Rows scroll together.
+  v->verticalScrollBar()->setValue(v->verticalScrollBar()->maximum());
+  EXPECT_EQ(frozen->verticalScrollBar()->value(), v->verticalScrollBar()->value());
+
+  // A frozen cell is edited where it is seen, through the same checks.
+  typeIntoCell(kPlayers, 2, 1, QStringLiteral("Zed"));
+  EXPECT_EQ(grid(kPlayers).cell(2, 1), "Zed");
+  EXPECT_TRUE(window_->book().modified());
+}
+
+TEST_F(ShellTest, HidingTheNameGroupHidesTheFrozenColumns) {
+  window_->tablePages()->setCurrentIndex(kPlayers - 1);
+  shell::FilterBox* box = window_->tablePage(kPlayers)->filterBox();
+  ASSERT_NE(box, nullptr);
+  int nameGroup = -1;
+  for (int group = 0; group < static_cast<int>(box->groups().size()); ++group) {
+    if (box->groups()[static_cast<std::size_t>(group)].firstColumn == 1) nameGroup = group;
+  }
+  ASSERT_GE(nameGroup, 0);
+  box->checkBox(nameGroup)->setChecked(false);
+  EXPECT_EQ(view(kPlayers)->frozenColumns()->coveredWidth(), 0);
+  EXPECT_FALSE(view(kPlayers)->frozenColumns()->isVisible());
+  box->checkBox(nameGroup)->setChecked(true);
+  EXPECT_TRUE(view(kPlayers)->frozenColumns()->isVisible());
 }
 
 }  // namespace

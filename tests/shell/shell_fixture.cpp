@@ -87,7 +87,8 @@ void ShellTest::typeIntoCell(int page, int row, int column, const QString& text)
   v->scrollTo(index);
   v->edit(index);
   QLineEdit* editor = nullptr;
-  for (QLineEdit* candidate : v->viewport()->findChildren<QLineEdit*>()) {
+  // Cells of frozen columns are edited in the view that keeps them in sight.
+  for (QLineEdit* candidate : v->findChildren<QLineEdit*>()) {
     if (candidate->isVisible()) editor = candidate;
   }
   ASSERT_NE(editor, nullptr) << "no in-place editor opened";
