@@ -47,6 +47,11 @@ MainMenus::MainMenus(QMainWindow* window) {
 
   file = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "文件(&F)"));
   open = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "打开"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  recent = file->addMenu(QString());
+  recent->setObjectName(QStringLiteral("最近打开"));
+  setUiText(recent, QT_TRANSLATE_NOOP("shell::Text", "最近打开"));
+  restoreBackup = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "从备份恢复…"));
+  file->addSeparator();
   save = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
   saveAs = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "另存为"), QKeySequence(Qt::CTRL | Qt::Key_L));
   close = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "关闭"), QKeySequence(Qt::CTRL | Qt::Key_F4));
@@ -97,6 +102,7 @@ void MainMenus::enableFileCommands(bool enabled) const {
   saveAs->setEnabled(enabled);
   close->setEnabled(enabled);
   goToColumn->setEnabled(enabled);
+  restoreBackup->setEnabled(enabled);
 }
 
 }  // namespace shell

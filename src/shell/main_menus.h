@@ -15,6 +15,8 @@ struct MainMenus {
 
   QMenu* file = nullptr;
   QAction* open = nullptr;
+  QMenu* recent = nullptr;  // "最近打开": filled each time it opens
+  QAction* restoreBackup = nullptr;
   QAction* save = nullptr;
   QAction* saveAs = nullptr;
   QAction* close = nullptr;

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -15,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include "settings/directory_settings.h"
+#include "settings/recent_files.h"
+#include "shell/backup_list.h"
 #include "shell/check_reasons.h"
 #include "shell/go_to_column.h"
 #include "shell/grid_commands.h"
@@ -23,6 +26,7 @@
 #include "shell/message_boxes.h"
 #include "shell/page_catalog.h"
 #include "shell/page_notes.h"
+#include "shell/restore_dialog.h"
 #include "shell/search_bar.h"
 #include "shell/start_page.h"
 #include "shell/table_page.h"
@@ -142,6 +146,8 @@ void MainWindow::connectMenus() {
   connect(&history_, &EditHistory::stateChanged, this, &MainWindow::showFileState);
   connect(&history_, &EditHistory::checksNoted, this, &MainWindow::showCheckNotes);
   connect(menus_->goToColumn, &QAction::triggered, this, &MainWindow::goToColumn);
+  connect(menus_->recent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+  connect(menus_->restoreBackup, &QAction::triggered, this, &MainWindow::restoreFromBackup);
   connect(menus_->startPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(0); });
   connect(menus_->tablesPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(1); });
 }
@@ -167,13 +173,24 @@ void MainWindow::onWorkbookChanged(const workbook::CellChange& change) {
   if (page) page->grid()->gridModel()->refresh(change);
 }
 
-bool MainWindow::openPath(const QString& path) {
+bool MainWindow::openPath(const QString& path) { return openFile(path, false); }
+
+bool MainWindow::openBackup(const QString& path) { return openFile(path, true); }
+
+bool MainWindow::openFile(const QString& path, bool fromBackup) {
   // Opening replaces the edits held: the same question as closing first.
   if (!settleUnsavedEdits()) return false;
   tables_->setVisible(false);
   const bool opened = files_.openPath(path);
   // A refused open keeps the file, the edits and their history.
-  if (opened) history_.restart();
+  if (opened) {
+    history_.restart();
+    fromBackup_ = fromBackup;
+    // A backup is no file to come back to: its save goes elsewhere.
+    if (!fromBackup) settings::rememberRecentFile(QDir::toNativeSeparators(path));
+    // The file was asked for to be edited: show its tables.
+    pages_->setCurrentIndex(1);
+  }
   showOpenFile();
   return opened;
 }
@@ -204,7 +221,7 @@ void MainWindow::showOpenFile() {
   tables_->setVisible(open);
   menus_->enableFileCommands(open);
   // A file that may not be written is saved only under another name.
-  menus_->save->setEnabled(open && !book_.readOnly());
+  menus_->save->setEnabled(open && !book_.readOnly() && !fromBackup_);
   showFileState();
   showWindowTitle();
   showPageNotes();
@@ -243,7 +260,7 @@ void MainWindow::saveSaveAs() {
 bool MainWindow::saveFile() {
   // Reached from the questions before closing or opening: a file opened
   // read-only can only be saved elsewhere.
-  if (book_.readOnly()) return saveFileAs();
+  if (book_.readOnly() || fromBackup_) return saveFileAs();
   // The game or another editor wrote the file since it was opened or last
   // saved: overwriting would lose that.
   if (book_.changedOnDisk()) {
@@ -263,6 +280,8 @@ bool MainWindow::saveFile() {
 
 bool MainWindow::saveFileAs() {
   if (!files_.saveAs()) return false;
+  fromBackup_ = false;
+  settings::rememberRecentFile(QDir::toNativeSeparators(files_.targetPath()));
   // Another file: the steps so far were made to the old one.
   history_.restart();
   showOpenFile();
@@ -271,7 +290,9 @@ bool MainWindow::saveFileAs() {
 
 const QLabel* MainWindow::readOnlyNote() const { return status_->readOnlyNote(); }
 
-void MainWindow::showFileState() { status_->showFileState(book_.fileOpen(), book_.readOnly(), book_.modified()); }
+void MainWindow::showFileState() {
+  status_->showFileState(book_.fileOpen(), book_.readOnly(), fromBackup_, book_.modified());
+}
 
 void MainWindow::showCheckNotes(int page, const std::vector<workbook::CheckNote>& notes) {
   status_->showCheckLines(checkLines(book_, page, notes));
@@ -281,6 +302,7 @@ void MainWindow::closeSave() {
   // The image, the grids and the modified flag stay until the next open;
   // the history does not.
   book_.close();
+  fromBackup_ = false;
   history_.restart();
   showOpenFile();
 }
@@ -364,6 +386,37 @@ void MainWindow::goToColumn() {
     }
     view->selectGridColumn(*column);
     view->setFocus();
+  });
+  dialog->open();
+}
+
+void MainWindow::fillRecentMenu() {
+  menus_->recent->clear();
+  const QStringList paths = settings::recentFiles();
+  for (const QString& path : paths) {
+    QAction* entry = menus_->recent->addAction(path);
+    // A file moved or deleted since stays listed, so that the user sees
+    // what became of it, but cannot be chosen.
+    entry->setEnabled(QFileInfo::exists(path));
+    connect(entry, &QAction::triggered, this, [this, path] { openPath(path); });
+  }
+  if (paths.isEmpty()) menus_->recent->addAction(Text::tr("（无）"))->setEnabled(false);
+}
+
+void MainWindow::restoreFromBackup() {
+  if (!book_.fileOpen()) return;
+  const QString folder = backupFolder();
+  const QString extension = QLatin1Char('.') + QFileInfo(files_.targetPath()).suffix();
+  std::vector<BackupFile> backups = backupsOf(folder, extension);
+  if (backups.empty()) {
+    showFileMessage(this,
+                    Text::tr("备份文件夹“%1”中没有 %2 文件的备份。").arg(QDir::toNativeSeparators(folder), extension));
+    return;
+  }
+  auto* dialog = new RestoreDialog(std::move(backups), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, [this, dialog] {
+    if (const std::optional<QString> path = dialog->chosenPath()) openBackup(*path);
   });
   dialog->open();
 }

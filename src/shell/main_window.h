@@ -62,6 +62,11 @@ class MainWindow : public QMainWindow {
   void search(bool downward);
   // "转到列…": asks for a column of the current page and goes there.
   void goToColumn();
+  // "从备份恢复…": lists the open file's backups; the one chosen opens as a
+  // new file, saved only with "另存为".
+  void restoreFromBackup();
+  bool openBackup(const QString& path);
+  bool openedFromBackup() const { return fromBackup_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -77,6 +82,8 @@ class MainWindow : public QMainWindow {
   void showOpenFile();
   void showWindowTitle();
   void showPageNotes();
+  void fillRecentMenu();
+  bool openFile(const QString& path, bool fromBackup);
   // Shows every text of the window and its tool windows in the language
   // just chosen.
   void retranslate();
@@ -107,6 +114,8 @@ class MainWindow : public QMainWindow {
   QTimer* trimTimer_ = nullptr;
   bool testMode_ = false;
   bool exiting_ = false;
+  // The open file is a backup: "保存" would write into the backup folder.
+  bool fromBackup_ = false;
 };
 
 }  // namespace shell

@@ -15,6 +15,7 @@ namespace shell {
 WindowStatus::WindowStatus(QWidget* parent)
     : QStatusBar(parent),
       readOnlyNote_(new QLabel(this)),
+      backupNote_(new QLabel(this)),
       modifiedNote_(new QLabel(this)),
       listButton_(new QPushButton(this)) {
   setObjectName(QStringLiteral("状态栏"));
@@ -22,23 +23,28 @@ WindowStatus::WindowStatus(QWidget* parent)
   setUiText(readOnlyNote_,
             QT_TRANSLATE_NOOP("shell::Text",
                               "此存档以只读方式打开：不能写入，“保存”已停用；可以修改，用“另存为”保存到别处。"));
+  backupNote_->setObjectName(QStringLiteral("备份提示"));
+  setUiText(backupNote_, QT_TRANSLATE_NOOP("shell::Text", "这是一份备份：“保存”已停用，用“另存为”把它存为存档。"));
   modifiedNote_->setObjectName(QStringLiteral("已修改"));
   setUiText(modifiedNote_, QT_TRANSLATE_NOOP("shell::Text", "已修改"));
   listButton_->setObjectName(QStringLiteral("列出"));
   setUiText(listButton_, QT_TRANSLATE_NOOP("shell::Text", "列出…"));
   listButton_->setFlat(true);
   addPermanentWidget(readOnlyNote_);
+  addPermanentWidget(backupNote_);
   addPermanentWidget(listButton_);
   addPermanentWidget(modifiedNote_);
   readOnlyNote_->hide();
+  backupNote_->hide();
   modifiedNote_->hide();
   listButton_->hide();
   connect(listButton_, &QPushButton::clicked, this, &WindowStatus::showList);
 }
 
-void WindowStatus::showFileState(bool open, bool readOnly, bool modified) {
+void WindowStatus::showFileState(bool open, bool readOnly, bool fromBackup, bool modified) {
   setVisible(open);
   readOnlyNote_->setVisible(open && readOnly);
+  backupNote_->setVisible(open && fromBackup && !readOnly);
   modifiedNote_->setVisible(open && modified);
   if (!open) {
     lines_.clear();

@@ -19,11 +19,13 @@ class WindowStatus : public QStatusBar {
 
   explicit WindowStatus(QWidget* parent = nullptr);
 
-  void showFileState(bool open, bool readOnly, bool modified);
+  // `fromBackup`: the open file is a backup, to be saved only elsewhere.
+  void showFileState(bool open, bool readOnly, bool fromBackup, bool modified);
   // One line per cell a check did not keep as typed; nothing for none.
   void showCheckLines(const QStringList& lines);
 
   const QLabel* readOnlyNote() const { return readOnlyNote_; }
+  const QLabel* backupNote() const { return backupNote_; }
   const QLabel* modifiedNote() const { return modifiedNote_; }
   QPushButton* listButton() const { return listButton_; }
   const QStringList& listedLines() const { return lines_; }
@@ -32,6 +34,7 @@ class WindowStatus : public QStatusBar {
   void showList();
 
   QLabel* readOnlyNote_;
+  QLabel* backupNote_;
   QLabel* modifiedNote_;
   QPushButton* listButton_;
   QStringList lines_;

@@ -824,5 +824,45 @@ Continue?</translation>
         <source>“%1”表只知道位置和记录数（%2 条，每条 %3 字节）：字段尚未解读，不能查看或修改，保存时原样保留。</source>
         <translation>Of the “%1” table only its place and record count are known (%2 records of %3 bytes): its fields are not decoded, so they cannot be shown or changed, and a save keeps them as they are.</translation>
     </message>
+    <message>
+        <source>最近打开</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>从备份恢复…</source>
+        <translation>Restore from backup…</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>备份文件夹“%1”中没有 %2 文件的备份。</source>
+        <translation>The backup folder “%1” holds no backups of %2 files.</translation>
+    </message>
+    <message>
+        <source>从备份恢复</source>
+        <translation>Restore from backup</translation>
+    </message>
+    <message>
+        <source>备份会作为新文件打开，原存档不变；要用它替换存档，请用“另存为”。</source>
+        <translation>A backup opens as a new file and the save stays as it is; to replace the save with it, use Save As.</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>这是一份备份：“保存”已停用，用“另存为”把它存为存档。</source>
+        <translation>This is a backup: Save is off; use Save As to keep it as a save.</translation>
+    </message>
 </context>
 </TS>

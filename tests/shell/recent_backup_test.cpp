@@ -1,0 +1,83 @@
+// "最近打开" lists the files opened, newest first, missing ones greyed;
+// "从备份恢复…" opens a backup as a new file that only "另存为" saves.
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTreeWidget>
+
+#include "settings/directory_settings.h"
+#include "shell/restore_dialog.h"
+#include "shell/window_status.h"
+#include "shell_fixture.h"
+
+namespace shell_test {
+namespace {
+
+QList<QAction*> recentEntries(shell::MainWindow& window) {
+  emit window.menus().recent->aboutToShow();
+  return window.menus().recent->actions();
+}
+
+TEST_F(ShellTest, RecentFilesAreListedNewestFirstAndMissingOnesGreyed) {
+  settings::writeSetting(QStringLiteral("RecentFiles"), QString());
+  const QString other = folder_.filePath(QStringLiteral("OTHER.ROS"));
+  ASSERT_TRUE(QFile::copy(savePath(), other));
+  ASSERT_TRUE(window_->openPath(other));
+  ASSERT_TRUE(window_->openPath(savePath()));
+
+  QList<QAction*> entries = recentEntries(*window_);
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_EQ(entries[0]->text(), QDir::toNativeSeparators(savePath()));
+  EXPECT_EQ(entries[1]->text(), QDir::toNativeSeparators(other));
+  EXPECT_TRUE(entries[1]->isEnabled());
+
+  ASSERT_TRUE(QFile::remove(other));
+  entries = recentEntries(*window_);
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_FALSE(entries[1]->isEnabled());
+  // Choosing an entry opens it.
+  ASSERT_TRUE(QFile::copy(savePath(), other));
+  entries = recentEntries(*window_);
+  entries[1]->trigger();
+  EXPECT_EQ(window_->files().targetPath(), QDir::toNativeSeparators(other));
+}
+
+TEST_F(ShellTest, RestoreFromBackupOpensTheBackupAsANewFile) {
+  const std::string original = grid(1).cell(1, 1);
+  typeIntoCell(1, 1, 1, QStringLiteral("Changed"));
+  window_->saveSave();
+  ASSERT_FALSE(window_->book().modified());
+
+  window_->menus().restoreBackup->trigger();
+  auto* dialog = window_->findChild<shell::RestoreDialog*>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->list()->topLevelItemCount(), 1);
+  const std::optional<QString> backup = dialog->chosenPath();
+  ASSERT_TRUE(backup.has_value());
+  dialog->accept();
+
+  EXPECT_TRUE(window_->openedFromBackup());
+  EXPECT_EQ(window_->files().targetPath(), QDir::toNativeSeparators(*backup));
+  EXPECT_EQ(grid(1).cell(1, 1), original);
+  EXPECT_FALSE(window_->menus().save->isEnabled());
+  EXPECT_FALSE(window_->windowStatus()->backupNote()->isHidden());
+
+  // "保存" saves elsewhere; the backup stays as it was.
+  QFile backupFile(*backup);
+  ASSERT_TRUE(backupFile.open(QIODevice::ReadOnly));
+  const QByteArray backupBytes = backupFile.readAll();
+  backupFile.close();
+  const QString restored = folder_.filePath(QStringLiteral("RESTORED.ROS"));
+  window_->files().setDialogs(std::make_unique<ScriptedDialogs>(restored));
+  typeIntoCell(1, 2, 1, QStringLiteral("Again"));
+  window_->saveSave();
+  EXPECT_TRUE(QFile::exists(restored));
+  EXPECT_FALSE(window_->openedFromBackup());
+  EXPECT_TRUE(window_->menus().save->isEnabled());
+  ASSERT_TRUE(backupFile.open(QIODevice::ReadOnly));
+  EXPECT_EQ(backupFile.readAll(), backupBytes);
+}
+
+}  // namespace
+}  // namespace shell_test
