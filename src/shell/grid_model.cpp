@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "shell/cell_tips.h"
+#include "shell/comparison.h"
+#include "shell/ui_text.h"
 
 namespace shell {
 
@@ -11,6 +13,8 @@ namespace {
 
 // A pale yellow that marks the changed cells without hiding their text.
 constexpr QRgb kChangedCellTint = 0xFFFFF2B3;
+// A pale blue for the cells that differ from a compared save.
+constexpr QRgb kDifferentCellTint = 0xFFD3E6FA;
 
 QString toQString(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -57,9 +61,16 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       return QVariant::fromValue(toQtAlignment(grid().alignment(column)));
     case Qt::BackgroundRole:
       if (history_.changedCells().contains(page_, grid(), row, column)) return QColor(kChangedCellTint);
+      if (comparison_ && comparison_->otherText(book_, page_, row, column)) return QColor(kDifferentCellTint);
       return {};
-    case Qt::ToolTipRole:
-      return cellTip(book_, page_, row, column);
+    case Qt::ToolTipRole: {
+      QString tip = cellTip(book_, page_, row, column);
+      if (const std::string* theirs = comparison_ ? comparison_->otherText(book_, page_, row, column) : nullptr) {
+        if (!tip.isEmpty()) tip += QLatin1Char('\n');
+        tip += Text::tr("对方：%1").arg(toQString(*theirs));
+      }
+      return tip;
+    }
     default:
       return {};
   }
@@ -88,6 +99,12 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
   // refresh(); a changed text is one step of the history.
   history_.record(book_.editCell(page_, index.row() + 1, index.column() + 1, value.toString().toStdString()).batch);
   return true;
+}
+
+void GridModel::setComparison(const Comparison* comparison) {
+  comparison_ = comparison;
+  if (shownRows_ > 0 && shownColumns_ > 0)
+    emit dataChanged(index(0, 0), index(shownRows_ - 1, shownColumns_ - 1), {Qt::BackgroundRole});
 }
 
 void GridModel::refresh(const workbook::CellChange& change) {

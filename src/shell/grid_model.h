@@ -13,6 +13,8 @@
 
 namespace shell {
 
+class Comparison;
+
 class GridModel : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -30,6 +32,10 @@ class GridModel : public QAbstractTableModel {
   // the accepted, normalised or previous text.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+  // Tints the cells that differ from a compared save and names its value;
+  // null ends the comparison.
+  void setComparison(const Comparison* comparison);
+
   // Called for every change the workbook announces on this page.
   void refresh(const workbook::CellChange& change);
 
@@ -39,6 +45,7 @@ class GridModel : public QAbstractTableModel {
   int page_;
   int shownRows_ = 0;
   int shownColumns_ = 0;
+  const Comparison* comparison_ = nullptr;
 };
 
 }  // namespace shell

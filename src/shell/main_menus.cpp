@@ -52,6 +52,9 @@ MainMenus::MainMenus(QMainWindow* window) {
   setUiText(recent, QT_TRANSLATE_NOOP("shell::Text", "最近打开"));
   restoreBackup = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "从备份恢复…"));
   file->addSeparator();
+  compare = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "比较…"));
+  checkSave = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "检查存档"));
+  file->addSeparator();
   save = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
   saveAs = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "另存为"), QKeySequence(Qt::CTRL | Qt::Key_L));
   close = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "关闭"), QKeySequence(Qt::CTRL | Qt::Key_F4));
@@ -103,6 +106,8 @@ void MainMenus::enableFileCommands(bool enabled) const {
   close->setEnabled(enabled);
   goToColumn->setEnabled(enabled);
   restoreBackup->setEnabled(enabled);
+  compare->setEnabled(enabled);
+  checkSave->setEnabled(enabled);
 }
 
 }  // namespace shell

@@ -17,6 +17,8 @@ struct MainMenus {
   QAction* open = nullptr;
   QMenu* recent = nullptr;  // "最近打开": filled each time it opens
   QAction* restoreBackup = nullptr;
+  QAction* compare = nullptr;    // "比较…"
+  QAction* checkSave = nullptr;  // "检查存档"
   QAction* save = nullptr;
   QAction* saveAs = nullptr;
   QAction* close = nullptr;

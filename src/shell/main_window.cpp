@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -13,12 +14,17 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+#include <map>
 
 #include "settings/directory_settings.h"
 #include "settings/recent_files.h"
 #include "shell/backup_list.h"
+#include "shell/cell_list_window.h"
 #include "shell/check_reasons.h"
+#include "shell/compare_lists.h"
+#include "shell/comparison.h"
 #include "shell/go_to_column.h"
 #include "shell/grid_commands.h"
 #include "shell/grid_view.h"
@@ -90,6 +96,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
 
 MainWindow::~MainWindow() {
   book_.setChangeListener({});
+  // The grids may not outlive the comparison they ask.
+  endComparison();
   // The pages read the workbook until they are gone, and the workbook is a
   // member, destroyed before the base class would delete its children.
   delete takeCentralWidget();
@@ -148,6 +156,8 @@ void MainWindow::connectMenus() {
   connect(menus_->goToColumn, &QAction::triggered, this, &MainWindow::goToColumn);
   connect(menus_->recent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
   connect(menus_->restoreBackup, &QAction::triggered, this, &MainWindow::restoreFromBackup);
+  connect(menus_->compare, &QAction::triggered, this, &MainWindow::compareWith);
+  connect(menus_->checkSave, &QAction::triggered, this, &MainWindow::checkOpenSave);
   connect(menus_->startPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(0); });
   connect(menus_->tablesPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(1); });
 }
@@ -185,6 +195,8 @@ bool MainWindow::openFile(const QString& path, bool fromBackup) {
   // A refused open keeps the file, the edits and their history.
   if (opened) {
     history_.restart();
+    endComparison();
+    if (checkWindow_) checkWindow_->close();
     fromBackup_ = fromBackup;
     // A backup is no file to come back to: its save goes elsewhere.
     if (!fromBackup) settings::rememberRecentFile(QDir::toNativeSeparators(path));
@@ -302,6 +314,8 @@ void MainWindow::closeSave() {
   // The image, the grids and the modified flag stay until the next open;
   // the history does not.
   book_.close();
+  endComparison();
+  if (checkWindow_) checkWindow_->close();
   fromBackup_ = false;
   history_.restart();
   showOpenFile();
@@ -380,8 +394,7 @@ void MainWindow::goToColumn() {
     const std::optional<int> column = dialog->chosenColumn();
     if (!column) return;
     if (view->isColumnHidden(*column - 1)) {
-      status_->showMessage(Text::tr("“%1”已被列筛选隐藏：勾选它所在的分组即可显示").arg(titles.at(*column - 1)),
-                           WindowStatus::kMessageMilliseconds);
+      showHiddenColumnNote(titles.at(*column - 1));
       return;
     }
     view->selectGridColumn(*column);
@@ -419,6 +432,131 @@ void MainWindow::restoreFromBackup() {
     if (const std::optional<QString> path = dialog->chosenPath()) openBackup(*path);
   });
   dialog->open();
+}
+
+void MainWindow::compareWith() {
+  if (!book_.fileOpen()) return;
+  if (const std::optional<QString> path = files_.dialogs().chooseOpenPath(this)) compareWithPath(*path);
+}
+
+bool MainWindow::compareWithPath(const QString& path) {
+  std::string whyNot;
+  std::unique_ptr<Comparison> comparison =
+      Comparison::open(book_, QDir::toNativeSeparators(path).toStdString(), whyNot);
+  if (!comparison) {
+    showFileMessage(this, Text::tr("无法与这个文件比较：%1").arg(QString::fromStdString(whyNot)));
+    return false;
+  }
+  endComparison();
+  comparison_ = std::move(comparison);
+  for (TablePage* page : tablePages_) page->grid()->gridModel()->setComparison(comparison_.get());
+  comparisonWindow_ =
+      new CellListWindow(Text::tr("比较：%1").arg(QFileInfo(path).fileName()), differenceHeaders(), this);
+  comparisonWindow_->setObjectName(QStringLiteral("比较"));
+  comparisonWindow_->setAttribute(Qt::WA_DeleteOnClose);
+  QPushButton* adopt = comparisonWindow_->buttons()->addButton(Text::tr("采用对方的值"), QDialogButtonBox::ActionRole);
+  adopt->setObjectName(QStringLiteral("采用对方的值"));
+  QPushButton* again = comparisonWindow_->buttons()->addButton(Text::tr("刷新"), QDialogButtonBox::ActionRole);
+  comparisonWindow_->buttons()->addButton(QDialogButtonBox::Close);
+  connect(adopt, &QPushButton::clicked, this, &MainWindow::adoptSelectedDifferences);
+  connect(again, &QPushButton::clicked, this, &MainWindow::listDifferencesAgain);
+  connect(comparisonWindow_->buttons(), &QDialogButtonBox::rejected, comparisonWindow_, &QDialog::close);
+  connect(comparisonWindow_, &CellListWindow::cellChosen, this, &MainWindow::showRecordCell);
+  // Closing the list ends the comparison and its tints.
+  connect(comparisonWindow_, &QDialog::finished, this, [this, window = comparisonWindow_] {
+    if (comparisonWindow_ != window) return;
+    comparisonWindow_ = nullptr;
+    endComparison();
+  });
+  listDifferencesAgain();
+  comparisonWindow_->show();
+  return true;
+}
+
+void MainWindow::listDifferencesAgain() {
+  if (!comparison_ || !comparisonWindow_) return;
+  const int total = listDifferences(*comparisonWindow_, book_, comparison_->differences(book_));
+  QString summary =
+      Text::tr("对方：%1（只读）。").arg(QDir::toNativeSeparators(QString::fromStdString(comparison_->otherPath())));
+  summary += total == 0 ? Text::tr("两个存档的表完全相同。") : Text::tr("共 %1 处不同。").arg(total);
+  if (total > kListedEntryLimit) summary += Text::tr("只列出前 %1 处。").arg(kListedEntryLimit);
+  comparisonWindow_->summary()->setText(summary);
+}
+
+void MainWindow::adoptSelectedDifferences() {
+  if (!comparison_ || !comparisonWindow_) return;
+  // One change per page, each one step of the history.
+  std::map<int, std::vector<std::pair<int, int>>> cellsOfPage;
+  for (const QTreeWidgetItem* item : comparisonWindow_->list()->selectedItems()) {
+    const std::optional<ListedCell> cell = CellListWindow::cellOf(item);
+    if (!cell || cell->page < 1 || cell->column < 1) continue;
+    const views::Grid& grid = book_.grid(cell->page);
+    const std::string record = cell->record.toStdString();
+    for (int row = 1; row < grid.rowCount(); ++row) {
+      if (grid.cell(row, 0) == record) {
+        cellsOfPage[cell->page].emplace_back(row, cell->column);
+        break;
+      }
+    }
+  }
+  for (const auto& [page, cells] : cellsOfPage) history_.record(adoptOtherValues(book_, *comparison_, page, cells));
+  listDifferencesAgain();
+}
+
+void MainWindow::endComparison() {
+  if (!comparison_) return;
+  for (TablePage* page : tablePages_) {
+    if (page) page->grid()->gridModel()->setComparison(nullptr);
+  }
+  comparison_.reset();
+  if (comparisonWindow_) {
+    CellListWindow* window = comparisonWindow_;
+    comparisonWindow_ = nullptr;
+    window->close();
+  }
+}
+
+void MainWindow::checkOpenSave() {
+  if (!book_.fileOpen()) return;
+  if (!checkWindow_) {
+    checkWindow_ = new CellListWindow(Text::tr("检查存档"), findingHeaders(), this);
+    checkWindow_->setObjectName(QStringLiteral("检查存档"));
+    checkWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* again = checkWindow_->buttons()->addButton(Text::tr("重新检查"), QDialogButtonBox::ActionRole);
+    checkWindow_->buttons()->addButton(QDialogButtonBox::Close);
+    connect(again, &QPushButton::clicked, this, &MainWindow::checkOpenSave);
+    connect(checkWindow_->buttons(), &QDialogButtonBox::rejected, checkWindow_, &QDialog::close);
+    connect(checkWindow_, &CellListWindow::cellChosen, this, &MainWindow::showRecordCell);
+    connect(checkWindow_, &QDialog::finished, this, [this, window = checkWindow_] {
+      if (checkWindow_ == window) checkWindow_ = nullptr;
+    });
+  }
+  listFindings(*checkWindow_, book_, compare::checkSave(book_));
+  checkWindow_->show();
+  checkWindow_->raise();
+}
+
+void MainWindow::showHiddenColumnNote(const QString& title) {
+  status_->showMessage(Text::tr("“%1”已被列筛选隐藏：勾选它所在的分组即可显示").arg(title),
+                       WindowStatus::kMessageMilliseconds);
+}
+
+void MainWindow::showRecordCell(const ListedCell& cell) {
+  if (cell.page < 1 || cell.page > container::kPageCount) return;
+  pages_->setCurrentIndex(1);
+  tables_->setCurrentIndex(cell.page - 1);
+  GridView* view = gridView(cell.page);
+  const views::Grid& grid = book_.grid(cell.page);
+  const std::string record = cell.record.toStdString();
+  for (int row = 1; row < grid.rowCount(); ++row) {
+    if (grid.cell(row, 0) != record) continue;
+    const int column = std::max(cell.column, 1);
+    if (view->isColumnHidden(column - 1)) showHiddenColumnNote(QString::fromStdString(grid.cell(0, column)));
+    const QModelIndex index = view->model()->index(row - 1, column - 1);
+    view->setCurrentIndex(index);
+    view->scrollTo(index);
+    return;
+  }
 }
 
 }  // namespace shell

@@ -20,7 +20,10 @@ class QTimer;
 
 namespace shell {
 
+class CellListWindow;
+class Comparison;
 class GridView;
+struct ListedCell;
 class SearchBar;
 class TablePage;
 class WindowStatus;
@@ -67,6 +70,18 @@ class MainWindow : public QMainWindow {
   void restoreFromBackup();
   bool openBackup(const QString& path);
   bool openedFromBackup() const { return fromBackup_; }
+  // "比较…": a second save of the same kind, read-only; its differing cells
+  // tinted and listed, its values taken over with "采用对方的值".
+  void compareWith();
+  bool compareWithPath(const QString& path);
+  void endComparison();
+  const Comparison* comparison() const { return comparison_.get(); }
+  CellListWindow* comparisonWindow() const { return comparisonWindow_; }
+  // "检查存档": what in the save points nowhere sensible, as a list.
+  void checkOpenSave();
+  CellListWindow* checkWindow() const { return checkWindow_; }
+  // Moves the cursor to a record's cell, wherever a sort put the record.
+  void showRecordCell(const ListedCell& cell);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -84,6 +99,9 @@ class MainWindow : public QMainWindow {
   void showPageNotes();
   void fillRecentMenu();
   bool openFile(const QString& path, bool fromBackup);
+  void listDifferencesAgain();
+  void showHiddenColumnNote(const QString& title);
+  void adoptSelectedDifferences();
   // Shows every text of the window and its tool windows in the language
   // just chosen.
   void retranslate();
@@ -116,6 +134,9 @@ class MainWindow : public QMainWindow {
   bool exiting_ = false;
   // The open file is a backup: "保存" would write into the backup folder.
   bool fromBackup_ = false;
+  std::unique_ptr<Comparison> comparison_;
+  CellListWindow* comparisonWindow_ = nullptr;
+  CellListWindow* checkWindow_ = nullptr;
 };
 
 }  // namespace shell

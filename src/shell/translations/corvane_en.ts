@@ -864,5 +864,137 @@ Continue?</translation>
         <source>这是一份备份：“保存”已停用，用“另存为”把它存为存档。</source>
         <translation>This is a backup: Save is off; use Save As to keep it as a save.</translation>
     </message>
+    <message>
+        <source>指向的记录不在表内</source>
+        <translation>points outside its table</translation>
+    </message>
+    <message>
+        <source>应指向一条记录，却为空</source>
+        <translation>names no record where one is needed</translation>
+    </message>
+    <message>
+        <source>指向了第一类球员之后的记录</source>
+        <translation>points past the first player category</translation>
+    </message>
+    <message>
+        <source>文本指针越出了文本区</source>
+        <translation>text pointer leaves the text areas</translation>
+    </message>
+    <message>
+        <source>这一列的检查不接受这个值</source>
+        <translation>this column&apos;s check refuses the value</translation>
+    </message>
+    <message>
+        <source>溢出区已没有空间存放新文本</source>
+        <translation>no room left in the spill area for new texts</translation>
+    </message>
+    <message>
+        <source>有效（小端）</source>
+        <translation>valid (little-endian)</translation>
+    </message>
+    <message>
+        <source>有效（大端）</source>
+        <translation>valid (big-endian)</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>表</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>本存档</source>
+        <translation>This save</translation>
+    </message>
+    <message>
+        <source>对方</source>
+        <translation>Other save</translation>
+    </message>
+    <message>
+        <source>只在本存档</source>
+        <translation>only in this save</translation>
+    </message>
+    <message>
+        <source>只在对方</source>
+        <translation>only in the other save</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>问题</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>整个文件</source>
+        <translation>Whole file</translation>
+    </message>
+    <message>
+        <source>没有发现问题。</source>
+        <translation>No problems found.</translation>
+    </message>
+    <message>
+        <source>发现 %1 处问题。</source>
+        <translation>%1 problems found.</translation>
+    </message>
+    <message>
+        <source>只列出前 %1 处。</source>
+        <translation> Only the first %1 are listed.</translation>
+    </message>
+    <message>
+        <source>溢出区 %1 字节，其中空闲 %2 字节；开头的校验和：%3。</source>
+        <translation>Spill area %1 bytes, %2 of them free; leading checksum: %3.</translation>
+    </message>
+    <message>
+        <source>对方：%1</source>
+        <translation>Other save: %1</translation>
+    </message>
+    <message>
+        <source>比较…</source>
+        <translation>Compare…</translation>
+    </message>
+    <message>
+        <source>检查存档</source>
+        <translation>Check save</translation>
+    </message>
+    <message>
+        <source>无法与这个文件比较：%1</source>
+        <translation>Cannot compare with this file: %1</translation>
+    </message>
+    <message>
+        <source>比较：%1</source>
+        <translation>Compare: %1</translation>
+    </message>
+    <message>
+        <source>采用对方的值</source>
+        <translation>Take their values</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>对方：%1（只读）。</source>
+        <translation>Other save: %1 (read-only). </translation>
+    </message>
+    <message>
+        <source>两个存档的表完全相同。</source>
+        <translation>The tables of both saves are identical.</translation>
+    </message>
+    <message>
+        <source>共 %1 处不同。</source>
+        <translation>%1 differences.</translation>
+    </message>
+    <message>
+        <source>重新检查</source>
+        <translation>Check again</translation>
+    </message>
 </context>
 </TS>

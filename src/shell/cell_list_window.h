@@ -1,0 +1,48 @@
+#pragma once
+// A window listing cells of the open save (the differences from a compared
+// save, the findings of a check), each entry jumping to its cell when
+// activated. Entries name records by their record number, so that they
+// still find their cell after a sort.
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+class QDialogButtonBox;
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace shell {
+
+struct ListedCell {
+  int page = 0;
+  QString record;  // "序号"
+  int column = 0;  // 0: the record as a whole
+};
+
+class CellListWindow : public QDialog {
+  Q_OBJECT
+ public:
+  CellListWindow(const QString& title, const QStringList& headers, QWidget* parent);
+
+  QTreeWidget* list() const { return list_; }
+  QLabel* summary() const { return summary_; }
+  QDialogButtonBox* buttons() const { return buttons_; }
+
+  void clearCells();
+  // An entry for a cell; page 0 for a finding about the whole file.
+  QTreeWidgetItem* addCell(const ListedCell& cell, const QStringList& texts);
+  static std::optional<ListedCell> cellOf(const QTreeWidgetItem* item);
+
+ signals:
+  void cellChosen(const ListedCell& cell);
+
+ private:
+  QLabel* summary_;
+  QTreeWidget* list_;
+  QDialogButtonBox* buttons_;
+};
+
+}  // namespace shell

@@ -1,0 +1,110 @@
+#include "shell/compare_lists.h"
+
+#include <QLabel>
+#include <QTreeWidget>
+
+#include "shell/page_catalog.h"
+#include "shell/ui_text.h"
+
+namespace shell {
+
+namespace {
+
+QString fromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString titleOf(const workbook::Workbook& book, int page, int column) {
+  return column > 0 ? fromUtf8(book.grid(page).cell(0, column)) : QStringLiteral("—");
+}
+
+QString problemText(compare::Problem problem) {
+  switch (problem) {
+    case compare::Problem::ReferenceOutside:
+      return Text::tr("指向的记录不在表内");
+    case compare::Problem::ReferenceNull:
+      return Text::tr("应指向一条记录，却为空");
+    case compare::Problem::LaterCategory:
+      return Text::tr("指向了第一类球员之后的记录");
+    case compare::Problem::TextOutside:
+      return Text::tr("文本指针越出了文本区");
+    case compare::Problem::Refused:
+      return Text::tr("这一列的检查不接受这个值");
+    case compare::Problem::SpillFull:
+      return Text::tr("溢出区已没有空间存放新文本");
+  }
+  return {};
+}
+
+QString checksumText(container::ChecksumOrder order) {
+  switch (order) {
+    case container::ChecksumOrder::Little:
+      return Text::tr("有效（小端）");
+    case container::ChecksumOrder::Big:
+      return Text::tr("有效（大端）");
+    case container::ChecksumOrder::None:
+      break;
+  }
+  return Text::tr("无");
+}
+
+}  // namespace
+
+QStringList differenceHeaders() {
+  return {Text::tr("表"), Text::tr("序号"), Text::tr("列"), Text::tr("本存档"), Text::tr("对方")};
+}
+
+int listDifferences(CellListWindow& window, const workbook::Workbook& book, const compare::SaveDifference& difference) {
+  window.clearCells();
+  int total = 0;
+  for (const compare::PageDifference& page : difference.pages) {
+    const QString caption = tabCaptionOf(page.page);
+    for (const compare::RowDifference& row : page.rows) {
+      const QString record = fromUtf8(row.onlyInB() ? row.recordB : row.recordA);
+      if (row.onlyInA() || row.onlyInB()) {
+        if (total++ < kListedEntryLimit) {
+          window.addCell({page.page, row.onlyInA() ? record : QString(), 0},
+                         {caption, record, QStringLiteral("—"), row.onlyInA() ? Text::tr("只在本存档") : QString(),
+                          row.onlyInB() ? Text::tr("只在对方") : QString()});
+        }
+        continue;
+      }
+      for (const compare::CellDifference& cell : row.cells) {
+        if (total++ >= kListedEntryLimit) continue;
+        window.addCell({page.page, record, cell.column},
+                       {caption, record, titleOf(book, page.page, cell.column), fromUtf8(cell.a), fromUtf8(cell.b)});
+      }
+    }
+  }
+  return total;
+}
+
+QStringList findingHeaders() {
+  return {Text::tr("表"), Text::tr("序号"), Text::tr("列"), Text::tr("值"), Text::tr("问题")};
+}
+
+void listFindings(CellListWindow& window, const workbook::Workbook& book, const compare::CheckReport& report) {
+  window.clearCells();
+  int listed = 0;
+  for (const compare::Finding& finding : report.findings) {
+    if (listed++ >= kListedEntryLimit) break;
+    const QString caption = finding.page > 0 ? tabCaptionOf(finding.page) : Text::tr("整个文件");
+    QTreeWidgetItem* item = window.addCell(
+        {finding.page, fromUtf8(finding.record), finding.column},
+        {caption, fromUtf8(finding.record), finding.page > 0 ? titleOf(book, finding.page, finding.column) : QString(),
+         fromUtf8(finding.value), problemText(finding.problem)});
+    // The core's own words, for a report to the developers.
+    item->setToolTip(4, fromUtf8(finding.message));
+  }
+  QString summary =
+      report.clean() ? Text::tr("没有发现问题。") : Text::tr("发现 %1 处问题。").arg(report.findings.size());
+  if (static_cast<int>(report.findings.size()) > kListedEntryLimit)
+    summary += Text::tr("只列出前 %1 处。").arg(kListedEntryLimit);
+  summary += QLatin1Char(' ') + Text::tr("溢出区 %1 字节，其中空闲 %2 字节；开头的校验和：%3。")
+                                    .arg(report.spillBytes)
+                                    .arg(report.spillFreeBytes)
+                                    .arg(checksumText(report.checksum));
+  window.summary()->setText(summary);
+}
+
+}  // namespace shell

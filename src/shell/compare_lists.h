@@ -1,0 +1,21 @@
+#pragma once
+// What the comparison and the check windows list, as entries of a
+// CellListWindow in the interface language.
+#include "compare/save_check.h"
+#include "compare/save_diff.h"
+#include "shell/cell_list_window.h"
+#include "workbook/workbook.h"
+
+namespace shell {
+
+// A long list would only freeze the window; the summary says how many more.
+inline constexpr int kListedEntryLimit = 10000;
+
+QStringList differenceHeaders();
+// Lists the differences; returns how many there are in all.
+int listDifferences(CellListWindow& window, const workbook::Workbook& book, const compare::SaveDifference& difference);
+
+QStringList findingHeaders();
+void listFindings(CellListWindow& window, const workbook::Workbook& book, const compare::CheckReport& report);
+
+}  // namespace shell

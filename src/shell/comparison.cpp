@@ -1,0 +1,60 @@
+#include "shell/comparison.h"
+
+#include <charconv>
+
+namespace shell {
+
+std::unique_ptr<Comparison> Comparison::open(const workbook::Workbook& book, const std::string& otherPath,
+                                             std::string& whyNot) {
+  std::unique_ptr<Comparison> comparison(new Comparison);
+  if (const container::Status status = comparison->other_.open(otherPath, container::OpenAccess::ReadOnly); !status) {
+    whyNot = status.message();
+    return nullptr;
+  }
+  if (const std::optional<std::string> why = compare::comparable(book, comparison->other_)) {
+    whyNot = *why;
+    return nullptr;
+  }
+  comparison->otherPath_ = otherPath;
+  return comparison;
+}
+
+int Comparison::otherRow(int page, const std::string& record) const {
+  // The other save is never sorted: record r stands in row r + 1.
+  int number = -1;
+  if (std::from_chars(record.data(), record.data() + record.size(), number).ec != std::errc() || number < 0) return 0;
+  const views::Grid& grid = other_.grid(page);
+  const int row = number + 1;
+  return row < grid.rowCount() && grid.cell(row, 0) == record ? row : 0;
+}
+
+const std::string* Comparison::otherText(const workbook::Workbook& book, int page, int row, int column) const {
+  if (page < 1 || page > container::kPageCount || !book.editable(page)) return nullptr;
+  const views::Grid& grid = book.grid(page);
+  if (row < 1 || row >= grid.rowCount() || column < 1 || column >= grid.columnCount()) return nullptr;
+  const int theirs = otherRow(page, grid.cell(row, 0));
+  if (theirs == 0 || column >= other_.grid(page).columnCount()) return nullptr;
+  const std::string& text = other_.grid(page).cell(theirs, column);
+  return text == grid.cell(row, column) ? nullptr : &text;
+}
+
+compare::SaveDifference Comparison::differences(const workbook::Workbook& book) const {
+  return compare::diffSaves(book, other_, {compare::Match::Row, std::nullopt});
+}
+
+std::optional<workbook::EditBatch> adoptOtherValues(workbook::Workbook& book, const Comparison& comparison, int page,
+                                                    const std::vector<std::pair<int, int>>& cells) {
+  workbook::EditBatch batch;
+  batch.page = page;
+  for (const auto& [row, column] : cells) {
+    const std::string* theirs = comparison.otherText(book, page, row, column);
+    if (!theirs) continue;
+    const workbook::EditOutcome outcome = book.editCell(page, row, column, std::string(*theirs));
+    workbook::append(batch, outcome.batch);
+    batch.notes.insert(batch.notes.end(), outcome.batch.notes.begin(), outcome.batch.notes.end());
+  }
+  if (batch.empty() && batch.notes.empty()) return std::nullopt;
+  return batch;
+}
+
+}  // namespace shell

@@ -1,0 +1,136 @@
+// "比较…" tints and lists the cells that differ from a second save and takes
+// its values over as one undo step; "检查存档" lists what points nowhere and
+// jumps to it.
+#include <QColor>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "container/table_directory.h"
+#include "sample/sample_save.h"
+#include "shell/cell_list_window.h"
+#include "shell/comparison.h"
+#include "shell_fixture.h"
+
+namespace shell_test {
+namespace {
+
+constexpr int kPlayers = 1;
+constexpr int kSeasonStatsColumn = 71;  // "赛季数据1", an index into the player statistics
+
+class ComparisonTest : public ShellTest {
+ protected:
+  // A copy of the open save with one player value changed, as another
+  // version of the same roster.
+  QString otherSave(int column, const std::string& text) {
+    const QString path = folder_.filePath(QStringLiteral("OTHER.ROS"));
+    workbook::Workbook other;
+    EXPECT_TRUE(other.open(savePath().toStdString()).ok());
+    EXPECT_EQ(other.editCell(kPlayers, 1, column, text).result, views::CheckResult::Accepted);
+    workbook::SaveOptions options;
+    options.backup = false;
+    EXPECT_TRUE(other.saveAs(path.toStdString(), options).ok());
+    return path;
+  }
+
+  bool tinted(int row, int column) const {
+    return view(kPlayers)->model()->index(row - 1, column - 1).data(Qt::BackgroundRole).isValid();
+  }
+};
+
+TEST_F(ComparisonTest, DifferingCellsAreTintedListedAndTakenOverAsOneStep) {
+  const int column = 5;
+  const std::string ours = grid(kPlayers).cell(1, column);
+  const std::string theirs = ours == "1" ? "2" : "1";
+  ASSERT_TRUE(window_->compareWithPath(otherSave(column, theirs)));
+  shell::CellListWindow* list = window_->comparisonWindow();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->list()->topLevelItemCount(), 1);
+  EXPECT_EQ(list->list()->topLevelItem(0)->text(4), QString::fromStdString(theirs));
+  EXPECT_TRUE(tinted(1, column));
+  EXPECT_FALSE(tinted(1, column + 1));
+  EXPECT_TRUE(view(kPlayers)
+                  ->model()
+                  ->index(0, column - 1)
+                  .data(Qt::ToolTipRole)
+                  .toString()
+                  .contains(QStringLiteral("对方：") + QString::fromStdString(theirs)));
+
+  // Sorted by the record numbers backwards, record 0 moves to the last row
+  // and its tint with it; the list still finds it.
+  clickHeader(kPlayers, 0);
+  const int last = grid(kPlayers).rowCount() - 1;
+  ASSERT_EQ(grid(kPlayers).cell(last, 0), "0");
+  EXPECT_TRUE(tinted(last, column));
+  emit list->list()->itemActivated(list->list()->topLevelItem(0), 0);
+  EXPECT_EQ(grid(kPlayers).cursorRow(), last);
+  EXPECT_EQ(grid(kPlayers).cursorColumn(), column);
+
+  list->list()->topLevelItem(0)->setSelected(true);
+  const int steps = window_->history().stack().count();
+  list->buttons()->findChild<QPushButton*>(QStringLiteral("采用对方的值"))->click();
+  EXPECT_EQ(grid(kPlayers).cell(last, column), theirs);
+  EXPECT_EQ(window_->history().stack().count(), steps + 1);
+  EXPECT_EQ(list->list()->topLevelItemCount(), 0);
+  window_->history().undo();
+  EXPECT_EQ(grid(kPlayers).cell(last, column), ours);
+
+  // Closing the list ends the comparison and its tints.
+  list->close();
+  EXPECT_EQ(window_->comparison(), nullptr);
+  EXPECT_FALSE(view(kPlayers)
+                   ->model()
+                   ->index(last - 1, column - 1)
+                   .data(Qt::ToolTipRole)
+                   .toString()
+                   .contains(QStringLiteral("对方：")));
+}
+
+TEST_F(ComparisonTest, ASaveOfAnotherKindIsRefused) {
+  const QString path = folder_.filePath(QStringLiteral("OTHER.FXG"));
+  sample::SampleOptions options;
+  options.kind = container::SaveKind::Association;
+  options.scale = sample::Scale::Small;
+  ASSERT_TRUE(sample::writeSampleFile(path.toStdString(), options).ok());
+  MessageBoxAnswer answer(QMessageBox::Ok);
+  EXPECT_FALSE(window_->compareWithPath(path));
+  EXPECT_TRUE(answer.seen());
+  EXPECT_EQ(window_->comparison(), nullptr);
+}
+
+TEST_F(ShellTest, CheckListsAFaultAndJumpsToItsCell) {
+  // Player 0's season statistics index aims past the statistics.
+  QByteArray bytes = fileBytes();
+  workbook::Workbook layout;
+  ASSERT_TRUE(layout.open(savePath().toStdString(), container::OpenAccess::ReadOnly).ok());
+  const std::size_t at = layout.tables().region(container::TableId::Players).start + 68;
+  bytes[static_cast<qsizetype>(at)] = '\xff';
+  bytes[static_cast<qsizetype>(at + 1)] = '\x7f';
+  const QString planted = folder_.filePath(QStringLiteral("PLANTED.ROS"));
+  QFile file(planted);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  ASSERT_TRUE(window_->openPath(planted));
+
+  window_->menus().checkSave->trigger();
+  shell::CellListWindow* list = window_->checkWindow();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->summary()->text().startsWith(QStringLiteral("发现"))) << list->summary()->text().toStdString();
+  QTreeWidgetItem* found = nullptr;
+  for (int i = 0; i < list->list()->topLevelItemCount(); ++i) {
+    const auto cell = shell::CellListWindow::cellOf(list->list()->topLevelItem(i));
+    if (cell->page == kPlayers && cell->record == QStringLiteral("0") && cell->column == kSeasonStatsColumn)
+      found = list->list()->topLevelItem(i);
+  }
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->text(4), QStringLiteral("指向的记录不在表内"));
+  emit list->list()->itemActivated(found, 0);
+  EXPECT_EQ(grid(kPlayers).cursorColumn(), kSeasonStatsColumn);
+  EXPECT_EQ(grid(kPlayers).cell(grid(kPlayers).cursorRow(), 0), "0");
+}
+
+}  // namespace
+}  // namespace shell_test
