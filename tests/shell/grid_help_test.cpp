@@ -25,6 +25,8 @@ constexpr int kColleges = 9;
 constexpr int kTeams = 8;
 constexpr int kCollegeColumn = 24;  // "大学ID"
 constexpr int kSeasonStatsColumn = 71;
+constexpr int kLineups = 23;
+constexpr int kStartingGuardColumn = 2;  // "首发PG", a player reference
 
 int columnTitled(const views::Grid& grid, const std::string& title) {
   for (int column = 1; column < grid.columnCount(); ++column) {
@@ -82,6 +84,16 @@ TEST_F(ShellTest, AReferenceCellTipNamesWhatItPointsAt) {
                     .startsWith(QStringLiteral("球员数据 第 %1 条").arg(QString::fromStdString(stats))));
   }
   EXPECT_TRUE(cellTip(view(kPlayers), 1, 1).isEmpty());
+
+  // A lineup's starter names the player: family, then given name.
+  ASSERT_GT(grid(kLineups).rowCount(), 1);
+  ASSERT_EQ(grid(kLineups).cell(0, kStartingGuardColumn), "首发PG");
+  typeIntoCell(kLineups, 1, kStartingGuardColumn, QStringLiteral("2"));
+  ASSERT_EQ(grid(kPlayers).cell(3, 0), "2");
+  EXPECT_EQ(
+      cellTip(view(kLineups), 1, kStartingGuardColumn),
+      QStringLiteral("球员 第 2 条：%1 %2")
+          .arg(QString::fromStdString(grid(kPlayers).cell(3, 1)), QString::fromStdString(grid(kPlayers).cell(3, 2))));
 }
 
 TEST_F(ShellTest, ATitleClickSortsWithoutSelectingTheColumn) {
