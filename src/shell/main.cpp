@@ -2,6 +2,7 @@
 // save can be opened from the file manager; `corvane --version` prints the
 // version.
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 
@@ -20,6 +21,14 @@ int main(int argc, char* argv[]) {
   shell::MainWindow window;
   window.show();
   const QStringList arguments = QApplication::arguments();
-  if (arguments.size() > 1) window.openPath(arguments.at(1));
+  // Opened once the event loop runs, so that the window is painted first
+  // instead of staying black while a large save loads.
+  if (arguments.size() > 1) {
+    const QString path = arguments.at(1);
+    QTimer::singleShot(0, &window, [&window, path] {
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      window.openPath(path);
+    });
+  }
   return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -191,7 +192,14 @@ bool MainWindow::openFile(const QString& path, bool fromBackup) {
   // Opening replaces the edits held: the same question as closing first.
   if (!settleUnsavedEdits()) return false;
   tables_->setVisible(false);
+  status_->show();
+  status_->showMessage(Text::tr("正在打开“%1”…").arg(QFileInfo(path).fileName()));
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  // Painted now: the load holds the window until it ends.
+  status_->repaint();
   const bool opened = files_.openPath(path);
+  QGuiApplication::restoreOverrideCursor();
+  status_->clearMessage();
   // A refused open keeps the file, the edits and their history.
   if (opened) {
     history_.restart();

@@ -996,5 +996,9 @@ Continue?</translation>
         <source>重新检查</source>
         <translation>Check again</translation>
     </message>
+    <message>
+        <source>正在打开“%1”…</source>
+        <translation>Opening “%1”…</translation>
+    </message>
 </context>
 </TS>
