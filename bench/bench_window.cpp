@@ -1,0 +1,73 @@
+// The desktop window as a user meets it, offscreen: from creating the main
+// window to its first paint, and from opening a save to a painted grid of
+// the first page, for the realistic and the full-capacity sample.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "sample/sample_save.h"
+#include "shell/grid_view.h"
+#include "shell/main_window.h"
+
+namespace {
+
+std::string samplePath(sample::Scale scale) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    (scale == sample::Scale::Full ? "corvane_bench_window_full.ROS" : "corvane_bench_window.ROS");
+  if (!std::filesystem::exists(path)) {
+    sample::SampleOptions options;
+    options.scale = scale;
+    if (!sample::writeSampleFile(path.string(), options).ok()) return {};
+  }
+  return path.string();
+}
+
+void paintedWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    shell::MainWindow window;
+    window.show();
+    // A grab paints the whole window as the screen would show it.
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+BENCHMARK(paintedWindow)->Unit(benchmark::kMillisecond);
+
+void openToPaintedGrid(benchmark::State& state) {
+  const auto scale = static_cast<sample::Scale>(state.range(0));
+  const std::string path = samplePath(scale);
+  if (path.empty()) {
+    state.SkipWithError("cannot write the sample");
+    return;
+  }
+  shell::MainWindow window;
+  window.show();
+  for (auto _ : state) {
+    if (!window.openPath(QString::fromStdString(path))) {
+      state.SkipWithError("cannot open the sample");
+      return;
+    }
+    benchmark::DoNotOptimize(window.gridView(1)->grab());
+  }
+  state.counters["rows"] = static_cast<double>(window.book().grid(1).rowCount() - 1);
+}
+BENCHMARK(openToPaintedGrid)
+    ->Arg(static_cast<int>(sample::Scale::Realistic))
+    ->Arg(static_cast<int>(sample::Scale::Full))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // No screen is needed to measure the window's own work.
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
