@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QStackedWidget>
 #include <QTreeWidget>
 
 #include "settings/directory_settings.h"
@@ -41,6 +42,12 @@ TEST_F(ShellTest, RecentFilesAreListedNewestFirstAndMissingOnesGreyed) {
   entries = recentEntries(*window_);
   entries[1]->trigger();
   EXPECT_EQ(window_->files().targetPath(), QDir::toNativeSeparators(other));
+}
+
+TEST_F(ShellTest, OpeningFromTheStartPageShowsTheTables) {
+  window_->pages()->setCurrentIndex(0);
+  ASSERT_TRUE(window_->openPath(savePath()));
+  EXPECT_EQ(window_->pages()->currentIndex(), 1);
 }
 
 TEST_F(ShellTest, RestoreFromBackupOpensTheBackupAsANewFile) {
