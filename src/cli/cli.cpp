@@ -5,7 +5,7 @@ namespace cli {
 namespace {
 constexpr const char* kUsage =
     "usage: corvane-cli info FILE [--json]\n"
-    "       corvane-cli export FILE --table T [--output OUT]\n"
+    "       corvane-cli export FILE --table T [--output OUT] [--titles zh|en]\n"
     "       corvane-cli import FILE --table T --input CSV [--output OUT] [--backup-dir DIR | --no-backup] [--strict] "
     "[--dry-run]\n"
     "       corvane-cli verify FILE\n"

@@ -9,19 +9,26 @@
 #include "cli/table_argument.h"
 #include "container/file_io.h"
 #include "container/native_file.h"
+#include "tables/titles.h"
 #include "workbook/workbook.h"
 
 namespace cli {
 
 int runExport(const std::vector<std::string>& args, Environment& env) {
   Arguments parsed;
-  if (auto error = Arguments::parse(args, {"--table", "--output"}, {}, parsed);
+  if (auto error = Arguments::parse(args, {"--table", "--output", "--titles"}, {}, parsed);
       error || parsed.positional().size() != 1) {
     env.err << "export: " << (error ? *error : std::string("expected one FILE")) << "\n";
     return kBadInput;
   }
   const auto table = tableArgument(parsed.value("--table"), "export", env.err);
   if (!table) return kBadInput;
+  const auto titles = parsed.value("--titles").value_or("zh");
+  if (titles != "zh" && titles != "en") {
+    env.err << "export: --titles takes zh or en, not \"" << titles << "\"\n";
+    return kBadInput;
+  }
+  const auto language = titles == "en" ? tables::TitleLanguage::English : tables::TitleLanguage::Chinese;
   const std::string& file = parsed.positional()[0];
   const auto output = parsed.value("--output");
   if (std::error_code ec;
@@ -40,7 +47,12 @@ int runExport(const std::vector<std::string>& args, Environment& env) {
   const int columns = container::infoOf(*table).decoded ? grid.columnCount() : 1;
 
   std::string document = "\xEF\xBB\xBF";
-  for (int r = 0; r < grid.rowCount(); ++r) {
+  CsvRow header{std::string(tables::rowNumberTitle(language))};
+  const tables::Table* shown = book.tableOf(page);
+  for (int c = 1; c < columns; ++c)
+    header.emplace_back(tables::titleOf(shown->columns[static_cast<std::size_t>(c - 1)], language));
+  document += csvLine(header);
+  for (int r = 1; r < grid.rowCount(); ++r) {
     CsvRow fields;
     fields.reserve(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) fields.push_back(grid.cell(r, c));

@@ -7,38 +7,37 @@
 #include "cli/csv.h"
 #include "cli/csv_input.h"
 #include "cli/table_argument.h"
+#include "tables/titles.h"
 #include "workbook/workbook.h"
 
 namespace cli {
 
 namespace {
 
-constexpr const char* kRowNumberTitle = "序号";
-
-// Grid column of each header field (-1 for "序号"). A title the table shows
-// twice maps its n-th appearance in the header to its n-th column.
-std::optional<std::string> mapHeader(const views::Grid& grid, int columns, const CsvRow& header,
+// Grid column of each header field (-1 for the row-number column). Titles
+// may be in either language. A title the table shows twice maps its n-th
+// appearance in the header to its n-th column.
+std::optional<std::string> mapHeader(const tables::Table& table, int columns, const CsvRow& header,
                                      std::vector<int>& columnOf, int& rowNumberField) {
-  std::map<std::string, std::vector<int>> byTitle;
-  for (int c = 1; c < columns; ++c) byTitle[grid.cell(0, c)].push_back(c);
   std::map<std::string, std::size_t> used;
   rowNumberField = -1;
-  if (std::find(header.begin(), header.end(), kRowNumberTitle) == header.end()) {
+  if (std::none_of(header.begin(), header.end(), [](const std::string& t) { return tables::isRowNumberTitle(t); })) {
     return std::string("the header has no \"序号\" column");
   }
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::string& title = header[i];
-    if (title == kRowNumberTitle && rowNumberField < 0) {
+    if (tables::isRowNumberTitle(title) && rowNumberField < 0) {
       rowNumberField = static_cast<int>(i);
       columnOf.push_back(-1);
       continue;
     }
-    auto it = byTitle.find(title);
+    // A table shown without its columns takes none.
+    const std::vector<int> titled = columns > 1 ? tables::columnsTitled(table, title) : std::vector<int>{};
     const std::size_t n = used[title]++;
-    if (it == byTitle.end() || n >= it->second.size()) {
+    if (n >= titled.size()) {
       return "unknown column title \"" + title + "\" in field " + std::to_string(i + 1) + " of the header";
     }
-    columnOf.push_back(it->second[n]);
+    columnOf.push_back(titled[n]);
   }
   return std::nullopt;
 }
@@ -91,7 +90,7 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
 
   std::vector<int> columnOf;
   int rowNumberField = -1;
-  if (auto error = mapHeader(grid, columns, rows.front(), columnOf, rowNumberField)) {
+  if (auto error = mapHeader(*book.tableOf(page), columns, rows.front(), columnOf, rowNumberField)) {
     env.err << "import: " << *input << " line 1: " << *error << "\n";
     return kBadInput;
   }

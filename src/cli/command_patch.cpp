@@ -7,19 +7,9 @@
 #include "cli/csv_input.h"
 #include "cli/diff_document.h"
 #include "compare/record_match.h"
+#include "tables/titles.h"
 
 namespace cli {
-
-namespace {
-
-// Grid column of each title of a page (the first column that shows it).
-std::map<std::string, int> columnsByTitle(const views::Grid& grid) {
-  std::map<std::string, int> columns;
-  for (int c = grid.columnCount() - 1; c >= 1; --c) columns[grid.cell(0, c)] = c;
-  return columns;
-}
-
-}  // namespace
 
 int runPatch(const std::vector<std::string>& args, Environment& env) {
   Arguments parsed;
@@ -62,7 +52,6 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
   // Check the whole diff before changing anything: every table and title
   // must exist; a record the target lacks is reported and left out.
   std::map<int, compare::RowLocator> locators;
-  std::map<int, std::map<std::string, int>> titles;
   std::vector<PlannedCell> planned;
   std::set<std::pair<int, std::string>> unmatched;
   int unmatchedRows = 0;
@@ -77,9 +66,9 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
     }
     const int page = container::pageOf(*table);
     const views::Grid& grid = book.grid(page);
-    auto& byTitle = titles.try_emplace(page, columnsByTitle(grid)).first->second;
-    const auto column = byTitle.find(*line.title);
-    if (column == byTitle.end()) {
+    // A diff's titles may be in either language.
+    const auto column = tables::columnTitled(*book.tableOf(page), *line.title);
+    if (!column) {
       env.err << "patch: " << *diffPath << " difference " << i + 1 << ": unknown column title \"" << *line.title
               << "\" in table " << line.table << "\n";
       return kBadInput;
@@ -97,8 +86,8 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
       continue;
     }
     const std::string& text = line.b.value_or("");
-    if (text == grid.cell(row, column->second)) continue;
-    planned.push_back({page, row, column->second, grid.cell(row, 0), *line.title, text});
+    if (text == grid.cell(row, *column)) continue;
+    planned.push_back({page, row, *column, grid.cell(row, 0), *line.title, text});
   }
   return applyAndSave("patch", parsed, book, planned, env, unmatchedRows);
 }

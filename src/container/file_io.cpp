@@ -153,7 +153,7 @@ Status createBackup(const BackupRequest& request, NewFile& file) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (!fs::is_directory(folder, ec)) {
-    return Status::failure("Cannot create the backup folder \"" + utf8FromPath(folder) + "\". The save was not made.");
+    return Status::failure(Error{.kind = ErrorKind::BackupFolder, .file = utf8FromPath(folder)});
   }
   const std::string stamp = backupStamp(request.when);
   fs::path name;
@@ -164,14 +164,12 @@ Status createBackup(const BackupRequest& request, NewFile& file) {
     if (!created && errno != EEXIST) break;
   }
   if (!created) {
-    return Status::failure("Cannot write the backup \"" + utf8FromPath(name) + "\": " + systemReason() +
-                           ". The save was not made.");
+    return Status::failure(Error{.kind = ErrorKind::BackupWrite, .file = utf8FromPath(name), .reason = systemReason()});
   }
   if (!file.fill(request.image, FileStep::WriteBackup)) {
     const std::string reason = systemReason();
     file.discard();
-    return Status::failure("Cannot write the backup \"" + utf8FromPath(name) + "\": " + reason +
-                           ". The save was not made.");
+    return Status::failure(Error{.kind = ErrorKind::BackupWrite, .file = utf8FromPath(name), .reason = reason});
   }
   return {};
 }
@@ -207,21 +205,19 @@ bool refusedForWriting(int error) { return error == EACCES || error == EPERM || 
 Status readSaveFile(const std::string& path, Bytes& out, OpenAccess access, bool* writable) {
   const fs::path native = pathFromUtf8(path);
   std::error_code ec;
-  if (fs::is_directory(native, ec)) return Status::failure("\"" + path + "\" is a folder, not a save file.");
+  if (fs::is_directory(native, ec)) return Status::failure(Error{.kind = ErrorKind::IsFolder, .file = path});
   std::FILE* file = nullptr;
   bool granted = false;
   if (access == OpenAccess::WriteIfAllowed) {
     file = injectedFailure(FileStep::OpenForWriting) ? nullptr : openFile(native, "r+b");
     granted = file != nullptr;
     if (!file && !refusedForWriting(errno)) {
-      return Status::failure("Cannot open \"" + path + "\": " + systemReason() +
-                             ". Check that the file exists and is not in use by the game.");
+      return Status::failure(Error{.kind = ErrorKind::CannotOpen, .file = path, .reason = systemReason()});
     }
   }
   if (!file) file = openFile(native, "rb");
   if (!file) {
-    return Status::failure("Cannot open \"" + path + "\" for reading: " + systemReason() +
-                           ". Check that the file exists and is not in use by the game.");
+    return Status::failure(Error{.kind = ErrorKind::CannotOpenForReading, .file = path, .reason = systemReason()});
   }
   Bytes bytes;
   const bool seekable = std::fseek(file, 0, SEEK_END) == 0;
@@ -229,13 +225,13 @@ Status readSaveFile(const std::string& path, Bytes& out, OpenAccess access, bool
   if (length < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
     const std::string reason = systemReason();
     std::fclose(file);
-    return Status::failure("Cannot read \"" + path + "\": " + reason + ". It is not an ordinary file.");
+    return Status::failure(Error{.kind = ErrorKind::NotOrdinaryFile, .file = path, .reason = reason});
   }
   if (length > 0) {
     bytes.resize(static_cast<std::size_t>(length));
     if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
       std::fclose(file);
-      return Status::failure("Cannot read \"" + path + "\": " + systemReason() + ".");
+      return Status::failure(Error{.kind = ErrorKind::CannotRead, .file = path, .reason = systemReason()});
     }
   }
   std::fclose(file);
@@ -255,7 +251,7 @@ ReplaceResult replaceFile(const std::string& path, ByteSpan bytes, const BackupR
   const fs::path target = followLinks(pathFromUtf8(path));
   std::error_code ec;
   if (fs::is_directory(target, ec)) {
-    return fail(ReplaceStep::Write, Status::failure("Cannot write \"" + path + "\": it is a folder."));
+    return fail(ReplaceStep::Write, Status::failure(Error{.kind = ErrorKind::TargetIsFolder, .file = path}));
   }
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const bool replacing = fs::exists(target, ec);
@@ -272,12 +268,12 @@ ReplaceResult replaceFile(const std::string& path, ByteSpan bytes, const BackupR
     if (!created && errno != EEXIST) break;
   }
   if (!created) {
-    return fail(ReplaceStep::Write, Status::failure("Cannot write beside \"" + path + "\": " + systemReason() +
-                                                    ". The file was left as it was."));
+    return fail(ReplaceStep::Write,
+                Status::failure(Error{.kind = ErrorKind::CannotWriteBeside, .file = path, .reason = systemReason()}));
   }
   if (!temporary.fill(bytes, FileStep::WriteTemporary, replacing ? &target : nullptr)) {
     return fail(ReplaceStep::Write,
-                Status::failure("Cannot write \"" + path + "\": " + systemReason() + ". The file was left as it was."));
+                Status::failure(Error{.kind = ErrorKind::CannotWrite, .file = path, .reason = systemReason()}));
   }
 
   // 2. The backup, under a name of its own.
@@ -298,14 +294,11 @@ ReplaceResult replaceFile(const std::string& path, ByteSpan bytes, const BackupR
     ec = renameOver(temporary.path(), target);
   }
   if (ec && isFileInUse(ec)) {
-    return fail(ReplaceStep::Replace, Status::failure("Cannot replace \"" + path +
-                                                      "\": another program has it open. Close NBA 2K12, which holds "
-                                                      "its saves while it runs, and save again. The file was left as "
-                                                      "it was."));
+    return fail(ReplaceStep::Replace, Status::failure(Error{.kind = ErrorKind::FileInUse, .file = path}));
   }
   if (ec) {
     return fail(ReplaceStep::Replace,
-                Status::failure("Cannot replace \"" + path + "\": " + ec.message() + ". The file was left as it was."));
+                Status::failure(Error{.kind = ErrorKind::CannotReplace, .file = path, .reason = ec.message()}));
   }
   temporary.keep();
   backupFile.keep();

@@ -11,11 +11,6 @@ namespace {
 
 constexpr std::chrono::milliseconds kRetryEvery{20};
 
-std::string waitedText(std::chrono::milliseconds wait) {
-  const auto tenths = wait.count() / 100;
-  return std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "") + " s";
-}
-
 }  // namespace
 
 FileLock::FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, kNoHandle)) {}
@@ -39,7 +34,8 @@ Status FileLock::acquire(const std::string& path, std::chrono::milliseconds wait
   for (;;) {
     std::string reason;
     const NativeHandle handle = openForLock(file, reason);
-    if (handle == kNoHandle) return Status::failure("Cannot open \"" + path + "\" to lock it: " + reason + ".");
+    if (handle == kNoHandle)
+      return Status::failure(Error{.kind = ErrorKind::CannotOpenToLock, .file = path, .reason = reason});
     const LockAttempt attempt = tryLockExclusive(handle, reason);
     if (attempt == LockAttempt::Locked) {
       // A save replaces the file by renaming a new one over it, so the file
@@ -52,10 +48,11 @@ Status FileLock::acquire(const std::string& path, std::chrono::milliseconds wait
       continue;
     }
     unlockAndClose(handle);
-    if (attempt == LockAttempt::Failed) return Status::failure("Cannot lock \"" + path + "\": " + reason + ".");
+    if (attempt == LockAttempt::Failed)
+      return Status::failure(Error{.kind = ErrorKind::CannotLock, .file = path, .reason = reason});
     if (std::chrono::steady_clock::now() >= deadline) {
-      return Status::failure("\"" + path + "\" is being saved by another program; gave up waiting after " +
-                             waitedText(wait) + ". Nothing was written.");
+      return Status::failure(
+          Error{.kind = ErrorKind::LockTimeout, .file = path, .limit = static_cast<std::uint64_t>(wait.count())});
     }
     std::this_thread::sleep_for(kRetryEvery);
   }

@@ -36,8 +36,7 @@ Status rebuildImage(Bytes& image, SaveTables& tables, const TableWriter& writeTa
   const PlayerPointerList& list = tables.pointerList();
   if (list.bytes.size() != list.size) {
     pool.abandonSave();
-    return Status::failure("The free-agent pointer list was rebuilt as " + std::to_string(list.bytes.size()) +
-                           " bytes instead of its " + std::to_string(list.size) + ". Nothing was written.");
+    return Status::failure(Error{.kind = ErrorKind::PointerListResized, .size = list.bytes.size(), .limit = list.size});
   }
   Bytes spill;
   if (Status s = pool.endSave(spill); !s) return s;

@@ -6,54 +6,33 @@
 
 namespace container {
 
-namespace {
-
-std::string tableName(const TableInfo& info) {
-  if (!info.tab.empty()) return "\"" + std::string(info.tab) + "\" (" + std::string(info.slug) + ")";
-  switch (info.id) {
-    case TableId::PointerList:
-      return "the free-agent pointer list";
-    case TableId::SpillArea:
-      return "the spill text area";
-    case TableId::MainTextArea:
-      return "the main text area";
-    default:
-      return std::string(info.slug);
-  }
-}
-
-std::string hex(std::size_t v) { return "0x" + hexTextFormat(static_cast<std::uint32_t>(v)); }
-
-}  // namespace
-
 Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out) {
   const auto base = baseOffset(kind);
-  if (!base) return Status::failure("This kind of save holds no tables.");
+  if (!base) return Status::failure(Error{.kind = ErrorKind::NoTables, .extension = std::string(kindExtension(kind))});
   if (image.size() < static_cast<std::size_t>(*base) + kHeaderLength) {
-    return Status::failure("The file is " + std::to_string(image.size()) +
-                           " bytes long, shorter than the table header of a " + std::string(kindExtension(kind)) +
-                           " save (which ends at byte " + std::to_string(*base + kHeaderLength) +
-                           "). It is not a save of this kind.");
+    return Status::failure(Error{.kind = ErrorKind::TooShort,
+                                 .extension = std::string(kindExtension(kind)),
+                                 .size = image.size(),
+                                 .limit = *base + kHeaderLength});
   }
 
   // Every start the directory names, by slot.
   std::map<std::uint32_t, std::size_t> starts;
-  auto resolve = [&](std::uint32_t slot, const std::string& what) -> Status {
+  auto resolve = [&](std::uint32_t slot, std::optional<TableId> table) -> Status {
     const std::size_t position = *base + slot;
     const std::int64_t target = resolvePointer(image, position);
     if (target < 0 || target > static_cast<std::int64_t>(image.size())) {
-      return Status::failure("The header slot " + hex(slot) + " (start of " + what + ") points at byte " +
-                             std::to_string(target) + ", outside the file of " + std::to_string(image.size()) +
-                             " bytes. The file is damaged or not a save of this kind.");
+      return Status::failure(Error{
+          .kind = ErrorKind::SlotOutsideFile, .table = table, .slot = slot, .offset = target, .size = image.size()});
     }
     starts[slot] = static_cast<std::size_t>(target);
     return {};
   };
   for (const TableInfo& info : allTables()) {
-    if (Status s = resolve(info.slot, tableName(info)); !s) return s;
+    if (Status s = resolve(info.slot, info.id); !s) return s;
   }
   for (std::uint32_t slot : endOnlySlots()) {
-    if (Status s = resolve(slot, "the table after slot " + hex(slot - 12)); !s) return s;
+    if (Status s = resolve(slot, std::nullopt); !s) return s;
   }
 
   // The tables no page shows still take their place in the chain: the one
@@ -67,10 +46,11 @@ Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out) {
     }
     if (!next) continue;
     if (starts.at(next->slot) < starts.at(slot)) {
-      return Status::failure("The table at header slot " + hex(slot) + " starts at byte " +
-                             std::to_string(starts.at(slot)) + " but the next table, " + tableName(*next) +
-                             ", starts before it, at byte " + std::to_string(starts.at(next->slot)) +
-                             " (a negative size). The file is damaged.");
+      return Status::failure(Error{.kind = ErrorKind::TableBeforeSlotEnd,
+                                   .table = next->id,
+                                   .slot = slot,
+                                   .offset = static_cast<std::int64_t>(starts.at(slot)),
+                                   .otherOffset = static_cast<std::int64_t>(starts.at(next->slot))});
     }
   }
 
@@ -79,23 +59,22 @@ Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out) {
     const std::size_t start = starts.at(info.slot);
     const std::size_t end = starts.at(info.endSlot);
     if (end < start) {
-      return Status::failure(tableName(info) + " starts at byte " + std::to_string(start) +
-                             " but the next table starts before it, at byte " + std::to_string(end) +
-                             " (a negative size). The file is damaged.");
+      return Status::failure(Error{.kind = ErrorKind::NegativeSize,
+                                   .table = info.id,
+                                   .offset = static_cast<std::int64_t>(start),
+                                   .otherOffset = static_cast<std::int64_t>(end)});
     }
     TableRegion region{info.id, info.slot, start, end - start, info.recordSize, 0, info.capacity};
     if (info.recordSize > 0) region.count = region.size / info.recordSize;
     if (info.id == TableId::PointerList) {
       if (region.size < 8) {
-        return Status::failure(tableName(info) + " is " + std::to_string(region.size) +
-                               " bytes long; it needs at least its 8 trailing bytes. The file is damaged.");
+        return Status::failure(Error{.kind = ErrorKind::PointerListTooShort, .table = info.id, .size = region.size});
       }
       region.count = (region.size - 8) / 4;
     }
     if (info.capacity > 0 && region.count > info.capacity) {
-      return Status::failure(tableName(info) + " holds " + std::to_string(region.count) + " records, more than the " +
-                             std::to_string(info.capacity) +
-                             " this editor supports. The file is damaged or not a save of this kind.");
+      return Status::failure(
+          Error{.kind = ErrorKind::OverCapacity, .table = info.id, .size = region.count, .limit = info.capacity});
     }
     located.regions_[static_cast<std::size_t>(info.id) - 1] = region;
     if (static_cast<int>(info.id) <= kPageCount) {

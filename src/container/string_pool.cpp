@@ -118,9 +118,7 @@ Status StringPool::endSave(Bytes& spillOut) {
     const std::size_t needed = spill_.size() - trimmedLength_;
     const std::size_t free = spillSizeAtOpen_ - std::min(trimmedLength_, spillSizeAtOpen_);
     abandonSave();
-    return Status::failure("The new texts need " + std::to_string(needed) +
-                           " bytes but the save's text area has only " + std::to_string(free) +
-                           " bytes free. Nothing was written; shorten or reuse some names and save again.");
+    return Status::failure(Error{.kind = ErrorKind::TextAreaFull, .size = needed, .limit = free});
   }
   spill_.resize(spillSizeAtOpen_, 0);
   spillOut = spill_;

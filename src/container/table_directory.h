@@ -56,6 +56,7 @@ struct TableInfo {
   std::size_t recordSize;  // 0 for the text areas
   std::size_t capacity;    // largest count held (entries for the pointer list)
   std::string_view tab;    // tab page text, empty for page-less tables
+  std::string_view tabEn;  // the same in English
   std::string_view slug;   // command-line name
   bool decoded;            // loaded into its grid and written back
 };
@@ -71,7 +72,7 @@ inline int playerCategoryOf(TableId id) { return static_cast<int>(id); }
 // Header slots that are read only as the end of another table.
 std::span<const std::uint32_t> endOnlySlots();
 
-// "--table" lookup: page number, tab text or slug.
+// "--table" lookup: page number, tab text (Chinese or English) or slug.
 std::optional<TableId> findTable(std::string_view nameOrNumber);
 
 }  // namespace container

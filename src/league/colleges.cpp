@@ -14,15 +14,20 @@ using tables::Column;
 constexpr std::int64_t kNoNationality = 127;
 
 constexpr Column kColumns[] = {
-    textColumn("名称", 0),
-    identifierColumn("声音ID", 8),
-    identifierColumn("未知ID", 16),
+    textColumn("名称", "Name", 0),
+    identifierColumn("声音ID", "Voice ID", 8),
+    identifierColumn("未知ID", "Unknown ID", 16),
     {.title = "国籍编号",
+     .titleEn = "Nationality code",
      .field = FieldSpec{.offset = 12, .width = 1, .bits = 7},
      .noneCode = kNoNationality,
      .minimum = -1,
      .maximum = 126},
-    {.title = "未知", .field = FieldSpec{.offset = 12, .width = 1, .shift = 7, .bits = 1}, .minimum = 0, .maximum = 1},
+    {.title = "未知",
+     .titleEn = "Unknown",
+     .field = FieldSpec{.offset = 12, .width = 1, .shift = 7, .bits = 1},
+     .minimum = 0,
+     .maximum = 1},
 };
 
 }  // namespace

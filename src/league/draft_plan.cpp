@@ -8,8 +8,8 @@ namespace {
 
 // The third word is written as 0.
 constexpr tables::Column kColumns[] = {
-    teamReferenceColumn("球队", 0),
-    playerReferenceColumn("球员", 4),
+    teamReferenceColumn("球队", "Team", 0),
+    playerReferenceColumn("球员", "Player", 4),
 };
 
 }  // namespace

@@ -13,20 +13,21 @@ using tables::Column;
 // offset and written into the aligned word that holds that offset. Every
 // bit of words 8 to 36 belongs to exactly one column. A field takes any
 // value its bits hold.
-constexpr Column field(std::string_view title, std::uint32_t offset, std::uint8_t shift, std::uint8_t bits) {
-  Column c = countColumn(title, offset, shift, bits);
+constexpr Column field(std::string_view title, std::string_view titleEn, std::uint32_t offset, std::uint8_t shift,
+                       std::uint8_t bits) {
+  Column c = countColumn(title, titleEn, offset, shift, bits);
   c.width = kHallOfFameShownWidth;
   return c;
 }
 
-constexpr Column name(std::string_view title, std::uint32_t offset) {
-  return textColumn(title, offset, kHallOfFameShownWidth);
+constexpr Column name(std::string_view title, std::string_view titleEn, std::uint32_t offset) {
+  return textColumn(title, titleEn, offset, kHallOfFameShownWidth);
 }
 
 constexpr std::int64_t kFirstRetirementYear = 1950;
 
 constexpr Column retirementYear() {
-  Column c = field("退役年份", 20, 0, 7);
+  Column c = field("退役年份", "Retired", 20, 0, 7);
   c.bias = kFirstRetirementYear;
   c.minimum += kFirstRetirementYear;
   c.maximum += kFirstRetirementYear;
@@ -35,47 +36,47 @@ constexpr Column retirementYear() {
 
 // The two unnamed whole words accept only 0 when edited, yet hold any value
 // in a file.
-constexpr Column wholeWord(std::string_view title, std::uint32_t offset) {
-  Column c = field(title, offset, 0, 32);
+constexpr Column wholeWord(std::string_view title, std::string_view titleEn, std::uint32_t offset) {
+  Column c = field(title, titleEn, offset, 0, 32);
   c.maximum = 0;
   return c;
 }
 
 constexpr Column kColumns[] = {
-    name("姓", 4),
-    name("名", 0),
-    field("位置", 25, 3, 3),
-    field("照片", 29, 5, 16),
+    name("姓", "Last name", 4),
+    name("名", "First name", 0),
+    field("位置", "Position", 25, 3, 3),
+    field("照片", "Portrait", 29, 5, 16),
     retirementYear(),
-    field("得分", 8, 0, 16),
-    field("篮板", 10, 0, 16),
-    field("助攻", 12, 0, 15),
-    field("抢断", 16, 5, 13),
-    field("盖帽", 13, 7, 13),
-    field("场次", 18, 2, 12),
-    field("MVP", 16, 0, 5),
-    field("总冠军", 25, 6, 5),
-    field("FMVP", 26, 3, 5),
-    field("最佳防守球员", 27, 0, 5),
-    field("最佳第六人", 28, 0, 5),
-    field("最佳新秀", 20, 7, 1),
-    field("全明星", 24, 5, 5),
-    field("年度一阵", 21, 1, 5),
-    field("年度二阵", 21, 6, 5),
-    field("年度三阵", 22, 3, 5),
-    field("防守一阵", 23, 0, 5),
-    field("防守二阵", 24, 0, 5),
-    field("新秀一阵", 21, 0, 1),
-    field("新秀二阵", 25, 2, 1),
-    field("未知1", 15, 4, 4),
-    field("未知2", 19, 6, 2),
-    field("未知3", 23, 5, 3),
-    field("未知4", 27, 5, 3),
-    field("未知5", 28, 5, 3),
-    field("未知6", 29, 0, 5),
-    field("未知7", 31, 5, 3),
-    wholeWord("未知8", 32),
-    wholeWord("未知9", 36),
+    field("得分", "Points", 8, 0, 16),
+    field("篮板", "Rebounds", 10, 0, 16),
+    field("助攻", "Assists", 12, 0, 15),
+    field("抢断", "Steals", 16, 5, 13),
+    field("盖帽", "Blocks", 13, 7, 13),
+    field("场次", "Games", 18, 2, 12),
+    field("MVP", "MVP", 16, 0, 5),
+    field("总冠军", "Titles", 25, 6, 5),
+    field("FMVP", "Finals MVP", 26, 3, 5),
+    field("最佳防守球员", "Defensive Player of the Year", 27, 0, 5),
+    field("最佳第六人", "Sixth Man", 28, 0, 5),
+    field("最佳新秀", "Rookie of the Year", 20, 7, 1),
+    field("全明星", "All-Star", 24, 5, 5),
+    field("年度一阵", "All-NBA 1st", 21, 1, 5),
+    field("年度二阵", "All-NBA 2nd", 21, 6, 5),
+    field("年度三阵", "All-NBA 3rd", 22, 3, 5),
+    field("防守一阵", "All-Defense 1st", 23, 0, 5),
+    field("防守二阵", "All-Defense 2nd", 24, 0, 5),
+    field("新秀一阵", "All-Rookie 1st", 21, 0, 1),
+    field("新秀二阵", "All-Rookie 2nd", 25, 2, 1),
+    field("未知1", "Unknown 1", 15, 4, 4),
+    field("未知2", "Unknown 2", 19, 6, 2),
+    field("未知3", "Unknown 3", 23, 5, 3),
+    field("未知4", "Unknown 4", 27, 5, 3),
+    field("未知5", "Unknown 5", 28, 5, 3),
+    field("未知6", "Unknown 6", 29, 0, 5),
+    field("未知7", "Unknown 7", 31, 5, 3),
+    wholeWord("未知8", "Unknown 8", 32),
+    wholeWord("未知9", "Unknown 9", 36),
 };
 
 // The pool shows at most 50 units of a text; a name that filled them may go

@@ -8,8 +8,8 @@ namespace {
 
 // The third word is written as 0.
 constexpr tables::Column kColumns[] = {
-    teamReferenceColumn("球队1", 0),
-    teamReferenceColumn("球队2", 4),
+    teamReferenceColumn("球队1", "Team 1", 0),
+    teamReferenceColumn("球队2", "Team 2", 4),
 };
 
 }  // namespace

@@ -21,16 +21,18 @@ std::int64_t uniqueOf(std::uint32_t pattern) { return pattern == kUniquePattern 
 std::int64_t uniquePattern(std::int64_t flag) { return flag * kUniquePattern; }
 
 constexpr Column kColumns[] = {
-    textColumn("姓名", 0),
-    identifierColumn("声音ID1", 4),
-    identifierColumn("声音ID2", 6),
+    textColumn("姓名", "Name", 0),
+    identifierColumn("声音ID1", "Voice ID 1", 4),
+    identifierColumn("声音ID2", "Voice ID 2", 6),
     {.title = "国籍",
+     .titleEn = "Nationality",
      .field = FieldSpec{.offset = 8, .width = 1, .bits = 8},
      .noneCode = kNoNationality,
      .decode = nationalityOf,
      .minimum = -1,
      .maximum = 127},
     {.title = "唯一",
+     .titleEn = "Unique",
      .field = FieldSpec{.offset = 9, .width = 4, .bits = 32},
      .decode = uniqueOf,
      .encode = uniquePattern,

@@ -16,18 +16,19 @@ using tables::Column;
 constexpr std::uint32_t kDateWord = 12;
 
 constexpr Column kColumns[] = {
-    textColumn("姓", 4),
-    textColumn("名", 0),
-    countColumn("纪录类型", kDateWord, 21, 3),
-    countColumn("数据类型", kDateWord, 24, 5),
+    textColumn("姓", "Last name", 4),
+    textColumn("名", "First name", 0),
+    countColumn("纪录类型", "Record type", kDateWord, 21, 3),
+    countColumn("数据类型", "Stat type", kDateWord, 24, 5),
     // Shown with six significant digits, and written back from that text.
     {.title = "数值",
+     .titleEn = "Value",
      .kind = tables::FieldKind::Real,
      .field = FieldSpec{.offset = 8},
      .cell = views::CellKind::PositiveReal},
-    countColumn("年", kDateWord, 9, 12),
-    countColumn("月", kDateWord, 5, 4),
-    countColumn("日", kDateWord, 0, 5),
+    countColumn("年", "Year", kDateWord, 9, 12),
+    countColumn("月", "Month", kDateWord, 5, 4),
+    countColumn("日", "Day", kDateWord, 0, 5),
 };
 
 }  // namespace

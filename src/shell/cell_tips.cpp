@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "compare/record_match.h"
+#include "shell/core_texts.h"
 #include "shell/filter_groups.h"
 #include "shell/page_catalog.h"
 #include "shell/ui_text.h"
 #include "tables/table_engine.h"
+#include "tables/titles.h"
 
 namespace shell {
 
@@ -101,13 +103,6 @@ int rowOfRecord(const views::Grid& grid, long long record) {
   return 0;
 }
 
-int columnTitled(const tables::Table& table, std::string_view title) {
-  for (std::size_t i = 0; i < table.columns.size(); ++i) {
-    if (table.columns[i].title == title) return static_cast<int>(i) + 1;
-  }
-  return 0;
-}
-
 // What names a record of a page: the columns that pair records of two saves
 // (a person's family and given name, a college's name), else the first few
 // cells with their titles.
@@ -116,12 +111,12 @@ QString describeRecord(const workbook::Workbook& book, int page, int row) {
   const tables::Table& table = *book.tableOf(page);
   QStringList names;
   for (std::string_view title : compare::recordKeyOf(page).primary) {
-    if (const int column = columnTitled(table, title); column > 0) names << fromUtf8(grid.cell(row, column));
+    if (const auto column = tables::columnTitled(table, title)) names << fromUtf8(grid.cell(row, *column));
   }
   if (!names.isEmpty()) return names.join(QLatin1Char(' ')).trimmed();
   QStringList cells;
   for (int column = 1; column < grid.columnCount() && cells.size() < 3; ++column) {
-    cells << fromUtf8(grid.cell(0, column)) + QLatin1Char(' ') + fromUtf8(grid.cell(row, column));
+    cells << columnTitleOf(book, page, column) + QLatin1Char(' ') + fromUtf8(grid.cell(row, column));
   }
   return cells.join(Text::tr("，"));
 }
@@ -131,7 +126,7 @@ QString describeRecord(const workbook::Workbook& book, int page, int row) {
 QString columnTip(const workbook::Workbook& book, int page, int column) {
   const tables::Column* c = columnOf(book, page, column);
   if (!c) return {};
-  QStringList lines{fromUtf8(c->title)};
+  QStringList lines{columnTitleOf(book, page, column)};
   if (const QString group = groupOf(page, column); !group.isEmpty()) lines << Text::tr("分组：%1").arg(group);
   lines << Text::tr("类型：%1").arg(kindOf(*c));
   const tables::ColumnBounds bounds = tables::boundsOf(*book.tableOf(page), column, book.checkContext());

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "shell/core_texts.h"
 #include "shell/ui_text.h"
 #include "tables/table_engine.h"
 #include "views/cell_number.h"
@@ -93,7 +94,8 @@ QStringList checkLines(const workbook::Workbook& book, int page, const std::vect
                                                                     : Text::tr("(%1,%2) %3: %4 %5，已改为 %6");
     lines << line.arg(note.row)
                  .arg(note.column)
-                 .arg(fromUtf8(grid.cell(0, note.column)), typed, reason, fromUtf8(grid.cell(note.row, note.column)));
+                 .arg(columnTitleOf(book, page, note.column), typed, reason,
+                      fromUtf8(grid.cell(note.row, note.column)));
   }
   return lines;
 }

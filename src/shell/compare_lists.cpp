@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 
+#include "shell/core_texts.h"
 #include "shell/page_catalog.h"
 #include "shell/ui_text.h"
 
@@ -15,7 +16,7 @@ QString fromUtf8(const std::string& text) {
 }
 
 QString titleOf(const workbook::Workbook& book, int page, int column) {
-  return column > 0 ? fromUtf8(book.grid(page).cell(0, column)) : QStringLiteral("—");
+  return column > 0 ? columnTitleOf(book, page, column) : QStringLiteral("—");
 }
 
 QString problemText(compare::Problem problem) {

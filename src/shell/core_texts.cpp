@@ -1,5 +1,6 @@
 #include "shell/core_texts.h"
 
+#include "shell/translators.h"
 #include "shell/ui_text.h"
 
 namespace shell {
@@ -8,23 +9,6 @@ namespace {
 
 // Never read: the lists mark the core's names for the translation tools,
 // which look for texts in this program's own sources only.
-[[maybe_unused]] constexpr const char* kPageNames[] = {
-    QT_TRANSLATE_NOOP("shell::Text", "球员"),      QT_TRANSLATE_NOOP("shell::Text", "球员0"),
-    QT_TRANSLATE_NOOP("shell::Text", "球员1"),     QT_TRANSLATE_NOOP("shell::Text", "自建模板"),
-    QT_TRANSLATE_NOOP("shell::Text", "MP模板"),    QT_TRANSLATE_NOOP("shell::Text", "传奇球员"),
-    QT_TRANSLATE_NOOP("shell::Text", "球馆"),      QT_TRANSLATE_NOOP("shell::Text", "球队"),
-    QT_TRANSLATE_NOOP("shell::Text", "大学"),      QT_TRANSLATE_NOOP("shell::Text", "赛程_82场"),
-    QT_TRANSLATE_NOOP("shell::Text", "赛程_58场"), QT_TRANSLATE_NOOP("shell::Text", "赛程_29场"),
-    QT_TRANSLATE_NOOP("shell::Text", "赛程_14场"), QT_TRANSLATE_NOOP("shell::Text", "赛程_季前赛"),
-    QT_TRANSLATE_NOOP("shell::Text", "员工"),      QT_TRANSLATE_NOOP("shell::Text", "战术"),
-    QT_TRANSLATE_NOOP("shell::Text", "球员数据"),  QT_TRANSLATE_NOOP("shell::Text", "球队数据"),
-    QT_TRANSLATE_NOOP("shell::Text", "名"),        QT_TRANSLATE_NOOP("shell::Text", "姓"),
-    QT_TRANSLATE_NOOP("shell::Text", "球衣"),      QT_TRANSLATE_NOOP("shell::Text", "头型"),
-    QT_TRANSLATE_NOOP("shell::Text", "强制阵容"),  QT_TRANSLATE_NOOP("shell::Text", "纪录"),
-    QT_TRANSLATE_NOOP("shell::Text", "奖项"),      QT_TRANSLATE_NOOP("shell::Text", "选秀计划"),
-    QT_TRANSLATE_NOOP("shell::Text", "队间战绩"),  QT_TRANSLATE_NOOP("shell::Text", "名人堂"),
-    QT_TRANSLATE_NOOP("shell::Text", "对战"),
-};
 [[maybe_unused]] constexpr const char* kFilterGroupCaptions[] = {
     QT_TRANSLATE_NOOP("shell::Text", "姓名"), QT_TRANSLATE_NOOP("shell::Text", "基本"),
     QT_TRANSLATE_NOOP("shell::Text", "外表"), QT_TRANSLATE_NOOP("shell::Text", "状态"),
@@ -46,6 +30,22 @@ namespace {
 QString coreText(std::string_view name) {
   const QByteArray source(name.data(), static_cast<qsizetype>(name.size()));
   return Text::tr(source.constData());
+}
+
+tables::TitleLanguage titleLanguage() {
+  return appliedLanguage() == settings::InterfaceLanguage::English ? tables::TitleLanguage::English
+                                                                   : tables::TitleLanguage::Chinese;
+}
+
+QString columnTitleOf(const workbook::Workbook& book, int page, int column) {
+  const tables::Table* table = book.tableOf(page);
+  std::string_view title;
+  if (table && column >= 1 && static_cast<std::size_t>(column) <= table->columns.size()) {
+    title = tables::titleOf(table->columns[static_cast<std::size_t>(column - 1)], titleLanguage());
+  } else {
+    title = book.grid(page).cell(0, column);
+  }
+  return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
 }
 
 }  // namespace shell

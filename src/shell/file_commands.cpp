@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "settings/directory_settings.h"
+#include "shell/error_texts.h"
 #include "shell/message_boxes.h"
 
 namespace shell {
@@ -19,7 +20,7 @@ FileCommands::FileCommands(workbook::Workbook& book, QWidget* parent)
 bool FileCommands::openPath(const QString& path) {
   const container::Status status = book_.open(QDir::toNativeSeparators(path).toStdString());
   if (!status) {
-    showFileMessage(parent_, toQString(status.message()));
+    showFileMessage(parent_, status.error());
     return false;
   }
   return true;
@@ -42,12 +43,13 @@ bool FileCommands::finishSave(const std::function<workbook::SaveResult(const wor
   options.backupFolder = settings::readDirectorySetting("Backup");
   workbook::SaveResult result = write(options);
   if (result.failedAt == workbook::SaveStage::Backup) {
-    if (!askSaveWithoutBackup(parent_, toQString(result.status.message()))) return false;
+    const ErrorText failed = errorText(result.status.error());
+    if (!askSaveWithoutBackup(parent_, failed.detail.isEmpty() ? failed.summary : failed.detail)) return false;
     options.backup = false;
     result = write(options);
   }
   if (!result.ok()) {
-    showFileMessage(parent_, toQString(result.status.message()));
+    showFileMessage(parent_, result.status.error());
     return false;
   }
   return true;

@@ -5,6 +5,7 @@
 
 #include "shell/cell_tips.h"
 #include "shell/comparison.h"
+#include "shell/core_texts.h"
 #include "shell/ui_text.h"
 
 namespace shell {
@@ -80,10 +81,15 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
   const bool horizontal = orientation == Qt::Horizontal;
   const int row = horizontal ? 0 : section + 1;
   const int column = horizontal ? section + 1 : 0;
-  if (role == Qt::DisplayRole) return toQString(grid().cell(row, column));
+  if (role == Qt::DisplayRole)
+    return horizontal ? columnTitleOf(book_, page_, column) : toQString(grid().cell(row, column));
   if (role == Qt::ToolTipRole && horizontal) return columnTip(book_, page_, column);
   if (role == Qt::TextAlignmentRole && !horizontal) return QVariant::fromValue(toQtAlignment(grid().alignment(0)));
   return {};
+}
+
+void GridModel::retranslateHeader() {
+  if (shownColumns_ > 0) emit headerDataChanged(Qt::Horizontal, 0, shownColumns_ - 1);
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {

@@ -36,6 +36,8 @@ class GridModel : public QAbstractTableModel {
   // null ends the comparison.
   void setComparison(const Comparison* comparison);
 
+  // The column titles in the interface language, after it changed.
+  void retranslateHeader();
   // Called for every change the workbook announces on this page.
   void refresh(const workbook::CellChange& change);
 

@@ -26,6 +26,7 @@
 #include "shell/check_reasons.h"
 #include "shell/compare_lists.h"
 #include "shell/comparison.h"
+#include "shell/core_texts.h"
 #include "shell/go_to_column.h"
 #include "shell/grid_commands.h"
 #include "shell/grid_view.h"
@@ -173,7 +174,7 @@ void MainWindow::onTablePageChanged() {
   // The pages of undecoded tables have no titles to search by.
   if (container::infoOf(container::tableOfPage(page)).decoded) {
     const views::Grid& grid = book_.grid(page);
-    for (int column = 1; column < grid.columnCount(); ++column) titles << toQString(grid.cell(0, column));
+    for (int column = 1; column < grid.columnCount(); ++column) titles << columnTitleOf(book_, page, column);
   }
   search_->fillChoosers(titles);
 }
@@ -259,7 +260,10 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::retranslate() {
   retranslateTexts(this);
-  for (int p = 1; p <= container::kPageCount; ++p) tables_->setTabText(p - 1, tabCaptionOf(p));
+  for (int p = 1; p <= container::kPageCount; ++p) {
+    tables_->setTabText(p - 1, tabCaptionOf(p));
+    if (tablePage(p)) tablePage(p)->grid()->gridModel()->retranslateHeader();
+  }
   showWindowTitle();
   showPageNotes();
   onTablePageChanged();

@@ -2,12 +2,20 @@
 
 #include <QPushButton>
 
+#include "shell/error_texts.h"
 #include "shell/window_texts.h"
 
 namespace shell {
 
 void showFileMessage(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Information, messageCaption(), text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+void showFileMessage(QWidget* parent, const container::Error& error) {
+  const ErrorText text = errorText(error);
+  QMessageBox box(QMessageBox::Information, messageCaption(), text.summary, QMessageBox::Ok, parent);
+  if (!text.detail.isEmpty()) box.setDetailedText(text.detail);
   box.exec();
 }
 

@@ -6,10 +6,15 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "container/error.h"
+
 namespace shell {
 
-// An error the core returned, with an OK button.
+// A message about files, with an OK button.
 void showFileMessage(QWidget* parent, const QString& text);
+// An error the core returned: what happened and what to do, and the
+// technical detail behind the box's "详细信息" button.
+void showFileMessage(QWidget* parent, const container::Error& error);
 
 // "关闭前是否保存至" + the quoted path; Yes, No or Cancel.
 QString closePromptText(const QString& path);

@@ -29,7 +29,10 @@ QString tabTextOf(int page) {
   return QString::fromUtf8(tab.data(), static_cast<qsizetype>(tab.size()));
 }
 
-QString tabCaptionOf(int page) { return coreText(container::infoOf(container::tableOfPage(page)).tab); }
+QString tabCaptionOf(int page) {
+  const auto tab = tables::tabOf(container::infoOf(container::tableOfPage(page)), titleLanguage());
+  return QString::fromUtf8(tab.data(), static_cast<qsizetype>(tab.size()));
+}
 
 QString filterBoxNameOf(int page) { return tabTextOf(page) + QStringLiteral("_列筛选分组框"); }
 

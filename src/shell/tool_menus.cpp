@@ -11,6 +11,7 @@
 #include "shell/about_window.h"
 #include "shell/tools_dialogs.h"
 #include "shell/ui_text.h"
+#include "shell/user_guide.h"
 
 // The guide is compiled into this static library; its resource has to be
 // registered by hand before the first use.
@@ -144,14 +145,13 @@ void showUserGuide(QWidget* parent) {
   static QPointer<QTextBrowser> guide;
   if (!guide) {
     registerUserGuide();
-    guide = new QTextBrowser(parent);
+    guide = new UserGuideBrowser(parent);
     guide->setWindowFlag(Qt::Window);
     guide->setAttribute(Qt::WA_DeleteOnClose);
     guide->setObjectName(QStringLiteral("教程"));
     setUiWindowTitle(guide, QT_TRANSLATE_NOOP("shell::Text", "教程"));
     guide->setOpenLinks(true);
     guide->setOpenExternalLinks(false);
-    guide->setSource(QUrl(QStringLiteral("qrc:/tools/user-guide.html")));
     guide->resize(640, 560);
     guide->show();
   }

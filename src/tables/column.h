@@ -56,7 +56,8 @@ enum class RecordLimit : std::uint8_t { Fixed, Teams, Players };
 inline constexpr std::int64_t kNoNoneCode = std::numeric_limits<std::int64_t>::min();
 
 struct Column {
-  std::string_view title;
+  std::string_view title;    // the Chinese title, the one the grid's header row holds
+  std::string_view titleEn;  // the same title for an English interface
   FieldKind kind = FieldKind::Integer;
   container::FieldSpec field{};  // `field.clamp` caps the value an integer shows
 

@@ -11,6 +11,8 @@
 
 namespace workbook {
 
+using container::Error;
+using container::ErrorKind;
 using container::SaveKind;
 using container::Status;
 using container::TableId;
@@ -55,8 +57,7 @@ Status Workbook::open(const std::string& path, container::OpenAccess access) {
   const auto kind = container::classifyKind(next.extension);
   if (!kind) {
     return Status::failure(
-        "\"" + next.fileName + "\" is not a save this editor knows: the extension \"" + next.extension +
-        "\" is none of .ROS, .FXG, .CMG, .SMG, .RFG, .PMG, .SRO, .LRF or .iff (in any letter case).");
+        Error{.kind = ErrorKind::UnknownExtension, .file = next.fileName, .extension = next.extension});
   }
   next.kind = *kind;
   // Noted before reading: a write that slips in between makes a later save
@@ -68,7 +69,9 @@ Status Workbook::open(const std::string& path, container::OpenAccess access) {
   container::SaveTables located;
   if (container::hasTables(next.kind)) {
     if (Status s = container::locateTables(next.bytes, next.kind, located); !s) {
-      return Status::failure("Cannot open \"" + next.fileName + "\": " + s.message());
+      container::Error error = s.error();
+      error.file = next.fileName;
+      return Status::failure(std::move(error));
     }
   }
 
@@ -124,7 +127,7 @@ Status Workbook::rebuild(container::Bytes& image) {
 }
 
 Status Workbook::rebuildInMemory(container::Bytes& out) {
-  if (!fileOpen_ && image_.kind == SaveKind::None) return Status::failure("No save is open.");
+  if (!fileOpen_ && image_.kind == SaveKind::None) return Status::failure(Error{.kind = ErrorKind::NotOpen});
   const container::StringPool poolBefore = tables_.pool();
   out = image_.bytes;
   Status s = rebuild(out);
@@ -136,9 +139,7 @@ Status Workbook::rebuildInMemory(container::Bytes& out) {
 SaveResult Workbook::save(const SaveOptions& options) {
   if (readOnly_ && image_.kind != SaveKind::None) {
     SaveResult result;
-    result.status = Status::failure("\"" + image_.fileName +
-                                    "\" was opened read-only because it may not be written; "
-                                    "save it under another name with Save As.");
+    result.status = Status::failure(Error{.kind = ErrorKind::ReadOnly, .file = image_.fileName});
     result.failedAt = SaveStage::ReadOnly;
     return result;
   }
@@ -158,7 +159,7 @@ SaveResult Workbook::saveAs(const std::string& path, const SaveOptions& options)
 SaveResult Workbook::saveTo(const std::string& path, const SaveOptions& options) {
   SaveResult result;
   if (image_.kind == SaveKind::None) {
-    result.status = Status::failure("No save is open.");
+    result.status = Status::failure(Error{.kind = ErrorKind::NotOpen});
     result.failedAt = SaveStage::NotOpen;
     return result;
   }

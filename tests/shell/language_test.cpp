@@ -2,15 +2,21 @@
 // boxes and Qt's own buttons follow at once, and the choice is kept.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 
 #include "settings/directory_settings.h"
 #include "settings/interface_language.h"
+#include "shell/grid_model.h"
+#include "shell/grid_view.h"
+#include "shell/main_window.h"
 #include "shell/message_boxes.h"
 #include "shell/page_catalog.h"
 #include "shell/settings_window.h"
+#include "shell/tool_menus.h"
 #include "shell/translators.h"
 #include "shell/window_texts.h"
 #include "shell_fixture.h"
@@ -47,7 +53,28 @@ class LanguageTest : public ShellTest {
     return answer.seen() ? answer.buttonTexts().value(0) : QString();
   }
 
+  // The header text of a grid column as the page's view shows it.
+  QString columnTitle(int page, int column) {
+    return window_->gridView(page)->gridModel()->headerData(column - 1, Qt::Horizontal).toString();
+  }
+
+  // Opens a file too short to be a save: the message box it brings.
+  void openDamagedSave() {
+    const QString path = folder_.filePath(QStringLiteral("BAD.ROS"));
+    QFile bad(path);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a save");
+    bad.close();
+    MessageBoxAnswer answer(QMessageBox::Ok);
+    EXPECT_FALSE(window_->openPath(path));
+    ASSERT_EQ(answer.count(), 1);
+    errorText_ = answer.text();
+    errorDetail_ = answer.detailedTexts().front();
+  }
+
   QString promptText_;
+  QString errorText_;
+  QString errorDetail_;
 };
 
 TEST_F(LanguageTest, EnglishAtOnceThenChineseAgainWithoutARestart) {
@@ -55,14 +82,23 @@ TEST_F(LanguageTest, EnglishAtOnceThenChineseAgainWithoutARestart) {
   auto* reset = folders->findChild<QPushButton*>(QStringLiteral("重置目录"));
   ASSERT_NE(reset, nullptr);
 
+  shell::showUserGuide(window_.get());
+  auto* guide = window_->findChild<QTextBrowser*>(QStringLiteral("教程"));
+  ASSERT_NE(guide, nullptr);
+  EXPECT_EQ(guide->documentTitle(), QStringLiteral("Corvane 教程"));
+
   chooseFromMenu(QStringLiteral("English"));
   EXPECT_EQ(settings::storedInterfaceLanguage(), InterfaceLanguage::English);
+  EXPECT_EQ(guide->documentTitle(), QStringLiteral("Corvane user guide"));
   EXPECT_EQ(window_->menus().file->title(), QStringLiteral("&File"));
   EXPECT_EQ(window_->menus().open->text(), QStringLiteral("Open"));
   EXPECT_EQ(window_->menus().settings->title(), QStringLiteral("&Settings"));
   EXPECT_EQ(window_->menus().copyRows->text(), QStringLiteral("Copy rows"));
   EXPECT_EQ(window_->tablePages()->tabText(0), QStringLiteral("Players"));
   EXPECT_EQ(window_->tablePages()->tabText(27), QStringLiteral("Hall of Fame"));
+  EXPECT_EQ(columnTitle(1, 1), QStringLiteral("Last name"));
+  EXPECT_EQ(columnTitle(1, 289), QStringLiteral("Anim: Shot: Free throw"));
+  EXPECT_EQ(columnTitle(10, 8), QStringLiteral("Away"));
   EXPECT_EQ(reset->text(), QStringLiteral("Reset folders"));
   EXPECT_EQ(folders->windowTitle(), QStringLiteral("Settings"));
   // The caption is the same in both languages; the file's label is not.
@@ -71,17 +107,30 @@ TEST_F(LanguageTest, EnglishAtOnceThenChineseAgainWithoutARestart) {
   EXPECT_TRUE(window_->windowTitle().endsWith(QStringLiteral("Current save: ROSTER.ROS")));
   EXPECT_EQ(closePromptButton(), QStringLiteral("Cancel"));
   EXPECT_EQ(promptText_, QStringLiteral("Save to \"ROSTER.ROS\" before closing?"));
+  openDamagedSave();
+  EXPECT_TRUE(
+      errorText_.startsWith(QStringLiteral("This file is not an NBA 2K12 save, or it is damaged: \"BAD.ROS\".")))
+      << errorText_.toStdString();
+  EXPECT_TRUE(errorDetail_.startsWith(QStringLiteral("The file is 10 bytes long"))) << errorDetail_.toStdString();
 
   chooseFromMenu(QStringLiteral("中文"));
   EXPECT_EQ(settings::storedInterfaceLanguage(), InterfaceLanguage::Chinese);
   EXPECT_EQ(window_->menus().file->title(), QStringLiteral("文件(&F)"));
   EXPECT_EQ(window_->menus().open->text(), QStringLiteral("打开"));
   EXPECT_EQ(window_->tablePages()->tabText(0), QStringLiteral("球员"));
+  EXPECT_EQ(columnTitle(1, 1), QStringLiteral("姓"));
+  EXPECT_EQ(columnTitle(1, 289), QStringLiteral("姿.投篮.罚球"));
   EXPECT_EQ(reset->text(), QStringLiteral("重置目录"));
   EXPECT_TRUE(window_->windowTitle().endsWith(QStringLiteral("当前存档：ROSTER.ROS")));
   // Qt's own buttons speak Chinese with the Chinese interface.
   EXPECT_EQ(closePromptButton(), QStringLiteral("取消"));
   EXPECT_EQ(promptText_, QStringLiteral("关闭前是否保存至\"ROSTER.ROS\""));
+  openDamagedSave();
+  EXPECT_TRUE(errorText_.startsWith(QStringLiteral("这个文件不是 NBA 2K12 存档，或已损坏：“BAD.ROS”。")))
+      << errorText_.toStdString();
+  EXPECT_TRUE(errorDetail_.startsWith(QStringLiteral("文件长 10 字节"))) << errorDetail_.toStdString();
+  EXPECT_EQ(guide->documentTitle(), QStringLiteral("Corvane 教程"));
+  guide->close();
   folders->close();
 }
 

@@ -26,6 +26,7 @@ MessageBoxAnswer::MessageBoxAnswer(QList<Reply> replies) : replies_(std::move(re
     if (!box || !box->isVisible()) return;
     texts_ << box->text();
     captions_ << box->windowTitle();
+    detailedTexts_ << box->detailedText();
     // A box nobody expected is noted and dismissed, so that the test fails
     // instead of waiting for ever.
     if (replies_.isEmpty()) {

@@ -34,6 +34,8 @@ class MessageBoxAnswer {
   const QString& caption() const { return captions_.front(); }
   const QStringList& texts() const { return texts_; }
   const QStringList& captions() const { return captions_; }
+  // What each box holds behind its "详细信息" button ("" for none).
+  const QStringList& detailedTexts() const { return detailedTexts_; }
   // The text of each button pressed, e.g. "&Yes" or "是(&Y)".
   const QStringList& buttonTexts() const { return buttonTexts_; }
 
@@ -41,6 +43,7 @@ class MessageBoxAnswer {
   QList<Reply> replies_;
   QStringList texts_;
   QStringList captions_;
+  QStringList detailedTexts_;
   QStringList buttonTexts_;
   class QTimer* timer_;
 };

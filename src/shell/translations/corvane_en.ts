@@ -23,62 +23,6 @@
         <translation>My Weibo: </translation>
     </message>
     <message>
-        <source>球员</source>
-        <translation>Players</translation>
-    </message>
-    <message>
-        <source>球员0</source>
-        <translation>Players 0</translation>
-    </message>
-    <message>
-        <source>球员1</source>
-        <translation>Players 1</translation>
-    </message>
-    <message>
-        <source>自建模板</source>
-        <translation>Custom templates</translation>
-    </message>
-    <message>
-        <source>MP模板</source>
-        <translation>MP templates</translation>
-    </message>
-    <message>
-        <source>传奇球员</source>
-        <translation>Legends</translation>
-    </message>
-    <message>
-        <source>球馆</source>
-        <translation>Arenas</translation>
-    </message>
-    <message>
-        <source>球队</source>
-        <translation>Teams</translation>
-    </message>
-    <message>
-        <source>大学</source>
-        <translation>Colleges</translation>
-    </message>
-    <message>
-        <source>赛程_82场</source>
-        <translation>Schedule 82</translation>
-    </message>
-    <message>
-        <source>赛程_58场</source>
-        <translation>Schedule 58</translation>
-    </message>
-    <message>
-        <source>赛程_29场</source>
-        <translation>Schedule 29</translation>
-    </message>
-    <message>
-        <source>赛程_14场</source>
-        <translation>Schedule 14</translation>
-    </message>
-    <message>
-        <source>赛程_季前赛</source>
-        <translation>Preseason</translation>
-    </message>
-    <message>
         <source>员工</source>
         <translation>Staff</translation>
     </message>
@@ -87,56 +31,8 @@
         <translation>Plays</translation>
     </message>
     <message>
-        <source>球员数据</source>
-        <translation>Player stats</translation>
-    </message>
-    <message>
-        <source>球队数据</source>
-        <translation>Team stats</translation>
-    </message>
-    <message>
-        <source>名</source>
-        <translation>First names</translation>
-    </message>
-    <message>
-        <source>姓</source>
-        <translation>Last names</translation>
-    </message>
-    <message>
-        <source>球衣</source>
-        <translation>Jerseys</translation>
-    </message>
-    <message>
-        <source>头型</source>
-        <translation>Head shapes</translation>
-    </message>
-    <message>
-        <source>强制阵容</source>
-        <translation>Lineups</translation>
-    </message>
-    <message>
         <source>纪录</source>
         <translation>Records</translation>
-    </message>
-    <message>
-        <source>奖项</source>
-        <translation>Awards</translation>
-    </message>
-    <message>
-        <source>选秀计划</source>
-        <translation>Draft plan</translation>
-    </message>
-    <message>
-        <source>队间战绩</source>
-        <translation>Head to head</translation>
-    </message>
-    <message>
-        <source>名人堂</source>
-        <translation>Hall of Fame</translation>
-    </message>
-    <message>
-        <source>对战</source>
-        <translation>Matchups</translation>
     </message>
     <message>
         <source>姓名</source>
@@ -164,7 +60,7 @@
     </message>
     <message>
         <source>能力</source>
-        <translation>Ratings</translation>
+        <translation>Moves</translation>
     </message>
     <message>
         <source>倾向</source>
@@ -564,7 +460,7 @@ Save without a backup?</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation>No.</translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>请确保游戏运行目录中含有nba2k12.exe文件</source>
@@ -859,6 +755,188 @@ Continue?</translation>
     <message>
         <source>文件</source>
         <translation>File</translation>
+    </message>
+    <message>
+        <source>这个文件不是 NBA 2K12 存档，或已损坏：“{file}”。请打开另一个存档，或从备份中恢复这个文件。</source>
+        <translation>This file is not an NBA 2K12 save, or it is damaged: &quot;{file}&quot;. Open another save, or restore this one from a backup.</translation>
+    </message>
+    <message>
+        <source>无法打开“{file}”。请确认文件存在，并且没有被游戏占用，然后重试。</source>
+        <translation>Cannot open &quot;{file}&quot;. Check that the file exists and is not in use by the game, then try again.</translation>
+    </message>
+    <message>
+        <source>系统的回答：{reason}</source>
+        <translation>The system said: {reason}</translation>
+    </message>
+    <message>
+        <source>无法锁定“{file}”，没有写入任何内容。请确认文件存在，然后重试。</source>
+        <translation>Cannot lock &quot;{file}&quot;; nothing was written. Check that the file exists, and try again.</translation>
+    </message>
+    <message>
+        <source>“{file}”不是本编辑器认识的存档。请打开扩展名为 .ROS、.FXG、.CMG、.SMG、.RFG、.PMG、.SRO、.LRF 或 .iff 的 NBA 2K12 存档。</source>
+        <translation>&quot;{file}&quot; is not a save this editor knows. Open an NBA 2K12 save ending in .ROS, .FXG, .CMG, .SMG, .RFG, .PMG, .SRO, .LRF or .iff.</translation>
+    </message>
+    <message>
+        <source>扩展名“{extension}”不是可以打开的存档类型（字母大小写不限）。</source>
+        <translation>The extension &quot;{extension}&quot; is none of the kinds of save it opens (in any letter case).</translation>
+    </message>
+    <message>
+        <source>“{file}”是一个文件夹。请选择文件夹里的存档文件。</source>
+        <translation>&quot;{file}&quot; is a folder. Choose a save file inside it.</translation>
+    </message>
+    <message>
+        <source>所选的路径是文件夹，不是存档文件：{file}</source>
+        <translation>The path chosen is a folder, not a save file: {file}</translation>
+    </message>
+    <message>
+        <source>以只读方式打开也失败了。系统的回答：{reason}</source>
+        <translation>Opening it for reading failed too. The system said: {reason}</translation>
+    </message>
+    <message>
+        <source>无法读取“{file}”：它不是普通文件。请选择一个存档文件。</source>
+        <translation>Cannot read &quot;{file}&quot;: it is not an ordinary file. Choose a save file.</translation>
+    </message>
+    <message>
+        <source>无法读取“{file}”。请确认磁盘或网络连接正常，然后重试。</source>
+        <translation>Cannot read &quot;{file}&quot;. Check the disk or the network connection, then try again.</translation>
+    </message>
+    <message>
+        <source>这种存档（{extension}）不含表格。</source>
+        <translation>This kind of save ({extension}) holds no tables.</translation>
+    </message>
+    <message>
+        <source>文件长 {size} 字节，比 {extension} 存档的表头还短（表头到第 {limit} 字节结束）。</source>
+        <translation>The file is {size} bytes long, shorter than the table header of a {extension} save (which ends at byte {limit}).</translation>
+    </message>
+    <message>
+        <source>表头槽 {slot}（{table}的起点）指向第 {offset} 字节，超出了 {size} 字节的文件。</source>
+        <translation>The header slot {slot} (start of {table}) points at byte {offset}, outside the file of {size} bytes.</translation>
+    </message>
+    <message>
+        <source>表头槽 {slot} 处的表格从第 {offset} 字节开始，但下一个表格{table}在它之前的第 {otherOffset} 字节就开始了（大小为负）。</source>
+        <translation>The table at header slot {slot} starts at byte {offset}, but the next table, {table}, starts before it, at byte {otherOffset} (a negative size).</translation>
+    </message>
+    <message>
+        <source>{table}从第 {offset} 字节开始，但下一个表格在它之前的第 {otherOffset} 字节就开始了（大小为负）。</source>
+        <translation>{table} starts at byte {offset}, but the next table starts before it, at byte {otherOffset} (a negative size).</translation>
+    </message>
+    <message>
+        <source>{table}只有 {size} 字节，至少需要末尾的 8 个字节。</source>
+        <translation>{table} is {size} bytes long; it needs at least its 8 trailing bytes.</translation>
+    </message>
+    <message>
+        <source>{table}有 {size} 条记录，超过了本编辑器支持的 {limit} 条。</source>
+        <translation>{table} holds {size} records, more than the {limit} this editor supports.</translation>
+    </message>
+    <message>
+        <source>没有打开的存档。请先打开一个存档。</source>
+        <translation>No save is open. Open a save first.</translation>
+    </message>
+    <message>
+        <source>“{file}”是以只读方式打开的，不能直接保存。请用“另存为”保存到另一个文件。</source>
+        <translation>&quot;{file}&quot; was opened read-only and cannot be saved in place. Use Save As to save it under another name.</translation>
+    </message>
+    <message>
+        <source>打开时这个文件不允许写入（只读文件，或没有写入权限）。</source>
+        <translation>The file could not be written when it was opened (a read-only file, or no permission to write it).</translation>
+    </message>
+    <message>
+        <source>新的文字放不下，存档没有改动。请缩短或重复使用一些名字后再保存。</source>
+        <translation>The new texts do not fit; the save was not changed. Shorten or reuse some names and save again.</translation>
+    </message>
+    <message>
+        <source>新的文字需要 {size} 字节，而存档的文字区只剩 {limit} 字节。</source>
+        <translation>The new texts need {size} bytes, but the save&apos;s text area has only {limit} bytes free.</translation>
+    </message>
+    <message>
+        <source>保存时出了内部错误，存档没有改动。请把存档另存一份，并报告这个问题。</source>
+        <translation>An internal error stopped the save; the file was not changed. Keep a copy of the save and report the problem.</translation>
+    </message>
+    <message>
+        <source>自由球员指针表重建后为 {size} 字节，而不是原来的 {limit} 字节。</source>
+        <translation>The free-agent pointer list was rebuilt as {size} bytes instead of its {limit}.</translation>
+    </message>
+    <message>
+        <source>无法创建备份文件夹，没有保存。请在“目录设置”中选择一个可以写入的备份文件夹。</source>
+        <translation>The backup folder cannot be created, so nothing was saved. Choose a folder that can be written in, in the folder settings.</translation>
+    </message>
+    <message>
+        <source>备份文件夹：{file}</source>
+        <translation>Backup folder: {file}</translation>
+    </message>
+    <message>
+        <source>无法写入备份，没有保存。请确认备份文件夹有空间，并且可以写入。</source>
+        <translation>The backup cannot be written, so nothing was saved. Check that the backup folder has room and can be written in.</translation>
+    </message>
+    <message>
+        <source>备份文件：{file}
+系统的回答：{reason}</source>
+        <translation>Backup file: {file}
+The system said: {reason}</translation>
+    </message>
+    <message>
+        <source>“{file}”是一个文件夹，不能保存到那里。请换一个文件名。</source>
+        <translation>&quot;{file}&quot; is a folder; a save cannot go there. Choose another file name.</translation>
+    </message>
+    <message>
+        <source>所选的路径是文件夹：{file}</source>
+        <translation>The path chosen is a folder: {file}</translation>
+    </message>
+    <message>
+        <source>无法保存“{file}”，文件保持原样。请确认磁盘有空间，并且文件夹可以写入。</source>
+        <translation>Cannot save &quot;{file}&quot;; the file was left as it was. Check that the disk has room and the folder can be written in.</translation>
+    </message>
+    <message>
+        <source>无法在文件旁边写入新文件。系统的回答：{reason}</source>
+        <translation>The new file beside it cannot be written. The system said: {reason}</translation>
+    </message>
+    <message>
+        <source>写入新内容时失败。系统的回答：{reason}</source>
+        <translation>Writing the new contents failed. The system said: {reason}</translation>
+    </message>
+    <message>
+        <source>无法保存“{file}”：另一个程序正打开着它，文件保持原样。请关闭 NBA 2K12（游戏运行时会占用存档）后再保存。</source>
+        <translation>Cannot save &quot;{file}&quot;: another program has it open; the file was left as it was. Close NBA 2K12, which holds its saves while it runs, and save again.</translation>
+    </message>
+    <message>
+        <source>替换文件时，系统报告它正被使用。</source>
+        <translation>The system reported the file in use when it was to be replaced.</translation>
+    </message>
+    <message>
+        <source>无法保存“{file}”，文件保持原样。请确认文件没有被占用，然后再保存。</source>
+        <translation>Cannot save &quot;{file}&quot;; the file was left as it was. Check that the file is not in use, and save again.</translation>
+    </message>
+    <message>
+        <source>替换文件失败。系统的回答：{reason}</source>
+        <translation>Replacing the file failed. The system said: {reason}</translation>
+    </message>
+    <message>
+        <source>“{file}”正被另一个程序保存，没有写入任何内容。请等它完成后再试。</source>
+        <translation>&quot;{file}&quot; is being saved by another program; nothing was written. Try again when it is done.</translation>
+    </message>
+    <message>
+        <source>等待了 {seconds} 秒后放弃。</source>
+        <translation>Gave up waiting after {seconds} s.</translation>
+    </message>
+    <message>
+        <source>表头槽 %1 之后的表格</source>
+        <translation>the table after header slot %1</translation>
+    </message>
+    <message>
+        <source>自由球员指针表</source>
+        <translation>the free-agent pointer list</translation>
+    </message>
+    <message>
+        <source>备用文字区</source>
+        <translation>the spill text area</translation>
+    </message>
+    <message>
+        <source>主文字区</source>
+        <translation>the main text area</translation>
+    </message>
+    <message>
+        <source>表格“%1”</source>
+        <translation>the table &quot;%1&quot;</translation>
     </message>
     <message>
         <source>这是一份备份：“保存”已停用，用“另存为”把它存为存档。</source>
