@@ -15,8 +15,8 @@ struct TextSlot {
 };
 
 struct LoadSnapshot {
-  // Per 32-bit word of the record (or per word a table names), the bits to
-  // add back when the word is composed again.
+  // The bits to add back when the words are composed again, one entry per
+  // record word the table keeps bits of, in word order.
   std::vector<std::uint32_t> keptBits;
   // Whole words or byte runs a table keeps verbatim.
   std::vector<std::uint32_t> keptWords;

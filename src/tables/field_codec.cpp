@@ -111,70 +111,188 @@ double roundHalfAwayFromZero(double value, int decimals) {
   return value < 0 ? -magnitude : magnitude;
 }
 
-std::string decodeField(const Column& c, ByteSpan record, std::size_t recordPosition, const References& refs) {
+views::CellFormat cellFormatOf(const Column& c) {
+  switch (c.kind) {
+    case FieldKind::Text:
+      return views::CellFormat::Text;
+    case FieldKind::Real:
+      return c.truncated ? views::CellFormat::Integer : views::CellFormat::Single;
+    case FieldKind::Rating:
+      return views::CellFormat::Single;
+    case FieldKind::Colour:
+      return views::CellFormat::Hex;
+    case FieldKind::Integer:
+    case FieldKind::Reference:
+    case FieldKind::StatIndex:
+    case FieldKind::DraftYear:
+    case FieldKind::Detached:
+      break;
+  }
+  return views::CellFormat::Integer;
+}
+
+namespace {
+
+// A field's value in the form its cell shows it (cellFormatOf).
+FieldNumber decodeNumber(const Column& c, ByteSpan record, std::size_t recordPosition, const References& refs) {
   const FieldSpec& f = c.field;
+  FieldNumber n;
   switch (c.kind) {
     case FieldKind::Integer:
-      return std::to_string(decodeInteger(c, record));
+      n.integer = decodeInteger(c, record);
+      break;
     case FieldKind::Reference: {
       const auto stored = static_cast<std::int32_t>(container::readWord(record, f.offset));
-      return std::to_string(referenceIndex(c, stored, recordPosition + f.offset, refs));
+      n.integer = referenceIndex(c, stored, recordPosition + f.offset, refs);
+      break;
     }
     case FieldKind::StatIndex: {
       const std::int64_t stat = container::readLeInt(record, f.offset, 2);
-      return std::to_string(stat > refs.statCount ? -1 : stat);
+      n.integer = stat > refs.statCount ? -1 : stat;
+      break;
     }
     case FieldKind::Real: {
       const float value = std::bit_cast<float>(container::readWord(record, f.offset));
-      return c.truncated ? std::to_string(truncateReal(value)) : views::formatSingle(value);
+      if (c.truncated) {
+        n.integer = truncateReal(value);
+      } else {
+        n.single = value;
+      }
+      break;
     }
-    case FieldKind::Rating: {
-      const double shown =
-          roundHalfAwayFromZero(static_cast<double>(container::readLeInt(record, f.offset, 1)) / 3.0 + 25.0, 1);
-      return views::formatSingle(static_cast<float>(shown));
-    }
+    case FieldKind::Rating:
+      n.single = static_cast<float>(
+          roundHalfAwayFromZero(static_cast<double>(container::readLeInt(record, f.offset, 1)) / 3.0 + 25.0, 1));
+      break;
     case FieldKind::DraftYear: {
       const std::int64_t year = container::readLeInt(record, f.offset, 1) + 1900;
-      return std::to_string(year < 1947 ? year + 100 : year);
+      n.integer = year < 1947 ? year + 100 : year;
+      break;
     }
     case FieldKind::Colour:
-      return container::hexTextFormat(container::readWord(record, f.offset), 8);
+      n.word = container::readWord(record, f.offset);
+      break;
     case FieldKind::Detached:
-      return "0";
     case FieldKind::Text:
       break;
   }
-  return {};
+  return n;
 }
 
-std::uint32_t encodeField(const Column& c, std::string_view cell, std::size_t recordPosition, const References& refs) {
+}  // namespace
+
+std::string decodeField(const Column& c, ByteSpan record, std::size_t recordPosition, const References& refs) {
+  if (c.kind == FieldKind::Text) return {};
+  const FieldNumber n = decodeNumber(c, record, recordPosition, refs);
+  switch (cellFormatOf(c)) {
+    case views::CellFormat::Single:
+      return views::formatSingle(n.single);
+    case views::CellFormat::Hex:
+      return container::hexTextFormat(n.word, 8);
+    case views::CellFormat::Integer:
+    case views::CellFormat::Text:
+      break;
+  }
+  return std::to_string(n.integer);
+}
+
+void decodeInto(const Column& c, ByteSpan record, std::size_t recordPosition, const References& refs, views::Grid& grid,
+                int row, int gridColumn) {
+  if (c.kind == FieldKind::Text) return;
+  const FieldNumber n = decodeNumber(c, record, recordPosition, refs);
+  switch (cellFormatOf(c)) {
+    case views::CellFormat::Single:
+      grid.setSingle(row, gridColumn, n.single);
+      return;
+    case views::CellFormat::Hex:
+      grid.setHexWord(row, gridColumn, n.word);
+      return;
+    case views::CellFormat::Integer:
+    case views::CellFormat::Text:
+      break;
+  }
+  grid.setCell(row, gridColumn, static_cast<long long>(n.integer));
+}
+
+FieldNumber readField(const Column& c, std::string_view cell) {
+  FieldNumber n;
+  switch (c.kind) {
+    case FieldKind::Real:
+    case FieldKind::Rating:
+      n.single = views::cellSingle(cell);
+      break;
+    case FieldKind::Colour:
+      n.word = container::hexTextParse(cell);
+      break;
+    case FieldKind::Integer:
+    case FieldKind::Reference:
+    case FieldKind::StatIndex:
+    case FieldKind::DraftYear:
+      n.integer = views::cellInteger(cell);
+      break;
+    case FieldKind::Text:
+    case FieldKind::Detached:
+      break;
+  }
+  return n;
+}
+
+FieldNumber readField(const Column& c, const views::Grid& grid, int row, int gridColumn) {
+  const views::CellFormat format = cellFormatOf(c);
+  const std::optional<std::uint32_t> bits =
+      grid.columnFormat(gridColumn) == format ? grid.storedBits(row, gridColumn) : std::nullopt;
+  if (!bits) return readField(c, grid.cell(row, gridColumn));
+  // A held number's text is its canonical text, which reads back as the
+  // number itself: the same value the text path gives, without the text.
+  FieldNumber n;
+  switch (format) {
+    case views::CellFormat::Integer:
+      n.integer = static_cast<std::int32_t>(*bits);
+      // A truncated real is shown as an integer and written as a single.
+      n.single = static_cast<float>(static_cast<std::int32_t>(*bits));
+      break;
+    case views::CellFormat::Single:
+      n.single = std::bit_cast<float>(*bits);
+      break;
+    case views::CellFormat::Hex:
+      n.word = *bits;
+      break;
+    case views::CellFormat::Text:
+      break;
+  }
+  return n;
+}
+
+std::uint32_t encodeNumber(const Column& c, const FieldNumber& n, std::size_t recordPosition, const References& refs) {
   switch (c.kind) {
     case FieldKind::Integer:
-      return place(c.field, encodeInteger(c, views::cellInteger(cell)));
+      return place(c.field, encodeInteger(c, n.integer));
     case FieldKind::Reference:
-      return referencePointer(c, views::cellInteger(cell), recordPosition + c.field.offset, refs);
-    case FieldKind::StatIndex: {
-      const std::int64_t stat = views::cellInteger(cell);
-      return place(c.field, stat < 0 ? stat + 65536 : stat);
-    }
+      return referencePointer(c, n.integer, recordPosition + c.field.offset, refs);
+    case FieldKind::StatIndex:
+      return place(c.field, n.integer < 0 ? n.integer + 65536 : n.integer);
     case FieldKind::Real:
-      return std::bit_cast<std::uint32_t>(views::cellSingle(cell));
+      return std::bit_cast<std::uint32_t>(n.single);
     case FieldKind::Rating: {
-      const double steps = (static_cast<double>(views::cellSingle(cell)) - 25.0) * 3.0;
+      const double steps = (static_cast<double>(n.single) - 25.0) * 3.0;
       if (!std::isfinite(steps)) return 0;
       return place(c.field, static_cast<std::int64_t>(roundHalfAwayFromZero(steps, 0)) & 0xFF);
     }
     case FieldKind::DraftYear: {
-      const std::int64_t year = views::cellInteger(cell);
+      const std::int64_t year = n.integer;
       return place(c.field, year >= 2000 && year <= 2046 ? year - 2000 : year - 1900);
     }
     case FieldKind::Colour:
-      return container::hexTextParse(cell);
+      return n.word;
     case FieldKind::Text:
     case FieldKind::Detached:
       break;
   }
   return 0;
+}
+
+std::uint32_t encodeField(const Column& c, std::string_view cell, std::size_t recordPosition, const References& refs) {
+  return encodeNumber(c, readField(c, cell), recordPosition, refs);
 }
 
 }  // namespace tables

@@ -10,6 +10,7 @@
 #include "container/codec.h"
 #include "container/table_directory.h"
 #include "tables/column.h"
+#include "views/grid.h"
 
 namespace tables {
 
@@ -45,13 +46,35 @@ struct References {
 // Rounds half away from zero to `decimals` places.
 double roundHalfAwayFromZero(double value, int decimals);
 
+// How a column's grid cells hold its values.
+views::CellFormat cellFormatOf(const Column& column);
+
 // The text a column shows for a record at `recordPosition` in the image
 // (not for texts, which need the string pool).
 std::string decodeField(const Column& column, container::ByteSpan record, std::size_t recordPosition,
                         const References& references);
+// The same value stored straight into a grid cell, as a number where the
+// column's format holds it (no text is made).
+void decodeInto(const Column& column, container::ByteSpan record, std::size_t recordPosition,
+                const References& references, views::Grid& grid, int row, int gridColumn);
 
-// The column's share of its record word for a cell text, to be added to
-// the word's other shares modulo 2^32 (not for texts).
+// What the encoder reads of a cell: its integer (integer columns), its
+// single (reals and ratings) or its word (colours).
+struct FieldNumber {
+  std::int64_t integer = 0;
+  float single = 0;
+  std::uint32_t word = 0;
+};
+FieldNumber readField(const Column& column, std::string_view cell);
+// The same from a grid cell: from the number it holds when it holds one in
+// the column's own format, so that an unchanged value is never formatted
+// and read back.
+FieldNumber readField(const Column& column, const views::Grid& grid, int row, int gridColumn);
+
+// The column's share of its record word for a cell, to be added to the
+// word's other shares modulo 2^32 (not for texts).
+std::uint32_t encodeNumber(const Column& column, const FieldNumber& number, std::size_t recordPosition,
+                           const References& references);
 std::uint32_t encodeField(const Column& column, std::string_view cell, std::size_t recordPosition,
                           const References& references);
 

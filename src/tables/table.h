@@ -11,6 +11,7 @@
 #include "container/string_pool.h"
 #include "container/table_directory.h"
 #include "tables/column.h"
+#include "tables/field_codec.h"
 #include "views/cell_check.h"
 #include "views/grid.h"
 
@@ -70,9 +71,12 @@ class RowCells {
  public:
   RowCells(const views::Grid& grid, int row) : grid_(&grid), row_(row) {}
   explicit RowCells(std::span<const std::string> cells) : cells_(cells) {}
-  const std::string& text(int column) const;
-  // The cell's integer by the one rule of views/cell_number.h.
+  std::string text(int column) const;
+  // The cell's integer by the one rule of views/cell_number.h (from the
+  // number a grid cell holds, when it holds one).
   std::int64_t integer(int column) const;
+  // What the encoder reads of the cell of `column` (Column `c`).
+  FieldNumber field(const Column& c, int column) const;
 
  private:
   const views::Grid* grid_ = nullptr;

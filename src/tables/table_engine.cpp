@@ -18,14 +18,24 @@ std::uint32_t wordMask(const Column& column) {
   return static_cast<std::uint32_t>((bits << shift) & 0xFFFFFFFFULL);
 }
 
-const std::string& RowCells::text(int column) const {
+std::string RowCells::text(int column) const {
   if (grid_) return grid_->cell(row_, column);
-  static const std::string kEmpty;
   const auto at = static_cast<std::size_t>(column - 1);
-  return column >= 1 && at < cells_.size() ? cells_[at] : kEmpty;
+  return column >= 1 && at < cells_.size() ? cells_[at] : std::string();
 }
 
-std::int64_t RowCells::integer(int column) const { return views::cellInteger(text(column)); }
+std::int64_t RowCells::integer(int column) const {
+  if (grid_ && grid_->columnFormat(column) == views::CellFormat::Integer) {
+    if (const std::optional<std::uint32_t> bits = grid_->storedBits(row_, column))
+      return static_cast<std::int32_t>(*bits);
+  }
+  return views::cellInteger(text(column));
+}
+
+FieldNumber RowCells::field(const Column& c, int column) const {
+  if (grid_) return readField(c, *grid_, row_, column);
+  return readField(c, text(column));
+}
 
 std::vector<std::uint32_t> coveredBits(const Table& table, std::size_t words) {
   std::vector<std::uint32_t> covered(words, 0);
@@ -66,11 +76,36 @@ void setupColumns(const Table& table, views::Grid& grid) {
   views::setupRowNumberColumn(grid);
   for (std::size_t i = 0; i < table.columns.size(); ++i) {
     const int column = static_cast<int>(i) + 1;
-    grid.setCell(0, column, std::string(table.columns[i].title));
+    grid.setColumnFormat(column, cellFormatOf(table.columns[i]));
+    grid.setCell(0, column, table.columns[i].title);
     const int width = table.columns[i].width > 0 ? table.columns[i].width : table.columnWidth;
     if (width > 0) grid.setColumnWidth(column, width);
   }
 }
+
+namespace {
+
+// The record words a table keeps bits of. A snapshot holds the kept bits of
+// these words only, in this order: most words of a record keep none.
+std::vector<std::size_t> wordsWithKeptBits(const Table& table, std::size_t words) {
+  const std::vector<std::uint32_t> kept = keptMasks(table, words);
+  std::vector<std::size_t> listed;
+  for (std::size_t w = 0; w < words; ++w) {
+    if (kept[w] != 0) listed.push_back(w);
+  }
+  return listed;
+}
+
+// A snapshot's kept bits as one entry a record word (none without any).
+void expandKeptBits(const std::vector<std::size_t>& keptWords, const std::vector<std::uint32_t>& snapshotBits,
+                    std::size_t words, std::vector<std::uint32_t>& out) {
+  out.clear();
+  if (snapshotBits.size() != keptWords.size() || keptWords.empty()) return;
+  out.assign(words, 0);
+  for (std::size_t i = 0; i < keptWords.size(); ++i) out[keptWords[i]] = snapshotBits[i];
+}
+
+}  // namespace
 
 void loadTable(const Table& table, SaveTables& tables, views::Grid& grid) {
   if (!table.decoded()) return;
@@ -78,33 +113,35 @@ void loadTable(const Table& table, SaveTables& tables, views::Grid& grid) {
   const std::size_t count =
       std::min<std::size_t>(data.records.count(), static_cast<std::size_t>(std::max(grid.rowCount() - 1, 0)));
   const std::size_t words = data.region.recordSize / 4;
+  const std::vector<std::size_t> keptWords = wordsWithKeptBits(table, words);
   const std::vector<std::uint32_t> kept = keptMasks(table, words);
-  const bool keepsBits = table.kept != KeptBits::None;
   const References refs = References::of(tables);
   const container::StringPool& pool = tables.pool();
+  const auto textColumns = static_cast<std::size_t>(std::count_if(
+      table.columns.begin(), table.columns.end(), [](const Column& c) { return c.kind == FieldKind::Text; }));
   data.snapshots.assign(data.records.count(), {});
   for (std::size_t k = 0; k < count; ++k) {
     const auto record = data.records.record(k);
     const std::size_t position = data.recordOffset(k);
     container::LoadSnapshot& snapshot = data.snapshots[k];
     const int row = static_cast<int>(k) + 1;
+    snapshot.texts.reserve(textColumns);
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
       const Column& c = table.columns[i];
       const int column = static_cast<int>(i) + 1;
       if (c.kind == FieldKind::Text) {
         container::ReadTextResult read = pool.readText(position + c.field.offset, record, c.field.offset);
-        grid.setCell(row, column, std::move(read.text));
+        grid.setCell(row, column, read.text);
         snapshot.texts.push_back(std::move(read.slot));
       } else {
-        grid.setCell(row, column, decodeField(c, record, position, refs));
+        decodeInto(c, record, position, refs, grid, row, column);
       }
     }
-    if (keepsBits) {
-      snapshot.keptBits.resize(words);
-      for (std::size_t w = 0; w < words; ++w) snapshot.keptBits[w] = container::readWord(record, 4 * w) & kept[w];
-    }
+    snapshot.keptBits.reserve(keptWords.size());
+    for (const std::size_t w : keptWords) snapshot.keptBits.push_back(container::readWord(record, 4 * w) & kept[w]);
   }
   if (table.hooks.afterLoad) table.hooks.afterLoad(tables, table.id, grid);
+  grid.releaseSpareRoom();
 }
 
 namespace {
@@ -158,13 +195,25 @@ void encodeWithPlan(const Table& table, const WritePlan& plan, const RowCells& c
           static_cast<std::uint32_t>(writeText(plan.textSlot[i], recordPosition + c.field.offset, cells.text(column)));
     } else if (c.kind == FieldKind::Reference || c.kind == FieldKind::Real) {
       // A pointer or a real is the whole word.
-      sums[w] = encodeField(c, cells.text(column), recordPosition, references);
+      sums[w] = encodeNumber(c, cells.field(c, column), recordPosition, references);
     } else {
-      sums[w] += encodeField(c, cells.text(column), recordPosition, references);
+      sums[w] += encodeNumber(c, cells.field(c, column), recordPosition, references);
     }
   }
   for (std::size_t w = 0; w < words; ++w) container::writeLeUint(record, 4 * w, 4, sums[w]);
   if (table.hooks.completeRecord) table.hooks.completeRecord(cells, record);
+}
+
+// The record a row names; a number held in column 0 is its own digits.
+std::optional<std::size_t> recordNumberOf(const views::Grid& grid, int row) {
+  if (grid.columnFormat(0) == views::CellFormat::Integer) {
+    if (const std::optional<std::uint32_t> bits = grid.storedBits(row, 0)) {
+      const auto value = static_cast<std::int32_t>(*bits);
+      if (value < 0) return std::nullopt;
+      return static_cast<std::size_t>(value);
+    }
+  }
+  return views::recordNumber(grid.cell(row, 0));
 }
 
 }  // namespace
@@ -187,7 +236,9 @@ void storeTable(const Table& table, SaveTables& tables, const views::Grid& grid)
   const container::LoadSnapshot noSnapshot;
   const container::TextSlot noSlot;
   const WritePlan plan = writePlan(table);
+  const std::vector<std::size_t> keptWords = wordsWithKeptBits(table, data.region.recordSize / 4);
   std::vector<std::uint32_t> sums;
+  std::vector<std::uint32_t> kept;
   // The snapshot of the record being written; the writer is made once.
   const container::LoadSnapshot* current = &noSnapshot;
   const TextWriter writeText = [&current, &table, &pool, &noSlot](int textIndex, std::size_t position,
@@ -199,13 +250,14 @@ void storeTable(const Table& table, SaveTables& tables, const views::Grid& grid)
   };
   for (int row = 1; row <= rows; ++row) {
     // "3a" or " 3" names no record: read as 3 it would overwrite record 3.
-    const std::optional<std::size_t> number = views::recordNumber(grid.cell(row, 0));
+    const std::optional<std::size_t> number = recordNumberOf(grid, row);
     if (!number || *number >= count) continue;
     const std::size_t index = *number;
     const container::LoadSnapshot& snapshot = index < data.snapshots.size() ? data.snapshots[index] : noSnapshot;
     current = &snapshot;
-    encodeWithPlan(table, plan, RowCells(grid, row), data.records.record(index), data.recordOffset(index), refs,
-                   snapshot.keptBits, writeText, sums);
+    expandKeptBits(keptWords, snapshot.keptBits, data.region.recordSize / 4, kept);
+    encodeWithPlan(table, plan, RowCells(grid, row), data.records.record(index), data.recordOffset(index), refs, kept,
+                   writeText, sums);
   }
 }
 

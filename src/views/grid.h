@@ -1,12 +1,23 @@
 #pragma once
 // The data of one grid page: header row and row-number column included in
 // the counts, every cell a UTF-8 text, column widths (0 = hidden), the
-// cursor, the block selection, and the page's own editing state. The cell
-// text is the only live copy of a value between load and save.
+// cursor, the block selection, and the page's own editing state. The cells
+// are the only live copy of a value between load and save.
+//
+// Cells are held compactly: 32 bits a cell. A number column (see
+// cell_format.h) keeps the value and makes its text when asked; a text
+// column keeps a reference into one text arena of the grid; a text a
+// number column cannot hold as a number is kept aside. What a cell reads
+// as is always exactly the text last written to it.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "views/cell_format.h"
 #include "views/large_block_allocator.h"
 
 namespace views {
@@ -34,10 +45,31 @@ class Grid {
 
   bool contains(int row, int column) const { return row >= 0 && column >= 0 && row < rows_ && column < columns_; }
   // Empty text outside the grid.
-  const std::string& cell(int row, int column) const;
+  std::string cell(int row, int column) const;
+  // The same text without a copy where it can: a text cell's view into the
+  // arena, a number's text written into `buffer` (kCellTextBuffer bytes).
+  // Valid until the grid changes.
+  std::string_view cellView(int row, int column, char* buffer) const;
   // Ignored outside the grid.
-  void setCell(int row, int column, std::string text);
-  void setCell(int row, int column, long long number) { setCell(row, column, std::to_string(number)); }
+  void setCell(int row, int column, std::string_view text);
+  void setCell(int row, int column, long long number);
+
+  // How a column holds its data cells (Text until set; row 0 is always
+  // text). Changing it keeps every cell's text.
+  CellFormat columnFormat(int column) const;
+  void setColumnFormat(int column, CellFormat format);
+  // A data cell's number in a number column; nothing for a text column,
+  // the header row, or a cell whose text is not its number's own text.
+  std::optional<std::uint32_t> storedBits(int row, int column) const;
+  // Stores a number as the column's format holds it (a text column, or a
+  // column of another format, gets the number's text).
+  void setInteger(int row, int column, std::int32_t value);
+  void setSingle(int row, int column, float value);
+  void setHexWord(int row, int column, std::uint32_t value);
+  // Bytes the cells take, arena and texts kept aside included.
+  std::size_t cellBytes() const;
+  // Gives back the room the text arena grew beyond its texts (after a load).
+  void releaseSpareRoom();
 
   int columnWidth(int column) const;
   void setColumnWidth(int column, int width);  // outside the grid: ignored
@@ -68,19 +100,39 @@ class Grid {
   bool sortAscending(int column) const;
   void setSortAscending(int column, bool ascending);
 
-  // Whole row access for moving rows (sorting).
+  // Whole row access for moving rows.
   std::vector<std::string> takeRow(int row);
   void putRow(int row, std::vector<std::string> cells);
+  // Data row k + 1 receives the row that stood at order[k] + 1; `order`
+  // must be a permutation of 0 .. row count - 2 (else nothing moves).
+  // Cells move as they are held, without making their texts.
+  void permuteRows(const std::vector<int>& order);
 
  private:
   std::size_t index(int row, int column) const {
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
   }
+  CellFormat formatAt(int column) const { return formats_[static_cast<std::size_t>(column)]; }
+  // The text arena: a 4-byte length, then the bytes; offset 0 is "".
+  std::string_view arenaText(std::uint32_t offset) const;
+  std::uint32_t arenaAdd(std::string_view text);
+  void arenaDrop(std::uint32_t offset);
+  void compactArena();
+  std::string_view asideText(std::size_t at) const;
+  void writeNumber(int row, int column, CellFormat format, std::uint32_t bits, std::string_view text);
+  // Moves every cell into a grid of `rows` x `columns` (same formats).
+  void reshape(int rows, int columns);
 
   int tag_ = 0;
   int rows_ = 0;
   int columns_ = 0;
-  std::vector<std::string, LargeBlockAllocator<std::string>> cells_;
+  std::vector<std::uint32_t, LargeBlockAllocator<std::uint32_t>> slots_;
+  std::vector<CellFormat> formats_;
+  std::vector<std::string> titles_;  // row 0
+  std::string arena_;
+  std::size_t arenaGarbage_ = 0;
+  // Texts of number cells that hold no number, by cell index.
+  std::unordered_map<std::size_t, std::string> aside_;
   std::vector<int> widths_;
   std::vector<Align> alignments_;
   std::vector<char> sortAscending_;

@@ -33,10 +33,13 @@ std::optional<int> findRow(Grid& grid, const SearchRequest& request) {
 
   const int startRow = std::max(grid.cursorRow(), 0);
   const int step = request.direction == SearchDirection::Down ? 1 : -1;
+  // A number cell's text is written into a buffer on the stack, a text
+  // cell's read where it lies: no row searched makes a copy.
+  char buffer[kCellTextBuffer];
   for (int r = startRow + step; r >= 1 && r < grid.rowCount(); r += step) {
     bool matches = true;
     for (int i = 0; i < active && matches; ++i) {
-      matches = textContains(grid.cell(r, criteria[i]->column()), criteria[i]->text, request.caseSensitive);
+      matches = textContains(grid.cellView(r, criteria[i]->column(), buffer), criteria[i]->text, request.caseSensitive);
     }
     if (matches) {
       grid.setCursor(r, std::max(grid.cursorColumn(), 0));

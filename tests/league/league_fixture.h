@@ -58,7 +58,7 @@ class OpenedSample {
   const views::Grid& grid(TableId id) const { return book_->grid(container::pageOf(id)); }
   // The grid behind the edit protocol, for tampering no user can do.
   views::Grid& tamperedGrid(TableId id) { return workbook::GridBackdoor::grid(*book_, container::pageOf(id)); }
-  const std::string& cell(TableId id, int row, int column) { return grid(id).cell(row, column); }
+  std::string cell(TableId id, int row, int column) { return grid(id).cell(row, column); }
   views::CheckOutcome edit(TableId id, int row, int column, const std::string& text) {
     return book_->editCell(container::pageOf(id), row, column, text);
   }

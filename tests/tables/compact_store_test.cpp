@@ -1,0 +1,119 @@
+// Loading straight into the compact store and storing from the numbers it
+// holds give exactly what going through every cell's text gives: the same
+// texts, and the same record bytes when the grids are written back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "container/save_tables.h"
+#include "sample/sample_save.h"
+#include "tables/field_codec.h"
+#include "tables/table_engine.h"
+#include "workbook/table_list.h"
+
+namespace tables {
+namespace {
+
+struct Opened {
+  container::Bytes image;
+  container::SaveTables tables;
+};
+
+const Opened& realisticSample() {
+  static const Opened opened = [] {
+    Opened o;
+    o.image = sample::writeSample({});
+    if (!container::locateTables(o.image, container::SaveKind::Roster, o.tables)) std::abort();
+    return o;
+  }();
+  return opened;
+}
+
+std::vector<const Table*> decodedTables() {
+  std::vector<const Table*> decoded;
+  for (const Table& t : workbook::allTables()) {
+    if (t.decoded()) decoded.push_back(&t);
+  }
+  return decoded;
+}
+
+std::string nameOf(const ::testing::TestParamInfo<const Table*>& info) {
+  std::string name(container::infoOf(info.param->id).slug);
+  for (char& c : name) {
+    if (c == '-') c = '_';
+  }
+  return name;
+}
+
+class CompactStore : public ::testing::TestWithParam<const Table*> {
+ protected:
+  views::Grid loadedGrid(container::SaveTables& tables) const {
+    views::Grid grid(container::pageOf(GetParam()->id));
+    views::setupRowNumberColumn(grid);
+    setupColumns(*GetParam(), grid);
+    grid.setRowCount(static_cast<int>(tables.table(GetParam()->id).region.count) + 1);
+    views::numberRows(grid);
+    loadTable(*GetParam(), tables, grid);
+    return grid;
+  }
+};
+
+TEST_P(CompactStore, LoadedCellsShowTheTextsTheirFieldsDecodeTo) {
+  container::SaveTables tables = realisticSample().tables;
+  const views::Grid grid = loadedGrid(tables);
+  const Table& table = *GetParam();
+  const container::TableData& data = tables.table(table.id);
+  const References refs = References::of(tables);
+  ASSERT_GT(data.records.count(), 0U);
+  int held = 0;
+  for (std::size_t k = 0; k < data.records.count(); ++k) {
+    const int row = static_cast<int>(k) + 1;
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+      const Column& c = table.columns[i];
+      const int column = static_cast<int>(i) + 1;
+      if (c.kind == FieldKind::Text || c.kind == FieldKind::Detached) continue;
+      ASSERT_EQ(grid.cell(row, column), decodeField(c, data.records.record(k), data.recordOffset(k), refs))
+          << "record " << k << " column " << c.title;
+      held += grid.storedBits(row, column).has_value() ? 1 : 0;
+    }
+  }
+  // The numbers are held as numbers, not as texts kept aside.
+  if (held == 0) {
+    for (const Column& c : table.columns) EXPECT_EQ(c.kind, FieldKind::Text) << c.title;
+  }
+}
+
+TEST_P(CompactStore, StoringHeldNumbersWritesWhatTheirTextsWrite) {
+  const Table& table = *GetParam();
+  container::SaveTables fromNumbers = realisticSample().tables;
+  const views::Grid loaded = loadedGrid(fromNumbers);
+  // The same cells as texts in a grid whose every column holds text.
+  views::Grid texts(loaded.tag(), loaded.rowCount(), loaded.columnCount());
+  for (int r = 0; r < loaded.rowCount(); ++r) {
+    for (int c = 0; c < loaded.columnCount(); ++c) texts.setCell(r, c, loaded.cell(r, c));
+  }
+  container::SaveTables fromTexts = fromNumbers;
+  for (container::SaveTables* tables : {&fromNumbers, &fromTexts}) {
+    // Records start zeroed, so nothing of the file hides a field left unwritten.
+    container::TableData& data = tables->table(table.id);
+    for (std::size_t k = 0; k < data.records.count(); ++k) {
+      for (std::uint8_t& byte : data.records.record(k)) byte = 0;
+    }
+    tables->pool().beginSave();
+  }
+  storeTable(table, fromNumbers, loaded);
+  storeTable(table, fromTexts, texts);
+  const container::TableData& a = fromNumbers.table(table.id);
+  const container::TableData& b = fromTexts.table(table.id);
+  for (std::size_t k = 0; k < a.records.count(); ++k) {
+    const container::ByteSpan left = a.records.record(k);
+    const container::ByteSpan right = b.records.record(k);
+    ASSERT_TRUE(std::equal(left.begin(), left.end(), right.begin(), right.end())) << "record " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDecodedTable, CompactStore, ::testing::ValuesIn(decodedTables()), nameOf);
+
+}  // namespace
+}  // namespace tables

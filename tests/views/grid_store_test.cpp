@@ -1,0 +1,215 @@
+// The compact cell store: a number column holds a cell's number only when
+// the text is exactly that number's own text; every text comes back as it
+// was written, and moving, resizing and reformatting keep every text.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "views/cell_format.h"
+#include "views/grid.h"
+#include "views/sort.h"
+
+namespace {
+
+using views::CellFormat;
+
+struct StoreCase {
+  const char* name;
+  CellFormat format;
+  std::string text;
+  bool heldAsNumber;
+};
+
+void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
+
+class TextComesBack : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(TextComesBack, AsWrittenAndHeldAsANumberOnlyWhenCanonical) {
+  const StoreCase& c = GetParam();
+  views::Grid grid(1, 3, 2);
+  grid.setColumnFormat(1, c.format);
+  grid.setCell(1, 1, c.text);
+  grid.setCell(2, 1, "7");  // a neighbour that must not change
+  EXPECT_EQ(grid.cell(1, 1), c.text);
+  EXPECT_EQ(grid.storedBits(1, 1).has_value(), c.heldAsNumber);
+  char buffer[views::kCellTextBuffer];
+  EXPECT_EQ(grid.cellView(1, 1, buffer), c.text);
+  EXPECT_EQ(grid.cell(2, 1), "7");
+  // Overwriting with a canonical number drops any text kept aside.
+  grid.setCell(1, 1, c.format == CellFormat::Hex ? "FF000001" : "3");
+  EXPECT_EQ(grid.cell(1, 1), c.format == CellFormat::Hex ? "FF000001" : "3");
+}
+
+const StoreCase kStoreCases[] = {
+    {"IntegerPlain", CellFormat::Integer, "-12", true},
+    {"IntegerZero", CellFormat::Integer, "0", true},
+    {"IntegerLargest", CellFormat::Integer, "2147483647", true},
+    {"IntegerSmallestIsKeptAside", CellFormat::Integer, "-2147483648", false},
+    {"IntegerBeyond32Bits", CellFormat::Integer, "2147483648", false},
+    {"IntegerLeadingZero", CellFormat::Integer, "007", false},
+    {"IntegerPlusSign", CellFormat::Integer, "+5", false},
+    {"IntegerMinusZero", CellFormat::Integer, "-0", false},
+    {"IntegerBlanks", CellFormat::Integer, " 5", false},
+    {"IntegerTrailingBlank", CellFormat::Integer, "5 ", false},
+    {"IntegerFullWidthDigit", CellFormat::Integer, "\xEF\xBC\x99", false},
+    {"IntegerWord", CellFormat::Integer, "abc", false},
+    {"IntegerEmpty", CellFormat::Integer, "", false},
+    {"SingleSixDigits", CellFormat::Single, "1.23457", true},
+    {"SingleWhole", CellFormat::Single, "5", true},
+    {"SingleExponent", CellFormat::Single, "1e+10", true},
+    {"SingleMinusZero", CellFormat::Single, "-0", true},
+    {"SingleInfinity", CellFormat::Single, "inf", true},
+    {"SingleNan", CellFormat::Single, "nan", true},
+    {"SingleNegativeNan", CellFormat::Single, "-nan", true},
+    {"SingleTrailingZero", CellFormat::Single, "1.50", false},
+    {"SingleSevenDigits", CellFormat::Single, "1.234567", false},
+    {"SingleNoIntegerPart", CellFormat::Single, ".5", false},
+    {"SingleEmpty", CellFormat::Single, "", false},
+    {"HexColour", CellFormat::Hex, "FF00AB12", true},
+    {"HexZero", CellFormat::Hex, "00000000", true},
+    {"HexNoNumberPatternIsKeptAside", CellFormat::Hex, "00A5A5A5", false},
+    {"HexLowerCase", CellFormat::Hex, "ff00ab12", false},
+    {"HexSevenDigits", CellFormat::Hex, "F00AB12", false},
+    {"HexNineDigits", CellFormat::Hex, "FF00AB120", false},
+    {"TextChinese", CellFormat::Text, "\xE5\xA7\x9A\xE6\x98\x8E", false},
+    {"TextNumber", CellFormat::Text, "12", false},
+    {"TextWithNul", CellFormat::Text, std::string("a\0b", 3), false},
+};
+
+INSTANTIATE_TEST_SUITE_P(GridStore, TextComesBack, ::testing::ValuesIn(kStoreCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GridStore, HeaderRowIsTextInEveryFormat) {
+  views::Grid grid(1, 2, 2);
+  grid.setColumnFormat(1, CellFormat::Integer);
+  grid.setCell(0, 1, "42");
+  EXPECT_EQ(grid.cell(0, 1), "42");
+  EXPECT_FALSE(grid.storedBits(0, 1));
+}
+
+TEST(GridStore, SingleHoldsTheValueItsTextReadsAs) {
+  views::Grid grid(1, 2, 2);
+  grid.setColumnFormat(1, CellFormat::Single);
+  // More digits than a cell shows: the cell shows six and holds what they read as.
+  grid.setSingle(1, 1, 1.2345678F);
+  EXPECT_EQ(grid.cell(1, 1), "1.23457");
+  ASSERT_TRUE(grid.storedBits(1, 1));
+  EXPECT_EQ(std::bit_cast<float>(*grid.storedBits(1, 1)), 1.23457F);
+}
+
+TEST(GridStore, NumbersSetIntoAnotherFormatBecomeTheirText) {
+  views::Grid grid(1, 2, 3);
+  grid.setColumnFormat(2, CellFormat::Hex);
+  grid.setInteger(1, 1, -4);
+  grid.setSingle(1, 2, 2.5F);
+  EXPECT_EQ(grid.cell(1, 1), "-4");
+  EXPECT_EQ(grid.cell(1, 2), "2.5");
+  EXPECT_FALSE(grid.storedBits(1, 2));
+  grid.setHexWord(1, 2, 0xFF0000AAU);
+  EXPECT_EQ(grid.cell(1, 2), "FF0000AA");
+}
+
+// Every format, a mix of held numbers and texts kept aside.
+views::Grid mixedGrid(int rows) {
+  views::Grid grid(1, rows + 1, 5);
+  views::setupRowNumberColumn(grid);
+  views::numberRows(grid);
+  grid.setColumnFormat(1, CellFormat::Integer);
+  grid.setColumnFormat(2, CellFormat::Single);
+  grid.setColumnFormat(3, CellFormat::Hex);
+  for (int r = 1; r <= rows; ++r) {
+    grid.setCell(r, 1, r % 3 == 0 ? "0" + std::to_string(r) : std::to_string(r * 7 % 11));
+    grid.setCell(r, 2, r % 4 == 0 ? "x" + std::to_string(r) : std::to_string(r) + ".5");
+    grid.setCell(r, 3, r % 5 == 0 ? "" : "FF0000" + std::to_string(10 + r % 90));
+    grid.setCell(r, 4, std::string(static_cast<std::size_t>(r % 7), 'a') + std::to_string(r));
+  }
+  return grid;
+}
+
+std::vector<std::vector<std::string>> rowsOf(const views::Grid& grid) {
+  std::vector<std::vector<std::string>> rows;
+  for (int r = 0; r < grid.rowCount(); ++r) {
+    std::vector<std::string> row;
+    for (int c = 0; c < grid.columnCount(); ++c) row.push_back(grid.cell(r, c));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(GridStore, PermutingRowsMovesHeldNumbersAndTextsKeptAside) {
+  views::Grid grid = mixedGrid(40);
+  const auto before = rowsOf(grid);
+  std::vector<int> order(40);
+  for (int k = 0; k < 40; ++k) order[static_cast<std::size_t>(k)] = (k * 17 + 3) % 40;
+  grid.permuteRows(order);
+  const auto after = rowsOf(grid);
+  EXPECT_EQ(after[0], before[0]);
+  for (int k = 0; k < 40; ++k)
+    EXPECT_EQ(after[static_cast<std::size_t>(k + 1)],
+              before[static_cast<std::size_t>(order[static_cast<std::size_t>(k)] + 1)])
+        << k;
+  // Not a permutation: nothing moves.
+  grid.permuteRows(std::vector<int>(40, 0));
+  EXPECT_EQ(rowsOf(grid), after);
+}
+
+TEST(GridStore, ResizingAndReformattingKeepEveryText) {
+  views::Grid grid = mixedGrid(30);
+  const auto before = rowsOf(grid);
+  grid.setColumnCount(7);
+  grid.setRowCount(35);
+  for (int r = 0; r <= 30; ++r) {
+    for (int c = 0; c < 5; ++c)
+      EXPECT_EQ(grid.cell(r, c), before[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+  }
+  for (int c = 0; c < 7; ++c) EXPECT_EQ(grid.cell(33, c), "") << c;
+  grid.setRowCount(31);
+  grid.setColumnCount(5);
+  EXPECT_EQ(rowsOf(grid), before);
+  for (const CellFormat format : {CellFormat::Text, CellFormat::Hex, CellFormat::Single, CellFormat::Integer}) {
+    for (int c = 1; c < 5; ++c) grid.setColumnFormat(c, format);
+    EXPECT_EQ(rowsOf(grid), before);
+  }
+}
+
+TEST(GridStore, TextsSurviveTheArenaBeingCompacted) {
+  views::Grid grid(1, 101, 2);
+  // Far more replaced text than the arena keeps before it compacts.
+  for (int round = 0; round < 60; ++round) {
+    for (int r = 1; r <= 100; ++r)
+      grid.setCell(r, 1, std::string(static_cast<std::size_t>(200 + round), 'a' + r % 26) + std::to_string(r));
+  }
+  for (int r = 1; r <= 100; ++r) EXPECT_EQ(grid.cell(r, 1), std::string(259, 'a' + r % 26) + std::to_string(r)) << r;
+  const std::size_t before = grid.cellBytes();
+  grid.releaseSpareRoom();
+  EXPECT_LE(grid.cellBytes(), before);
+  EXPECT_EQ(grid.cell(100, 1), std::string(259, 'a' + 100 % 26) + "100");
+}
+
+// Sorting a number column by the numbers it holds gives exactly the order
+// the same texts give in a text column: ties, blanks, words and numbers a
+// column cannot hold included.
+TEST(GridStore, NumericSortOnHeldNumbersMatchesTheTextOrder) {
+  std::mt19937 random(17);
+  const std::vector<std::string> odd = {"", " 5", "007", "abc", "1e3", "-0", "2147483648", "+3", "5x"};
+  views::Grid held(1, 301, 2);
+  views::Grid texts(1, 301, 2);
+  held.setColumnFormat(1, CellFormat::Integer);
+  for (int r = 1; r <= 300; ++r) {
+    const std::string text =
+        random() % 10 == 0 ? odd[random() % odd.size()] : std::to_string(static_cast<int>(random() % 40) - 20);
+    held.setCell(r, 1, text);
+    texts.setCell(r, 1, text);
+  }
+  for (const bool ascending : {false, true}) {
+    EXPECT_EQ(views::sortedRowOrder(held, 1, {views::SortKeyKind::Numeric, true}, ascending),
+              views::sortedRowOrder(texts, 1, {views::SortKeyKind::Numeric, true}, ascending));
+  }
+}
+
+}  // namespace
