@@ -28,14 +28,17 @@ int Comparison::otherRow(int page, const std::string& record) const {
   return row < grid.rowCount() && grid.cell(row, 0) == record ? row : 0;
 }
 
-const std::string* Comparison::otherText(const workbook::Workbook& book, int page, int row, int column) const {
-  if (page < 1 || page > container::kPageCount || !book.editable(page)) return nullptr;
+std::optional<std::string> Comparison::otherText(const workbook::Workbook& book, int page, int row, int column) const {
+  if (page < 1 || page > container::kPageCount || !book.editable(page)) return std::nullopt;
   const views::Grid& grid = book.grid(page);
-  if (row < 1 || row >= grid.rowCount() || column < 1 || column >= grid.columnCount()) return nullptr;
+  if (row < 1 || row >= grid.rowCount() || column < 1 || column >= grid.columnCount()) return std::nullopt;
   const int theirs = otherRow(page, grid.cell(row, 0));
-  if (theirs == 0 || column >= other_.grid(page).columnCount()) return nullptr;
-  const std::string& text = other_.grid(page).cell(theirs, column);
-  return text == grid.cell(row, column) ? nullptr : &text;
+  if (theirs == 0 || column >= other_.grid(page).columnCount()) return std::nullopt;
+  // A grid makes a cell's text when asked: the text is returned, not a
+  // pointer into the grid.
+  std::string text = other_.grid(page).cell(theirs, column);
+  if (text == grid.cell(row, column)) return std::nullopt;
+  return text;
 }
 
 compare::SaveDifference Comparison::differences(const workbook::Workbook& book) const {
@@ -47,7 +50,7 @@ std::optional<workbook::EditBatch> adoptOtherValues(workbook::Workbook& book, co
   workbook::EditBatch batch;
   batch.page = page;
   for (const auto& [row, column] : cells) {
-    const std::string* theirs = comparison.otherText(book, page, row, column);
+    const std::optional<std::string> theirs = comparison.otherText(book, page, row, column);
     if (!theirs) continue;
     const workbook::EditOutcome outcome = book.editCell(page, row, column, std::string(*theirs));
     workbook::append(batch, outcome.batch);

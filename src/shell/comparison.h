@@ -26,7 +26,7 @@ class Comparison {
 
   // The other save's text of a cell of the open save, when it differs from
   // the cell's own; nothing where they agree or the record is only here.
-  const std::string* otherText(const workbook::Workbook& book, int page, int row, int column) const;
+  std::optional<std::string> otherText(const workbook::Workbook& book, int page, int row, int column) const;
   // Every difference, page by page (computed when asked).
   compare::SaveDifference differences(const workbook::Workbook& book) const;
 

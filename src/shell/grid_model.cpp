@@ -66,7 +66,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       return {};
     case Qt::ToolTipRole: {
       QString tip = cellTip(book_, page_, row, column);
-      if (const std::string* theirs = comparison_ ? comparison_->otherText(book_, page_, row, column) : nullptr) {
+      if (const std::optional<std::string> theirs =
+              comparison_ ? comparison_->otherText(book_, page_, row, column) : std::nullopt) {
         if (!tip.isEmpty()) tip += QLatin1Char('\n');
         tip += Text::tr("对方：%1").arg(toQString(*theirs));
       }
