@@ -64,23 +64,23 @@
     </message>
     <message>
         <source>倾向</source>
-        <translation>Tendencies</translation>
+        <translation>Tend.</translation>
     </message>
     <message>
         <source>热点</source>
-        <translation>Hot spots</translation>
+        <translation>Hot</translation>
     </message>
     <message>
         <source>热区</source>
-        <translation>Hot zones</translation>
+        <translation>Zones</translation>
     </message>
     <message>
         <source>动作</source>
-        <translation>Animations</translation>
+        <translation>Anim.</translation>
     </message>
     <message>
         <source>合同</source>
-        <translation>Contract</translation>
+        <translation>Deal</translation>
     </message>
     <message>
         <source>护具</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>列筛选</source>
-        <translation>Column filter</translation>
+        <translation>Show</translation>
     </message>
     <message>
         <source>名称</source>
