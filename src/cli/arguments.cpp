@@ -10,7 +10,7 @@ std::optional<std::string> Arguments::parse(const std::vector<std::string>& args
     if (a.size() > 2 && a.rfind("--", 0) == 0) {
       if (valueFlags.count(a)) {
         if (i + 1 >= args.size()) return "the option " + a + " needs a value";
-        out.values_[a] = args[++i];
+        out.values_[a].push_back(args[++i]);
       } else if (switches.count(a)) {
         out.switches_.insert(a);
       } else {
@@ -26,7 +26,12 @@ std::optional<std::string> Arguments::parse(const std::vector<std::string>& args
 std::optional<std::string> Arguments::value(const std::string& flag) const {
   auto it = values_.find(flag);
   if (it == values_.end()) return std::nullopt;
-  return it->second;
+  return it->second.back();
+}
+
+std::vector<std::string> Arguments::values(const std::string& flag) const {
+  auto it = values_.find(flag);
+  return it == values_.end() ? std::vector<std::string>() : it->second;
 }
 
 }  // namespace cli

@@ -15,12 +15,15 @@ class Arguments {
   static std::optional<std::string> parse(const std::vector<std::string>& args, const std::set<std::string>& valueFlags,
                                           const std::set<std::string>& switches, Arguments& out);
   const std::vector<std::string>& positional() const { return positional_; }
+  // The last value given for the flag.
   std::optional<std::string> value(const std::string& flag) const;
+  // Every value given for a flag that may repeat, in order.
+  std::vector<std::string> values(const std::string& flag) const;
   bool has(const std::string& flag) const { return switches_.count(flag) > 0 || values_.count(flag) > 0; }
 
  private:
   std::vector<std::string> positional_;
-  std::map<std::string, std::string> values_;
+  std::map<std::string, std::vector<std::string>> values_;
   std::set<std::string> switches_;
 };
 

@@ -26,45 +26,60 @@ std::optional<int> openForEditing(const char* command, const Arguments& parsed, 
   return std::nullopt;
 }
 
+void reportRejected(Environment& env, const std::string& recordText, const std::string& title,
+                    const std::string& text) {
+  env.err << "rejected: row " << recordText << " column " << title << ": " << text << "\n";
+}
+
+void reportChange(Environment& env, int page, const std::string& recordText, const std::string& title,
+                  const workbook::CellEdit& edit) {
+  const std::string_view slug = container::infoOf(container::tableOfPage(page)).slug;
+  env.out << slug << " row " << recordText << " column " << title << ": " << edit.before << " -> " << edit.after
+          << "\n";
+}
+
 int applyAndSave(const char* command, const Arguments& parsed, workbook::Workbook& book,
                  const std::vector<PlannedCell>& planned, Environment& env, int unmatchedRows) {
   // Each changed cell goes through the table's check, as a pasted cell does.
   // A dry run makes the same edits in memory and shows what they changed.
   const bool dryRun = parsed.has("--dry-run");
-  int applied = 0, normalised = 0, rejected = 0;
+  EditTally tally;
   for (const PlannedCell& cell : planned) {
     // A NUL would cut the text short and stray bytes would turn into
     // replacement characters: such a cell is refused, not taken changed.
     if (const auto problem = cellTextProblem(cell.text)) {
-      ++rejected;
+      ++tally.rejected;
       env.err << "rejected: row " << cell.recordText << " column " << cell.title << ": " << printableText(cell.text)
               << " (" << *problem << ")\n";
       continue;
     }
     const workbook::EditOutcome outcome = book.editCell(cell.page, cell.row, cell.column, cell.text);
     if (dryRun) {
-      const std::string_view slug = container::infoOf(container::tableOfPage(cell.page)).slug;
-      for (const workbook::CellEdit& edit : outcome.batch.cells) {
-        env.out << slug << " row " << cell.recordText << " column " << cell.title << ": " << edit.before << " -> "
-                << edit.after << "\n";
-      }
+      for (const workbook::CellEdit& edit : outcome.batch.cells)
+        reportChange(env, cell.page, cell.recordText, cell.title, edit);
     }
     switch (outcome.result) {
       case views::CheckResult::Accepted:
-        ++applied;
+        ++tally.applied;
         break;
       case views::CheckResult::Normalised:
-        ++normalised;
+        ++tally.normalised;
         break;
       case views::CheckResult::PutBack:
-        ++rejected;
-        env.err << "rejected: row " << cell.recordText << " column " << cell.title << ": " << cell.text << "\n";
+        ++tally.rejected;
+        reportRejected(env, cell.recordText, cell.title, cell.text);
         break;
     }
   }
-  const std::string summary = "applied " + std::to_string(applied) + ", normalised " + std::to_string(normalised) +
-                              ", rejected " + std::to_string(rejected) + "\n";
-  if (parsed.has("--strict") && (rejected > 0 || unmatchedRows > 0)) {
+  return finishEdits(command, parsed, book, tally, env, unmatchedRows);
+}
+
+int finishEdits(const char* command, const Arguments& parsed, workbook::Workbook& book, const EditTally& tally,
+                Environment& env, int unmatchedRows) {
+  const bool dryRun = parsed.has("--dry-run");
+  const std::string summary = "applied " + std::to_string(tally.applied) + ", normalised " +
+                              std::to_string(tally.normalised) + ", rejected " + std::to_string(tally.rejected) + "\n";
+  if (parsed.has("--strict") && (tally.rejected > 0 || unmatchedRows > 0)) {
     env.out << summary;
     return kDifferent;
   }

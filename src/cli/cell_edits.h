@@ -31,4 +31,20 @@ std::optional<int> openForEditing(const char* command, const Arguments& parsed, 
 int applyAndSave(const char* command, const Arguments& parsed, workbook::Workbook& book,
                  const std::vector<PlannedCell>& planned, Environment& env, int unmatchedRows = 0);
 
+// How many edited cells were accepted as written, normalised, put back.
+struct EditTally {
+  int applied = 0, normalised = 0, rejected = 0;
+};
+
+// The report lines every editing command shares: a cell put back, and (for
+// --dry-run) a cell changed.
+void reportRejected(Environment& env, const std::string& recordText, const std::string& title, const std::string& text);
+void reportChange(Environment& env, int page, const std::string& recordText, const std::string& title,
+                  const workbook::CellEdit& edit);
+
+// The second half of applyAndSave, for a command that made its edits
+// itself: the summary, then the save as the options ask.
+int finishEdits(const char* command, const Arguments& parsed, workbook::Workbook& book, const EditTally& tally,
+                Environment& env, int unmatchedRows = 0);
+
 }  // namespace cli

@@ -13,6 +13,8 @@ constexpr const char* kUsage =
     "       corvane-cli patch TARGET --diff D [--match row|name] [--output OUT] [--backup-dir DIR | --no-backup] "
     "[--strict] [--dry-run]\n"
     "       corvane-cli check FILE [--json]\n"
+    "       corvane-cli edit FILE --table T [--where EXPR] --set 'TITLE OP VALUE' [--set ...] [--seed N] [--dry-run] "
+    "[--output OUT] [--backup-dir DIR | --no-backup] [--strict]\n"
     "       corvane-cli --version\n"
     "       corvane-cli sample --kind KIND --output OUT [--seed N] "
     "[--scale small|realistic|full] [--checksum [little|big]]\n";
@@ -37,6 +39,7 @@ int runCli(const std::vector<std::string>& args, Environment& env) {
   if (command == "diff") return runDiff(rest, env);
   if (command == "patch") return runPatch(rest, env);
   if (command == "check") return runCheck(rest, env);
+  if (command == "edit") return runEdit(rest, env);
   env.err << "unknown command \"" << command << "\"\n" << kUsage;
   return kBadInput;
 }

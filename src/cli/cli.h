@@ -30,5 +30,6 @@ int runImport(const std::vector<std::string>& args, Environment& env);
 int runDiff(const std::vector<std::string>& args, Environment& env);
 int runPatch(const std::vector<std::string>& args, Environment& env);
 int runCheck(const std::vector<std::string>& args, Environment& env);
+int runEdit(const std::vector<std::string>& args, Environment& env);
 
 }  // namespace cli

@@ -45,6 +45,12 @@ struct SaveResult {
 };
 
 // Cells that changed, for views to redraw: rows and columns inclusive.
+// A text typed into one cell of a page.
+struct CellText {
+  int row = 0, column = 0;
+  std::string text;
+};
+
 struct CellChange {
   int page = 0;
   int firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;
@@ -162,6 +168,11 @@ class Workbook {
   std::optional<EditBatch> pasteRows(int page, const std::string& clipboardText);
   // Shift+Insert, Ctrl+Shift+V: the grid's paste format at the cursor cell.
   std::optional<EditBatch> pasteGridText(int page, const std::string& clipboardText);
+  // A mass edit: each text through the page's check as a typed edit, in
+  // order (a later cell's check sees the cells written before it), as one
+  // batch with one notice. The header row and the record numbers are left
+  // alone.
+  std::optional<EditBatch> editCells(int page, const std::vector<CellText>& texts);
   // Del: empties the selected cells (or the cursor cell).
   std::optional<EditBatch> deleteCells(int page);
   // Ctrl+C: the block selection (or the cursor cell) in the grid's copy

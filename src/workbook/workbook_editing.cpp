@@ -53,6 +53,21 @@ std::optional<EditBatch> Workbook::pasteGridText(int page, const std::string& cl
   return announce(page, written, std::move(batch));
 }
 
+std::optional<EditBatch> Workbook::editCells(int page, const std::vector<CellText>& texts) {
+  if (!editable(page)) return std::nullopt;
+  EditBatch batch;
+  const views::CellCheck check = recordingCheck(page, batch);
+  views::Grid& g = mutableGrid(page);
+  views::WrittenCells written;
+  for (const CellText& typed : texts) {
+    if (typed.row < 1 || typed.column < 1 || !g.contains(typed.row, typed.column)) continue;
+    g.textBeforeEdit = g.cell(typed.row, typed.column);
+    g.setCell(typed.row, typed.column, check(g, typed.row, typed.column, typed.text).text);
+    written.add(typed.row, typed.column);
+  }
+  return announce(page, written, std::move(batch));
+}
+
 std::optional<EditBatch> Workbook::deleteCells(int page) {
   if (!editable(page)) return std::nullopt;
   EditBatch batch;

@@ -1,0 +1,66 @@
+#include "edits/page_columns.h"
+
+namespace edits {
+
+namespace {
+
+// A column's values are numbers when its edit rule reads them as numbers;
+// a column without a rule goes by what its field stores.
+ValueKind kindOf(const tables::Column& column) {
+  if (column.checked) {
+    switch (column.cell) {
+      case views::CellKind::Integer:
+        return ValueKind::Integer;
+      case views::CellKind::PositiveReal:
+      case views::CellKind::BoundedReal:
+        return ValueKind::Real;
+      case views::CellKind::Text:
+      case views::CellKind::Colour:
+        return ValueKind::Text;
+    }
+  }
+  switch (column.kind) {
+    case tables::FieldKind::Text:
+    case tables::FieldKind::Colour:
+      return ValueKind::Text;
+    case tables::FieldKind::Real:
+    case tables::FieldKind::Rating:
+      return ValueKind::Real;
+    default:
+      return ValueKind::Integer;
+  }
+}
+
+}  // namespace
+
+const ColumnInfo* PageColumns::find(std::string_view title) const {
+  for (const ColumnInfo& c : columns) {
+    if (c.title == title) return &c;
+  }
+  return nullptr;
+}
+
+PageColumns pageColumns(const workbook::Workbook& book, int page) {
+  PageColumns result;
+  result.page = page;
+  const views::Grid& grid = book.grid(page);
+  const tables::Table* table = book.tableOf(page);
+  const bool decoded = table && table->decoded();
+  const int count = decoded ? grid.columnCount() : std::min(grid.columnCount(), 1);
+  for (int c = 0; c < count; ++c) {
+    ColumnInfo info;
+    info.column = c;
+    // Pages shown without decoding have no title row of their own.
+    info.title = c == 0 ? std::string("序号") : grid.cell(0, c);
+    if (c == 0) {
+      info.kind = ValueKind::Integer;
+    } else if (static_cast<std::size_t>(c) <= table->columns.size()) {
+      info.kind = kindOf(table->columns[static_cast<std::size_t>(c - 1)]);
+      info.editable = book.editable(page);
+    }
+    result.columns.push_back(std::move(info));
+  }
+  return result;
+}
+
+}  // namespace edits

@@ -1,0 +1,34 @@
+#pragma once
+// What filters and change rules need to know of a page's columns: the title
+// shown, whether the cells hold text, whole numbers or reals, and whether
+// an edit may change them.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workbook/workbook.h"
+
+namespace edits {
+
+enum class ValueKind { Text, Integer, Real };
+
+struct ColumnInfo {
+  int column = 0;  // grid column; 0 is "序号"
+  std::string title;
+  ValueKind kind = ValueKind::Text;
+  bool editable = false;
+  bool number() const { return kind != ValueKind::Text; }
+};
+
+struct PageColumns {
+  int page = 0;
+  std::vector<ColumnInfo> columns;  // grid column order, "序号" first
+  // The column a title names; a title shown twice names its first column.
+  const ColumnInfo* find(std::string_view title) const;
+  const ColumnInfo& at(int column) const { return columns.at(static_cast<std::size_t>(column)); }
+};
+
+// The columns of page 1..29 as the open workbook shows them.
+PageColumns pageColumns(const workbook::Workbook& book, int page);
+
+}  // namespace edits
