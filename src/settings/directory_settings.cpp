@@ -7,8 +7,9 @@
 
 namespace settings {
 
-namespace {
 QSettings gameSettings() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "2K Sports", "NBA 2K12"); }
+
+namespace {
 
 QString joined(const QString& folder, const QStringList& parts, bool trailingSeparator) {
   QString path = withTrailingSeparator(folder) + parts.join(QDir::separator());

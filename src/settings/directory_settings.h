@@ -2,6 +2,7 @@
 // The game's directory settings: string values under the game's own key
 // ("Software\2K Sports\NBA 2K12" of the current user on Windows, the
 // platform's settings file elsewhere), read at every use, never cached.
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,9 @@ namespace settings {
 // "Backup", "Test", ...; empty when missing.
 std::string readDirectorySetting(const std::string& name);
 void writeDirectorySetting(const std::string& name, const std::string& value);
+
+// The game's key itself, for values that are more than one string.
+QSettings gameSettings();
 
 QString readSetting(const QString& name);
 void writeSetting(const QString& name, const QString& value);

@@ -30,6 +30,7 @@
 #include "shell/go_to_column.h"
 #include "shell/grid_commands.h"
 #include "shell/grid_view.h"
+#include "shell/mass_edit_command.h"
 #include "shell/memory_trim.h"
 #include "shell/message_boxes.h"
 #include "shell/page_catalog.h"
@@ -92,6 +93,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   files_.dialogs().setInitialFolder(toQString(settings::readDirectorySetting("Saves")));
   book_.setChangeListener([this](const workbook::CellChange& change) { onWorkbookChanged(change); });
   connectMenus();
+  new MassEditCommand(*this);
   tables_->setVisible(false);
   onTablePageChanged();
 }

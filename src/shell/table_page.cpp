@@ -9,6 +9,7 @@
 #include "shell/filter_box.h"
 #include "shell/grid_view.h"
 #include "shell/page_catalog.h"
+#include "shell/row_filter_bar.h"
 #include "shell/ui_text.h"
 
 namespace shell {
@@ -30,6 +31,8 @@ TablePage::TablePage(workbook::Workbook& book, EditHistory& history, int page, Q
   layout->addWidget(note_);
   view_ = new GridView(book, history, page, this);
   view_->setObjectName(QString::fromUtf8(pageAt(page).gridName));
+  rowFilter_ = new RowFilterBar(book, view_, this);
+  layout->addWidget(rowFilter_);
   layout->addWidget(view_, 1);
   if (filter_) {
     // Every box runs once so that the columns shown match the boxes.

@@ -13,6 +13,7 @@ namespace shell {
 class EditHistory;
 class FilterBox;
 class GridView;
+class RowFilterBar;
 
 class TablePage : public QWidget {
   Q_OBJECT
@@ -22,6 +23,7 @@ class TablePage : public QWidget {
   int page() const { return page_; }
   GridView* grid() const { return view_; }
   FilterBox* filterBox() const { return filter_; }
+  RowFilterBar* rowFilter() const { return rowFilter_; }
   // The box's extra button ("设置2" on the first player page), if any;
   // `caption` is a source text marked for translation.
   QPushButton* addFilterButton(const QString& name, const char* caption);
@@ -36,6 +38,7 @@ class TablePage : public QWidget {
   FilterBox* filter_ = nullptr;
   QLabel* note_ = nullptr;
   GridView* view_ = nullptr;
+  RowFilterBar* rowFilter_ = nullptr;
 };
 
 }  // namespace shell

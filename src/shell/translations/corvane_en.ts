@@ -717,6 +717,254 @@ Continue?</translation>
         <translation>This kind of file holds no tables to show: it can be opened and saved under another name, and its contents are kept as they are.</translation>
     </message>
     <message>
+        <source>应为列标题</source>
+        <translation>a column title was expected</translation>
+    </message>
+    <message>
+        <source>没有标题为“%1”的列</source>
+        <translation>no column is titled “%1”</translation>
+    </message>
+    <message>
+        <source>列标题后应为比较符号（= != &lt; &lt;= &gt; &gt;= contains starts）</source>
+        <translation>a comparison (= != &lt; &lt;= &gt; &gt;= contains starts) was expected after the column title</translation>
+    </message>
+    <message>
+        <source>缺少值</source>
+        <translation>a value is missing</translation>
+    </message>
+    <message>
+        <source>引号或方括号没有结束</source>
+        <translation>the quote or bracket is not closed</translation>
+    </message>
+    <message>
+        <source>括号没有结束</source>
+        <translation>the parenthesis is not closed</translation>
+    </message>
+    <message>
+        <source>多余的“%1”（应为 and、or、) 或结束）</source>
+        <translation>unexpected “%1” (expected and, or, ) or the end)</translation>
+    </message>
+    <message>
+        <source>“%1”不是数字，而该列是数字列</source>
+        <translation>“%1” is not a number, and the column holds numbers</translation>
+    </message>
+    <message>
+        <source>“%1”是文字列，只能用 = 或复制修改</source>
+        <translation>“%1” holds text: only = or a copy can change it</translation>
+    </message>
+    <message>
+        <source>不能除以 0</source>
+        <translation>cannot divide by 0</translation>
+    </message>
+    <message>
+        <source>rand(a, b) 需要 a ≤ b</source>
+        <translation>rand(a, b) needs a ≤ b</translation>
+    </message>
+    <message>
+        <source>“%1”是整数列，rand(a, b) 的上下限须为整数</source>
+        <translation>“%1” holds whole numbers: the bounds of rand(a, b) must be whole</translation>
+    </message>
+    <message>
+        <source>“%1”列不能修改</source>
+        <translation>the column “%1” cannot be changed</translation>
+    </message>
+    <message>
+        <source>第 %1 个字符处：%2</source>
+        <translation>At character %1: %2</translation>
+    </message>
+    <message>
+        <source>批量修改…</source>
+        <translation>Mass edit…</translation>
+    </message>
+    <message>
+        <source>这一页不能修改</source>
+        <translation>This page cannot be edited</translation>
+    </message>
+    <message>
+        <source>批量修改：%1 个单元格已写入，%2 个被检查改写，%3 个被恢复</source>
+        <translation>Mass edit: %1 cells written, %2 changed by their check, %3 put back</translation>
+    </message>
+    <message>
+        <source>= 值（设为）</source>
+        <translation>= value (set)</translation>
+    </message>
+    <message>
+        <source>+= 值（加上）</source>
+        <translation>+= value (add)</translation>
+    </message>
+    <message>
+        <source>-= 值（减去）</source>
+        <translation>-= value (subtract)</translation>
+    </message>
+    <message>
+        <source>*= 值（乘以）</source>
+        <translation>*= value (multiply)</translation>
+    </message>
+    <message>
+        <source>/= 值（除以）</source>
+        <translation>/= value (divide)</translation>
+    </message>
+    <message>
+        <source>= rand(a, b)（随机）</source>
+        <translation>= rand(a, b) (random)</translation>
+    </message>
+    <message>
+        <source>= 另一列（复制）</source>
+        <translation>= another column (copy)</translation>
+    </message>
+    <message>
+        <source>已改写</source>
+        <translation>changed by check</translation>
+    </message>
+    <message>
+        <source>已恢复</source>
+        <translation>put back</translation>
+    </message>
+    <message>
+        <source>批量修改</source>
+        <translation>Mass edit</translation>
+    </message>
+    <message>
+        <source>列：</source>
+        <translation>Column:</translation>
+    </message>
+    <message>
+        <source>规则：</source>
+        <translation>Rule:</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>值：</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>筛选出的行（%1）</source>
+        <translation>Filtered rows (%1)</translation>
+    </message>
+    <message>
+        <source>选中的行（%1）</source>
+        <translation>Selected rows (%1)</translation>
+    </message>
+    <message>
+        <source>全部行（%1）</source>
+        <translation>All rows (%1)</translation>
+    </message>
+    <message>
+        <source>范围：</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>换一个</source>
+        <translation>New seed</translation>
+    </message>
+    <message>
+        <source>随机种子：</source>
+        <translation>Random seed:</translation>
+    </message>
+    <message>
+        <source>预览（前 %1 项更改）：</source>
+        <translation>Preview (first %1 changes):</translation>
+    </message>
+    <message>
+        <source>现值</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>计算结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>写入值</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>检查</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>请选择要修改的列</source>
+        <translation>Choose the column to change</translation>
+    </message>
+    <message>
+        <source>请选择要复制的列</source>
+        <translation>Choose the column to copy from</translation>
+    </message>
+    <message>
+        <source>rand(a, b) 的 a 和 b 须为数字</source>
+        <translation>a and b of rand(a, b) must be numbers</translation>
+    </message>
+    <message>
+        <source>随机种子须为不大于 18446744073709551615 的整数</source>
+        <translation>The random seed must be a whole number up to 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>所选的行中没有单元格会改变</source>
+        <translation>No cell of the chosen rows would change</translation>
+    </message>
+    <message>
+        <source>筛选</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>例如：位置 = 4 and 技.扣篮 &gt;= 80。比较：= != &lt; &lt;= &gt; &gt;= contains starts；用 and / or 连接（and 优先），可加括号；含空格的值加双引号</source>
+        <translation>Conditions TITLE OP VALUE, for example: TITLE = 4 and TITLE &gt;= 80. Comparisons: = != &lt; &lt;= &gt; &gt;= contains starts; join them with and / or (and binds first), parentheses allowed; put values with blanks in double quotes</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>删除…</source>
+        <translation>Delete…</translation>
+    </message>
+    <message>
+        <source>把当前表达式存为筛选集，之后可在列表中选用</source>
+        <translation>Save the current expression as a filter set, to pick from the list later</translation>
+    </message>
+    <message>
+        <source>删除一个已保存的筛选集</source>
+        <translation>Delete a saved filter set</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 行</source>
+        <translation>Showing %1 / %2 rows</translation>
+    </message>
+    <message>
+        <source>保存筛选集</source>
+        <translation>Save filter set</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>删除筛选集</source>
+        <translation>Delete filter set</translation>
+    </message>
+    <message>
+        <source>筛选集：</source>
+        <translation>Filter set:</translation>
+    </message>
+    <message>
+        <source>请输入值</source>
+        <translation>Enter a value</translation>
+    </message>
+    <message>
+        <source>例如：位置 = 4 and 身高 &gt;= 200（Enter 应用）</source>
+        <translation>for example: TITLE = 4 and TITLE &gt;= 200 (Enter applies)</translation>
+    </message>
+    <message>
         <source>“%1”表只知道位置和记录数（%2 条，每条 %3 字节）：字段尚未解读，不能查看或修改，保存时原样保留。</source>
         <translation>Of the “%1” table only its place and record count are known (%2 records of %3 bytes): its fields are not decoded, so they cannot be shown or changed, and a save keeps them as they are.</translation>
     </message>

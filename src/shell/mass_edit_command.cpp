@@ -1,0 +1,71 @@
+#include "shell/mass_edit_command.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QTabWidget>
+#include <set>
+
+#include "shell/grid_view.h"
+#include "shell/main_window.h"
+#include "shell/mass_edit_dialog.h"
+#include "shell/row_filter_bar.h"
+#include "shell/search_bar.h"
+#include "shell/table_page.h"
+#include "shell/ui_text.h"
+#include "shell/window_status.h"
+
+namespace shell {
+
+MassEditCommand::MassEditCommand(MainWindow& window) : QObject(&window), window_(window) {
+  action_ = new QAction(&window);
+  action_->setObjectName(QStringLiteral("批量修改"));
+  setUiText(action_, QT_TRANSLATE_NOOP("shell::Text", "批量修改…"));
+  action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  window.menus().edit->addSeparator();
+  window.menus().edit->addAction(action_);
+  connect(action_, &QAction::triggered, this, &MassEditCommand::run);
+  for (int page = 1; page <= container::kPageCount; ++page) {
+    window.tablePage(page)->rowFilter()->setCaseRule([this] { return window_.searchBar()->caseBox()->isChecked(); });
+  }
+}
+
+MassEditScopes MassEditCommand::scopesOfCurrentPage() const {
+  MassEditScopes scopes;
+  const int page = window_.tablePages()->currentIndex() + 1;
+  const RowFilterBar* filter = window_.tablePage(page)->rowFilter();
+  const GridView* view = window_.gridView(page);
+  scopes.filterActive = filter->active();
+  scopes.filtered = filter->shownRows();
+  for (int row = 1; row < window_.book().grid(page).rowCount(); ++row) scopes.all.push_back(row);
+  // Rows hidden by the filter are not edited even inside a selected block.
+  std::set<int> selected;
+  for (const QModelIndex& index : view->selectionModel()->selectedIndexes()) {
+    if (!view->isRowHidden(index.row())) selected.insert(index.row() + 1);
+  }
+  if (selected.empty() && view->currentIndex().isValid() && !view->isRowHidden(view->currentIndex().row()))
+    selected.insert(view->currentIndex().row() + 1);
+  scopes.selected.assign(selected.begin(), selected.end());
+  if (view->currentIndex().isValid()) scopes.cursorColumn = view->currentIndex().column() + 1;
+  return scopes;
+}
+
+void MassEditCommand::run() {
+  const int page = window_.tablePages()->currentIndex() + 1;
+  if (!window_.book().fileOpen() || page < 1) return;
+  if (!window_.book().editable(page)) {
+    window_.windowStatus()->showMessage(Text::tr("这一页不能修改"), WindowStatus::kMessageMilliseconds);
+    return;
+  }
+  MassEditDialog dialog(window_.history(), page, scopesOfCurrentPage(), &window_);
+  if (dialog.exec() == QDialog::Accepted) showResult(dialog.applied(), dialog.normalised(), dialog.rejected());
+}
+
+void MassEditCommand::showResult(int applied, int normalised, int rejected) {
+  window_.windowStatus()->showMessage(
+      Text::tr("批量修改：%1 个单元格已写入，%2 个被检查改写，%3 个被恢复").arg(applied).arg(normalised).arg(rejected),
+      WindowStatus::kMessageMilliseconds);
+}
+
+}  // namespace shell
