@@ -94,17 +94,20 @@ ExpressionReader::Title ExpressionReader::readTitle(const PageColumns& columns) 
   // Titles may hold "/", "(" and ")" ("能.上篮/扣篮.转身"): the longest title
   // the text starts with wins, when an operator or a blank follows it.
   const std::string_view rest = text_.substr(at_);
-  const ColumnInfo* best = nullptr;
+  // Either language's title will do.
+  std::string_view best;
   for (const ColumnInfo& c : columns.columns) {
-    if (c.title.empty() || rest.substr(0, c.title.size()) != c.title) continue;
-    if (!startsOperator(rest.substr(c.title.size()))) continue;
-    if (!best || c.title.size() > best->title.size()) best = &c;
+    for (std::string_view name : {std::string_view(c.title), std::string_view(c.titleEn)}) {
+      if (name.empty() || rest.substr(0, name.size()) != name) continue;
+      if (!startsOperator(rest.substr(name.size()))) continue;
+      if (name.size() > best.size()) best = name;
+    }
   }
-  if (best) {
+  if (!best.empty()) {
     // The first column of a title shown twice.
-    best = columns.find(best->title);
-    at_ += best->title.size();
-    return {best, std::nullopt};
+    const ColumnInfo* column = columns.find(best);
+    at_ += best.size();
+    return {column, std::nullopt};
   }
   const std::size_t end = bareWordEnd(text_, at_);
   if (end == at_) return {nullptr, errorHere(EditErrorKind::ExpectedTitle)};

@@ -1,5 +1,7 @@
 #include "edits/page_columns.h"
 
+#include "tables/titles.h"
+
 namespace edits {
 
 namespace {
@@ -35,7 +37,7 @@ ValueKind kindOf(const tables::Column& column) {
 
 const ColumnInfo* PageColumns::find(std::string_view title) const {
   for (const ColumnInfo& c : columns) {
-    if (c.title == title) return &c;
+    if (c.title == title || (!c.titleEn.empty() && c.titleEn == title)) return &c;
   }
   return nullptr;
 }
@@ -54,8 +56,10 @@ PageColumns pageColumns(const workbook::Workbook& book, int page) {
     info.title = c == 0 ? std::string("序号") : grid.cell(0, c);
     if (c == 0) {
       info.kind = ValueKind::Integer;
+      info.titleEn = std::string(tables::rowNumberTitle(tables::TitleLanguage::English));
     } else if (static_cast<std::size_t>(c) <= table->columns.size()) {
       info.kind = kindOf(table->columns[static_cast<std::size_t>(c - 1)]);
+      info.titleEn = std::string(table->columns[static_cast<std::size_t>(c - 1)].titleEn);
       info.editable = book.editable(page);
     }
     result.columns.push_back(std::move(info));

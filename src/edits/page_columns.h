@@ -13,8 +13,9 @@ namespace edits {
 enum class ValueKind { Text, Integer, Real };
 
 struct ColumnInfo {
-  int column = 0;  // grid column; 0 is "序号"
-  std::string title;
+  int column = 0;       // grid column; 0 is "序号"
+  std::string title;    // as the grid's header row shows it (Chinese)
+  std::string titleEn;  // the same column's English title
   ValueKind kind = ValueKind::Text;
   bool editable = false;
   bool number() const { return kind != ValueKind::Text; }
@@ -23,7 +24,8 @@ struct ColumnInfo {
 struct PageColumns {
   int page = 0;
   std::vector<ColumnInfo> columns;  // grid column order, "序号" first
-  // The column a title names; a title shown twice names its first column.
+  // The column a title names in either language; a title shown twice names
+  // its first column.
   const ColumnInfo* find(std::string_view title) const;
   const ColumnInfo& at(int column) const { return columns.at(static_cast<std::size_t>(column)); }
 };

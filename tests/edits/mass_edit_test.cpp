@@ -182,6 +182,15 @@ TEST_F(MassEditOnSample, IsOneBatchThatUndoRestoresExactly) {
   EXPECT_NE(test_support::gridCells(book_.grid(kPlayers), 0), before);
 }
 
+TEST_F(MassEditOnSample, TitlesAreTakenInEitherLanguage) {
+  const edits::ChangeRule english = rule("Position += 1"), chinese = rule("位置 += 1");
+  EXPECT_EQ(english.column, chinese.column);
+  const edits::FilterParse filter = edits::parseFilter("Position = 4 and 位置 = 4", columns_);
+  ASSERT_FALSE(filter.error);
+  for (int row : edits::matchingRows(book_.grid(kPlayers), filter.filter))
+    EXPECT_EQ(book_.grid(kPlayers).cell(row, column("位置")), "4");
+}
+
 TEST_F(MassEditOnSample, RulesApplyInOrderEachSeeingTheOnesBefore) {
   fill("身高", {"200", "180", "190"});
   fill("体重", {"1", "1", "1"});

@@ -36,7 +36,7 @@ edits::PageColumns craftedColumns() {
       {"能.背身.背身(跳步)上篮", ValueKind::Integer},
   };
   for (std::size_t c = 0; c < titles.size(); ++c) {
-    columns.columns.push_back({static_cast<int>(c), titles[c].first, titles[c].second, c > 0});
+    columns.columns.push_back({static_cast<int>(c), titles[c].first, "", titles[c].second, c > 0});
   }
   return columns;
 }
