@@ -10,14 +10,12 @@
 #include "cli/arguments.h"
 #include "cli/cli.h"
 #include "container/file_lock.h"
+#include "exchange/table_csv.h"
 #include "workbook/workbook.h"
 
 namespace cli {
 
-struct PlannedCell {
-  int page = 0, row = 0, column = 0;
-  std::string recordText, title, text;
-};
+using PlannedCell = exchange::PlannedCell;
 
 // Locks the save named first on the command line (except for --dry-run)
 // and opens it; on failure says so and returns the exit code.

@@ -4,11 +4,11 @@
 
 #include "cli/arguments.h"
 #include "cli/cli.h"
-#include "cli/csv.h"
 #include "cli/process.h"
 #include "cli/table_argument.h"
 #include "container/file_io.h"
 #include "container/native_file.h"
+#include "exchange/table_csv.h"
 #include "tables/titles.h"
 #include "workbook/workbook.h"
 
@@ -41,23 +41,7 @@ int runExport(const std::vector<std::string>& args, Environment& env) {
     env.err << s.message() << "\n";
     return kBadInput;
   }
-  const int page = container::pageOf(*table);
-  const views::Grid& grid = book.grid(page);
-  // Tables that are only located have no columns of their own to show.
-  const int columns = container::infoOf(*table).decoded ? grid.columnCount() : 1;
-
-  std::string document = "\xEF\xBB\xBF";
-  CsvRow header{std::string(tables::rowNumberTitle(language))};
-  const tables::Table* shown = book.tableOf(page);
-  for (int c = 1; c < columns; ++c)
-    header.emplace_back(tables::titleOf(shown->columns[static_cast<std::size_t>(c - 1)], language));
-  document += csvLine(header);
-  for (int r = 1; r < grid.rowCount(); ++r) {
-    CsvRow fields;
-    fields.reserve(static_cast<std::size_t>(columns));
-    for (int c = 0; c < columns; ++c) fields.push_back(grid.cell(r, c));
-    document += csvLine(fields);
-  }
+  const std::string document = exchange::tableCsv(book, container::pageOf(*table), language);
   if (output) {
     const container::ByteSpan bytes(reinterpret_cast<const std::uint8_t*>(document.data()), document.size());
     if (container::Status s = container::writeFileAtomically(*output, bytes); !s) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include "cli/csv.h"
 #include "cli/json.h"
 #include "container/table_directory.h"
+#include "exchange/csv.h"
 
 namespace cli {
 
@@ -16,8 +16,9 @@ constexpr const char* kCsvColumns[] = {"table", "row_a", "row_b", "title", "a", 
 std::string jsonOrNull(const std::optional<std::string>& text) { return text ? jsonString(*text) : "null"; }
 
 std::optional<std::string> readCsvForm(std::string_view document, std::vector<DiffLine>& lines) {
-  std::vector<CsvRow> rows;
-  if (auto error = parseCsv(document, rows, 64)) return "line " + std::to_string(error->line) + ": " + error->message;
+  std::vector<exchange::CsvRow> rows;
+  if (auto error = exchange::parseCsv(document, rows, 64))
+    return "line " + std::to_string(error->line) + ": " + error->message;
   if (rows.empty()) return std::string("empty; it needs at least a header line");
   std::map<std::string, std::size_t> fieldOf;
   for (std::size_t i = 0; i < rows.front().size(); ++i) fieldOf.emplace(rows.front()[i], i);
@@ -25,7 +26,7 @@ std::optional<std::string> readCsvForm(std::string_view document, std::vector<Di
     if (!fieldOf.count(needed)) return std::string("line 1: the header has no \"") + needed + "\" column";
   }
   for (std::size_t line = 1; line < rows.size(); ++line) {
-    const CsvRow& fields = rows[line];
+    const exchange::CsvRow& fields = rows[line];
     if (fields.size() == 1 && fields[0].empty()) continue;  // a blank line
     if (fields.size() != rows.front().size()) {
       return "line " + std::to_string(line + 1) + ": " + std::to_string(fields.size()) +
@@ -131,12 +132,13 @@ void writeDiffText(std::ostream& out, const std::vector<DiffLine>& lines) {
 
 void writeDiffCsv(std::ostream& out, const std::vector<DiffLine>& lines, compare::Match match) {
   const std::size_t columns = match == compare::Match::Name ? 7 : 6;
-  out << "\xEF\xBB\xBF" << csvLine(CsvRow(std::begin(kCsvColumns), std::begin(kCsvColumns) + columns));
+  out << "\xEF\xBB\xBF"
+      << exchange::csvLine(exchange::CsvRow(std::begin(kCsvColumns), std::begin(kCsvColumns) + columns));
   for (const DiffLine& d : lines) {
-    CsvRow fields{d.table,          d.rowA.value_or(""), d.rowB.value_or(""), d.title.value_or(""),
-                  d.a.value_or(""), d.b.value_or("")};
+    exchange::CsvRow fields{d.table,          d.rowA.value_or(""), d.rowB.value_or(""), d.title.value_or(""),
+                            d.a.value_or(""), d.b.value_or("")};
     if (columns == 7) fields.push_back(d.key.value_or(""));
-    out << csvLine(fields);
+    out << exchange::csvLine(fields);
   }
 }
 

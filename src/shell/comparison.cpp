@@ -47,17 +47,12 @@ compare::SaveDifference Comparison::differences(const workbook::Workbook& book) 
 
 std::optional<workbook::EditBatch> adoptOtherValues(workbook::Workbook& book, const Comparison& comparison, int page,
                                                     const std::vector<std::pair<int, int>>& cells) {
-  workbook::EditBatch batch;
-  batch.page = page;
+  std::vector<workbook::CellText> typed;
   for (const auto& [row, column] : cells) {
-    const std::optional<std::string> theirs = comparison.otherText(book, page, row, column);
-    if (!theirs) continue;
-    const workbook::EditOutcome outcome = book.editCell(page, row, column, std::string(*theirs));
-    workbook::append(batch, outcome.batch);
-    batch.notes.insert(batch.notes.end(), outcome.batch.notes.begin(), outcome.batch.notes.end());
+    if (std::optional<std::string> theirs = comparison.otherText(book, page, row, column))
+      typed.push_back({row, column, std::move(*theirs)});
   }
-  if (batch.empty() && batch.notes.empty()) return std::nullopt;
-  return batch;
+  return book.editCells(page, typed);
 }
 
 }  // namespace shell

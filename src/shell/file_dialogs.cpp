@@ -99,4 +99,33 @@ std::optional<QString> FileDialogs::chooseSaveAsPath(QWidget* parent, container:
   return lastPath_;
 }
 
+QString FileDialogs::csvFolder() const {
+  if (!csvFolder_.isEmpty()) return csvFolder_;
+  if (!lastPath_.isEmpty()) return QFileInfo(lastPath_).absolutePath();
+  return initialFolder_;
+}
+
+std::optional<QString> FileDialogs::chooseCsvToWrite(QWidget* parent, const QString& suggestedName) {
+  const QString path = QFileDialog::getSaveFileName(
+      parent, Text::tr("导出当前表"), QDir(csvFolder()).filePath(suggestedName), Text::tr("CSV 文件 (*.csv)"));
+  if (path.isEmpty()) return std::nullopt;
+  csvFolder_ = QFileInfo(path).absolutePath();
+  return path;
+}
+
+std::optional<QString> FileDialogs::chooseCsvToRead(QWidget* parent) {
+  const QString path = QFileDialog::getOpenFileName(parent, Text::tr("导入到当前表"), csvFolder(),
+                                                    Text::tr("CSV 文件 (*.csv);;所有文件 (*)"));
+  if (path.isEmpty()) return std::nullopt;
+  csvFolder_ = QFileInfo(path).absolutePath();
+  return path;
+}
+
+std::optional<QString> FileDialogs::chooseFolder(QWidget* parent) {
+  const QString folder = QFileDialog::getExistingDirectory(parent, Text::tr("导出全部表"), csvFolder());
+  if (folder.isEmpty()) return std::nullopt;
+  csvFolder_ = folder;
+  return folder;
+}
+
 }  // namespace shell

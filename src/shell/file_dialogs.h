@@ -29,6 +29,12 @@ class FileDialogs {
   virtual std::optional<QString> chooseSaveAsPath(QWidget* parent, container::SaveKind kind,
                                                   const QString& currentPath);
 
+  // A CSV file to write, offered under `suggestedName`; one to read; a
+  // folder to write a CSV per table into. Nothing when cancelled.
+  virtual std::optional<QString> chooseCsvToWrite(QWidget* parent, const QString& suggestedName);
+  virtual std::optional<QString> chooseCsvToRead(QWidget* parent);
+  virtual std::optional<QString> chooseFolder(QWidget* parent);
+
   void setInitialFolder(const QString& folder) { initialFolder_ = folder; }
   const QString& lastPath() const { return lastPath_; }
   int filterIndex() const { return filterIndex_; }
@@ -38,9 +44,13 @@ class FileDialogs {
   void setFilterIndex(int index) { filterIndex_ = index; }
 
  private:
+  QString csvFolder() const;
+
   QString initialFolder_;
   QString lastPath_;
   int filterIndex_ = 0;
+  // Where the last CSV was written or read: tables go to one folder.
+  QString csvFolder_;
 };
 
 }  // namespace shell

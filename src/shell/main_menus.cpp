@@ -55,6 +55,10 @@ MainMenus::MainMenus(QMainWindow* window) {
   compare = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "比较…"));
   checkSave = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "检查存档"));
   file->addSeparator();
+  exportTable = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "导出当前表…"));
+  importTable = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "导入到当前表…"));
+  exportAllTables = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "导出全部表…"));
+  file->addSeparator();
   save = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
   saveAs = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "另存为"), QKeySequence(Qt::CTRL | Qt::Key_L));
   close = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "关闭"), QKeySequence(Qt::CTRL | Qt::Key_F4));
@@ -108,6 +112,9 @@ void MainMenus::enableFileCommands(bool enabled) const {
   restoreBackup->setEnabled(enabled);
   compare->setEnabled(enabled);
   checkSave->setEnabled(enabled);
+  exportTable->setEnabled(enabled);
+  importTable->setEnabled(enabled);
+  exportAllTables->setEnabled(enabled);
 }
 
 }  // namespace shell

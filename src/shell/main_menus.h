@@ -17,8 +17,11 @@ struct MainMenus {
   QAction* open = nullptr;
   QMenu* recent = nullptr;  // "最近打开": filled each time it opens
   QAction* restoreBackup = nullptr;
-  QAction* compare = nullptr;    // "比较…"
-  QAction* checkSave = nullptr;  // "检查存档"
+  QAction* compare = nullptr;          // "比较…"
+  QAction* checkSave = nullptr;        // "检查存档"
+  QAction* exportTable = nullptr;      // "导出当前表…"
+  QAction* importTable = nullptr;      // "导入到当前表…"
+  QAction* exportAllTables = nullptr;  // "导出全部表…"
   QAction* save = nullptr;
   QAction* saveAs = nullptr;
   QAction* close = nullptr;

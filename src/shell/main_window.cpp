@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -38,7 +39,9 @@
 #include "shell/restore_dialog.h"
 #include "shell/search_bar.h"
 #include "shell/start_page.h"
+#include "shell/table_exchange.h"
 #include "shell/table_page.h"
+#include "shell/translators.h"
 #include "shell/ui_text.h"
 #include "shell/window_status.h"
 #include "shell/window_texts.h"
@@ -162,6 +165,9 @@ void MainWindow::connectMenus() {
   connect(menus_->restoreBackup, &QAction::triggered, this, &MainWindow::restoreFromBackup);
   connect(menus_->compare, &QAction::triggered, this, &MainWindow::compareWith);
   connect(menus_->checkSave, &QAction::triggered, this, &MainWindow::checkOpenSave);
+  connect(menus_->exportTable, &QAction::triggered, this, &MainWindow::exportCurrentTable);
+  connect(menus_->importTable, &QAction::triggered, this, &MainWindow::importIntoCurrentTable);
+  connect(menus_->exportAllTables, &QAction::triggered, this, &MainWindow::exportAllTables);
   connect(menus_->startPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(0); });
   connect(menus_->tablesPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(1); });
 }
@@ -548,6 +554,77 @@ void MainWindow::checkOpenSave() {
   listFindings(*checkWindow_, book_, compare::checkSave(book_));
   checkWindow_->show();
   checkWindow_->raise();
+}
+
+namespace {
+// The titles of the interface language head the CSV files, as they head
+// the grid; an import takes either.
+tables::TitleLanguage exportTitles() {
+  return appliedLanguage() == settings::InterfaceLanguage::English ? tables::TitleLanguage::English
+                                                                   : tables::TitleLanguage::Chinese;
+}
+}  // namespace
+
+void MainWindow::exportCurrentTable() {
+  if (!book_.fileOpen() || !book_.hasTables()) return;
+  const int page = currentTableView()->page();
+  const std::optional<QString> path = files_.dialogs().chooseCsvToWrite(this, csvFileNameOf(page));
+  if (!path) return;
+  if (const std::optional<QString> failure = writePageCsv(book_, page, *path, exportTitles())) {
+    showFileMessage(this, *failure);
+    return;
+  }
+  status_->showMessage(Text::tr("已导出到“%1”").arg(QDir::toNativeSeparators(*path)),
+                       WindowStatus::kMessageMilliseconds);
+}
+
+void MainWindow::importIntoCurrentTable() {
+  if (!book_.fileOpen()) return;
+  const int page = currentTableView()->page();
+  if (!book_.editable(page)) {
+    showFileMessage(this, Text::tr("“%1”这一页不能修改，也就不能导入。").arg(tabCaptionOf(page)));
+    return;
+  }
+  const std::optional<QString> path = files_.dialogs().chooseCsvToRead(this);
+  if (!path) return;
+  PageImport imported = importPageCsv(book_, page, *path);
+  if (!imported.problem.isEmpty()) {
+    showFileMessage(this, imported.problem);
+    return;
+  }
+  status_->showMessage(
+      Text::tr("从“%1”导入：%2 个单元格有新值").arg(QFileInfo(*path).fileName()).arg(imported.plannedCells),
+      WindowStatus::kMessageMilliseconds);
+  // The cells a check did not keep as typed replace that line and can be listed.
+  history_.record(std::move(imported.change));
+}
+
+void MainWindow::exportAllTables() {
+  if (!book_.fileOpen() || !book_.hasTables()) return;
+  const std::optional<QString> folder = files_.dialogs().chooseFolder(this);
+  if (!folder) return;
+  const QDir target(*folder);
+  QStringList existing;
+  for (int page = 1; page <= container::kPageCount; ++page) {
+    if (target.exists(csvFileNameOf(page))) existing << csvFileNameOf(page);
+  }
+  if (!existing.isEmpty() && QMessageBox::question(this, Text::tr("导出全部表"),
+                                                   Text::tr("“%1”中已有 %2 个同名文件（如 %3），是否替换？")
+                                                       .arg(QDir::toNativeSeparators(*folder))
+                                                       .arg(existing.size())
+                                                       .arg(existing.front())) != QMessageBox::Yes) {
+    return;
+  }
+  for (int page = 1; page <= container::kPageCount; ++page) {
+    if (const std::optional<QString> failure =
+            writePageCsv(book_, page, target.filePath(csvFileNameOf(page)), exportTitles())) {
+      showFileMessage(this, *failure);
+      return;
+    }
+  }
+  status_->showMessage(
+      Text::tr("已把 %1 张表导出到“%2”").arg(container::kPageCount).arg(QDir::toNativeSeparators(*folder)),
+      WindowStatus::kMessageMilliseconds);
 }
 
 void MainWindow::showHiddenColumnNote(const QString& title) {

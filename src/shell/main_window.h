@@ -80,6 +80,10 @@ class MainWindow : public QMainWindow {
   // "检查存档": what in the save points nowhere sensible, as a list.
   void checkOpenSave();
   CellListWindow* checkWindow() const { return checkWindow_; }
+  // The CSV files of corvane-cli export and import, from the window.
+  void exportCurrentTable();
+  void importIntoCurrentTable();
+  void exportAllTables();
   // Moves the cursor to a record's cell, wherever a sort put the record.
   void showRecordCell(const ListedCell& cell);
 

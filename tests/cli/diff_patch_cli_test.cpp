@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "cli/csv.h"
 #include "container/file_io.h"
+#include "exchange/csv.h"
 #include "sample/sample_save.h"
 #include "workbook/workbook.h"
 
@@ -54,18 +54,18 @@ class DiffPatchCli : public ::testing::Test {
     env.backupSetting = [this] { return path("backup"); };
     return cli::runCli(args, env);
   }
-  std::vector<cli::CsvRow> csvOf(const std::string& text) {
-    std::vector<cli::CsvRow> rows;
-    EXPECT_FALSE(cli::parseCsv(text, rows).has_value());
+  std::vector<exchange::CsvRow> csvOf(const std::string& text) {
+    std::vector<exchange::CsvRow> rows;
+    EXPECT_FALSE(exchange::parseCsv(text, rows).has_value());
     return rows;
   }
-  std::vector<cli::CsvRow> exportTable(const std::string& file, const std::string& table) {
+  std::vector<exchange::CsvRow> exportTable(const std::string& file, const std::string& table) {
     EXPECT_EQ(run({"export", file, "--table", table}), 0) << err_.str();
     return csvOf(out_.str());
   }
-  void import(const std::string& file, const std::string& table, const std::vector<cli::CsvRow>& rows) {
+  void import(const std::string& file, const std::string& table, const std::vector<exchange::CsvRow>& rows) {
     std::string csv;
-    for (const cli::CsvRow& row : rows) csv += cli::csvLine(row);
+    for (const exchange::CsvRow& row : rows) csv += exchange::csvLine(row);
     ASSERT_EQ(run({"import", file, "--table", table, "--input", write("edit.csv", csv), "--no-backup"}), 0)
         << err_.str();
     ASSERT_EQ(err_.str(), "");
@@ -94,17 +94,17 @@ TEST_F(DiffPatchCli, DiffOfASaveWithItselfIsEmptyInEveryForm) {
 }
 
 TEST_F(DiffPatchCli, DiffAfterImportListsExactlyTheImportedCells) {
-  const std::vector<cli::CsvRow> players = exportTable(original_, "players");
-  const std::vector<cli::CsvRow> colleges = exportTable(original_, "colleges");
-  const std::vector<cli::CsvRow> matchups = exportTable(original_, "matchups");
-  const auto cell = [](const std::vector<cli::CsvRow>& rows, std::size_t record, const std::string& title) {
-    const cli::CsvRow& header = rows.front();
+  const std::vector<exchange::CsvRow> players = exportTable(original_, "players");
+  const std::vector<exchange::CsvRow> colleges = exportTable(original_, "colleges");
+  const std::vector<exchange::CsvRow> matchups = exportTable(original_, "matchups");
+  const auto cell = [](const std::vector<exchange::CsvRow>& rows, std::size_t record, const std::string& title) {
+    const exchange::CsvRow& header = rows.front();
     const auto at = std::find(header.begin(), header.end(), title) - header.begin();
     return rows[record + 1][static_cast<std::size_t>(at)];
   };
   const std::string file = edited();
   ASSERT_EQ(run({"diff", original_, file, "--format", "csv"}), 1) << err_.str();
-  const std::vector<cli::CsvRow> expected{
+  const std::vector<exchange::CsvRow> expected{
       {"table", "row_a", "row_b", "title", "a", "b"},
       {"players", "1", "1", "名", cell(players, 1, "名"), "Zebedee"},
       {"players", "1", "1", "身高", cell(players, 1, "身高"), "201.5"},
@@ -138,12 +138,12 @@ INSTANTIATE_TEST_SUITE_P(Forms, PatchForm, ::testing::Values("csv", "json"),
 TEST_F(DiffPatchCli, PatchByNameLandsEveryValueOnTheSamePlayerInAReorderedSave) {
   // The players of category 1 one place on: record k holds record k + 1's player.
   const std::string reordered = copyOf("REORDERED.ROS");
-  std::vector<cli::CsvRow> rows = exportTable(original_, "players");
+  std::vector<exchange::CsvRow> rows = exportTable(original_, "players");
   rows.front().front() = "序号";  // without the byte order mark
-  std::vector<cli::CsvRow> rotated{rows.front()};
+  std::vector<exchange::CsvRow> rotated{rows.front()};
   const std::size_t count = rows.size() - 1;
   for (std::size_t k = 0; k < count; ++k) {
-    cli::CsvRow row = rows[(k + 1) % count + 1];
+    exchange::CsvRow row = rows[(k + 1) % count + 1];
     row.front() = std::to_string(k);
     rotated.push_back(row);
   }

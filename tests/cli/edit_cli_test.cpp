@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "cli/csv.h"
+#include "exchange/csv.h"
 #include "sample/sample_save.h"
 #include "views/cell_number.h"
 
@@ -44,12 +44,12 @@ class EditCommand : public testing::Test {
     env.backupSetting = [this] { return (folder_ / "backup").string(); };
     return cli::runCli(args, env);
   }
-  std::vector<cli::CsvRow> exportPlayers(const std::string& path) {
+  std::vector<exchange::CsvRow> exportPlayers(const std::string& path) {
     EXPECT_EQ(run({"export", path, "--table", "players"}), 0) << err_.str();
-    std::vector<cli::CsvRow> rows;
+    std::vector<exchange::CsvRow> rows;
     std::string text = out_.str();
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-    EXPECT_FALSE(cli::parseCsv(text, rows));
+    EXPECT_FALSE(exchange::parseCsv(text, rows));
     return rows;
   }
 
@@ -59,19 +59,19 @@ class EditCommand : public testing::Test {
   std::ostringstream out_, err_;
 };
 
-std::size_t fieldOf(const cli::CsvRow& header, const std::string& title) {
+std::size_t fieldOf(const exchange::CsvRow& header, const std::string& title) {
   return static_cast<std::size_t>(std::find(header.begin(), header.end(), title) - header.begin());
 }
 
 TEST_F(EditCommand, ChangesExactlyTheMatchingRowsCells) {
-  const std::vector<cli::CsvRow> before = exportPlayers(save_);
+  const std::vector<exchange::CsvRow> before = exportPlayers(save_);
   ASSERT_GT(before.size(), 100u);
   ASSERT_EQ(run({"edit", save_, "--table", "players", "--where", "位置 = 4", "--set", "技.扣篮 += 5", "--seed", "1",
                  "--no-backup"}),
             0)
       << err_.str();
   const std::string summary = out_.str();
-  const std::vector<cli::CsvRow> after = exportPlayers(save_);
+  const std::vector<exchange::CsvRow> after = exportPlayers(save_);
   ASSERT_EQ(after.size(), before.size());
   const std::size_t position = fieldOf(before[0], "位置"), dunk = fieldOf(before[0], "技.扣篮");
   int changed = 0, matching = 0;

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "cli/csv.h"
+#include "exchange/csv.h"
 #include "sample/sample_save.h"
 
 namespace {
@@ -34,10 +34,10 @@ class PlayersCli : public ::testing::Test {
     cli::Environment env{out_, err_};
     return cli::runCli(args, env);
   }
-  std::vector<cli::CsvRow> exportPlayers(const std::string& file) {
+  std::vector<exchange::CsvRow> exportPlayers(const std::string& file) {
     EXPECT_EQ(run({"export", file, "--table", "球员"}), 0) << err_.str();
-    std::vector<cli::CsvRow> rows;
-    EXPECT_FALSE(cli::parseCsv(out_.str(), rows).has_value());
+    std::vector<exchange::CsvRow> rows;
+    EXPECT_FALSE(exchange::parseCsv(out_.str(), rows).has_value());
     return rows;
   }
 
@@ -46,7 +46,7 @@ class PlayersCli : public ::testing::Test {
   std::ostringstream out_, err_;
 };
 
-int fieldOf(const cli::CsvRow& header, const std::string& title) {
+int fieldOf(const exchange::CsvRow& header, const std::string& title) {
   for (std::size_t i = 0; i < header.size(); ++i) {
     if (header[i] == title) return static_cast<int>(i);
   }
@@ -62,9 +62,9 @@ struct SpreadsheetEdit {
 };
 
 TEST_F(PlayersCli, ImportAppliesTheAcceptedEditsAndReportsTheRefusedOnes) {
-  std::vector<cli::CsvRow> rows = exportPlayers(save_);
+  std::vector<exchange::CsvRow> rows = exportPlayers(save_);
   ASSERT_EQ(rows.size(), 1501U);
-  const cli::CsvRow& header = rows[0];
+  const exchange::CsvRow& header = rows[0];
   ASSERT_EQ(header.size(), 389U);
   EXPECT_EQ(header[0], "序号");
 
@@ -87,14 +87,14 @@ TEST_F(PlayersCli, ImportAppliesTheAcceptedEditsAndReportsTheRefusedOnes) {
       {8, "姿.投篮.罚球", "143", ""},
       {9, "大学ID", "05", ""},
   };
-  std::vector<cli::CsvRow> expected = rows;
+  std::vector<exchange::CsvRow> expected = rows;
   for (const SpreadsheetEdit& e : edits) {
     const int field = fieldOf(header, e.title);
     rows[e.record + 1][field] = e.typed;
     if (!e.shownAfter.empty()) expected[e.record + 1][field] = e.shownAfter;
   }
   std::string csv = "\xEF\xBB\xBF";
-  for (const cli::CsvRow& row : rows) csv += cli::csvLine(row);
+  for (const exchange::CsvRow& row : rows) csv += exchange::csvLine(row);
   const std::string input = (folder_ / "edited.csv").string();
   std::ofstream(input, std::ios::binary) << csv;
 
@@ -108,7 +108,7 @@ TEST_F(PlayersCli, ImportAppliesTheAcceptedEditsAndReportsTheRefusedOnes) {
   EXPECT_NE(refused.find("rejected: row 8 column 姿.投篮.罚球: 143\n"), std::string::npos) << refused;
   EXPECT_NE(refused.find("rejected: row 9 column 大学ID: 05\n"), std::string::npos) << refused;
 
-  const std::vector<cli::CsvRow> after = exportPlayers(output);
+  const std::vector<exchange::CsvRow> after = exportPlayers(output);
   ASSERT_EQ(after.size(), expected.size());
   for (std::size_t r = 0; r < after.size(); ++r)
     EXPECT_EQ(after[r], expected[r]) << "record " << static_cast<long>(r) - 1;

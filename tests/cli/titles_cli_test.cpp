@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "cli/csv.h"
+#include "exchange/csv.h"
 #include "sample/sample_save.h"
 
 namespace {
@@ -44,10 +44,10 @@ class TitlesCli : public ::testing::Test {
     cli::Environment env{out_, err_};
     return cli::runCli(args, env);
   }
-  cli::CsvRow headerOf(const std::string& document) {
-    std::vector<cli::CsvRow> rows;
-    EXPECT_FALSE(cli::parseCsv(document, rows).has_value());
-    return rows.empty() ? cli::CsvRow{} : rows.front();
+  exchange::CsvRow headerOf(const std::string& document) {
+    std::vector<exchange::CsvRow> rows;
+    EXPECT_FALSE(exchange::parseCsv(document, rows).has_value());
+    return rows.empty() ? exchange::CsvRow{} : rows.front();
   }
 
   fs::path folder_;
@@ -74,8 +74,8 @@ TEST_P(EnglishExport, ImportsBackByteIdentical) {
   ASSERT_EQ(run({"export", save_, "--table", page.table, "--titles", "en", "--output", csv}), 0) << err_.str();
   const std::string english = read(csv);
 
-  const cli::CsvRow zh = headerOf(chinese);
-  const cli::CsvRow en = headerOf(english);
+  const exchange::CsvRow zh = headerOf(chinese);
+  const exchange::CsvRow en = headerOf(english);
   ASSERT_EQ(en.size(), zh.size());
   ASSERT_GE(en.size(), 2u);
   EXPECT_EQ(zh[0], "序号");
@@ -106,8 +106,8 @@ TEST_F(TitlesCli, ImportTakesTitlesOfEitherLanguageInOneHeader) {
   std::ofstream(csv, std::ios::binary) << "Index,号码,Loyalty\r\n0,23,50\r\n";
   ASSERT_EQ(run({"import", save_, "--table", "Players", "--input", csv, "--no-backup"}), 0) << err_.str();
   ASSERT_EQ(run({"export", save_, "--table", "players"}), 0) << err_.str();
-  std::vector<cli::CsvRow> rows;
-  ASSERT_FALSE(cli::parseCsv(out_.str(), rows).has_value());
+  std::vector<exchange::CsvRow> rows;
+  ASSERT_FALSE(exchange::parseCsv(out_.str(), rows).has_value());
   ASSERT_GE(rows.size(), 2u);
   const auto field = [&](const std::string& title) {
     const auto it = std::find(rows[0].begin(), rows[0].end(), title);

@@ -1326,5 +1326,69 @@ The system said: {reason}</translation>
         <source>正在打开“%1”…</source>
         <translation>Opening “%1”…</translation>
     </message>
+    <message>
+        <source>导出当前表</source>
+        <translation>Export this table</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>导入到当前表</source>
+        <translation>Import into this table</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv);;所有文件 (*)</source>
+        <translation>CSV files (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>导出全部表</source>
+        <translation>Export all tables</translation>
+    </message>
+    <message>
+        <source>导出当前表…</source>
+        <translation>Export this table…</translation>
+    </message>
+    <message>
+        <source>导入到当前表…</source>
+        <translation>Import into this table…</translation>
+    </message>
+    <message>
+        <source>导出全部表…</source>
+        <translation>Export all tables…</translation>
+    </message>
+    <message>
+        <source>已导出到“%1”</source>
+        <translation>Exported to “%1”</translation>
+    </message>
+    <message>
+        <source>“%1”这一页不能修改，也就不能导入。</source>
+        <translation>The page “%1” cannot be changed, so nothing can be imported into it.</translation>
+    </message>
+    <message>
+        <source>从“%1”导入：%2 个单元格有新值</source>
+        <translation>Imported from “%1”: %2 cells got a new value</translation>
+    </message>
+    <message>
+        <source>“%1”中已有 %2 个同名文件（如 %3），是否替换？</source>
+        <translation>“%1” already holds %2 files of the same names (such as %3). Replace them?</translation>
+    </message>
+    <message>
+        <source>已把 %1 张表导出到“%2”</source>
+        <translation>Exported %1 tables to “%2”</translation>
+    </message>
+    <message>
+        <source>“%1”大于 256 MB，不是这个游戏的表。</source>
+        <translation>“%1” is larger than 256 MB; that is no table of this game.</translation>
+    </message>
+    <message>
+        <source>无法读取“%1”：%2</source>
+        <translation>Cannot read “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1”没有导入，存档未改动：%2</source>
+        <translation>“%1” was not imported and the save is unchanged: %2</translation>
+    </message>
 </context>
 </TS>

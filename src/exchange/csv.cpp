@@ -1,6 +1,6 @@
-#include "cli/csv.h"
+#include "exchange/csv.h"
 
-namespace cli {
+namespace exchange {
 
 std::string csvField(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
@@ -91,4 +91,4 @@ std::optional<CsvError> parseCsv(std::string_view doc, std::vector<CsvRow>& rows
   return std::nullopt;
 }
 
-}  // namespace cli
+}  // namespace exchange

@@ -1,18 +1,18 @@
-#include "cli/csv.h"
+#include "exchange/csv.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using cli::CsvRow;
+using exchange::CsvRow;
 
 TEST(CsvWrite, QuotesOnlyWhatMustBeQuoted) {
-  EXPECT_EQ(cli::csvField("plain"), "plain");
-  EXPECT_EQ(cli::csvField("a,b"), "\"a,b\"");
-  EXPECT_EQ(cli::csvField("say \"hi\""), "\"say \"\"hi\"\"\"");
-  EXPECT_EQ(cli::csvField("two\nlines"), "\"two\nlines\"");
-  EXPECT_EQ(cli::csvField("cr\r"), "\"cr\r\"");
-  EXPECT_EQ(cli::csvLine({"序号", "名", ""}), "序号,名,\r\n");
+  EXPECT_EQ(exchange::csvField("plain"), "plain");
+  EXPECT_EQ(exchange::csvField("a,b"), "\"a,b\"");
+  EXPECT_EQ(exchange::csvField("say \"hi\""), "\"say \"\"hi\"\"\"");
+  EXPECT_EQ(exchange::csvField("two\nlines"), "\"two\nlines\"");
+  EXPECT_EQ(exchange::csvField("cr\r"), "\"cr\r\"");
+  EXPECT_EQ(exchange::csvLine({"序号", "名", ""}), "序号,名,\r\n");
 }
 
 struct ParseCase {
@@ -27,7 +27,7 @@ class CsvParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(CsvParse, ReadsRows) {
   std::vector<CsvRow> rows;
-  ASSERT_FALSE(cli::parseCsv(GetParam().document, rows).has_value());
+  ASSERT_FALSE(exchange::parseCsv(GetParam().document, rows).has_value());
   EXPECT_EQ(rows, GetParam().rows);
 }
 
@@ -39,18 +39,19 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"quoted_separators", "a\r\n\"x,y\"\r\n\"l1\r\nl2\"\r\n", {{"a"}, {"x,y"}, {"l1\r\nl2"}}},
         ParseCase{"doubled_quotes", "\"he said \"\"no\"\"\"\n", {{"he said \"no\""}}},
         ParseCase{"empty_fields", ",,\n", {{"", "", ""}}},
-        ParseCase{"round_trip_of_written_line", cli::csvLine({"a,b", "\"q\"", "c\nd"}), {{"a,b", "\"q\"", "c\nd"}}}));
+        ParseCase{
+            "round_trip_of_written_line", exchange::csvLine({"a,b", "\"q\"", "c\nd"}), {{"a,b", "\"q\"", "c\nd"}}}));
 
 TEST(CsvParse, ReportsTheLineOfAnUnclosedQuote) {
   std::vector<CsvRow> rows;
-  const auto error = cli::parseCsv("a\r\nb\r\n\"open,\r\n", rows);
+  const auto error = exchange::parseCsv("a\r\nb\r\n\"open,\r\n", rows);
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->line, 3u);
 }
 
 TEST(CsvParse, RefusesTextAfterAClosingQuote) {
   std::vector<CsvRow> rows;
-  EXPECT_TRUE(cli::parseCsv("\"a\"b,c\n", rows).has_value());
+  EXPECT_TRUE(exchange::parseCsv("\"a\"b,c\n", rows).has_value());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace exchange {
 
 using CsvRow = std::vector<std::string>;
 
@@ -27,4 +27,4 @@ struct CsvError {
 std::optional<CsvError> parseCsv(std::string_view document, std::vector<CsvRow>& rows,
                                  std::size_t maxFields = static_cast<std::size_t>(-1));
 
-}  // namespace cli
+}  // namespace exchange

@@ -1,0 +1,46 @@
+#pragma once
+// One page of a save as CSV: written with a header of titles (in either
+// language) and a line per record, and read back into the cells it would
+// change. Reading checks the whole document (its header, field counts and
+// record numbers) before anything is changed, so that a file that does not
+// fit changes nothing.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange/csv.h"
+#include "tables/titles.h"
+#include "workbook/workbook.h"
+
+namespace exchange {
+
+// The page as a UTF-8 document with a byte order mark: the header, then the
+// record lines in the grid's order. A table that is only located gives its
+// record numbers alone.
+std::string tableCsv(const workbook::Workbook& book, int page, tables::TitleLanguage titles);
+
+// A cell a document changes: its grid row and column, the record number
+// and title it was found by, and the text to put there.
+struct PlannedCell {
+  int page = 0, row = 0, column = 0;
+  std::string recordText, title, text;
+};
+
+// What is wrong with a document, worded to follow its file name: " line 3:
+// 5 fields, but the header has 7", " is empty; it needs at least a header
+// line".
+struct DocumentProblem {
+  std::string message;
+};
+
+// Parses a document meant for the page. A row far wider than the page is
+// no export of it.
+std::optional<DocumentProblem> parseTableCsv(const workbook::Workbook& book, int page, std::string_view document,
+                                             std::vector<CsvRow>& rows);
+
+// The cells whose text the parsed rows would change on the open page.
+std::optional<DocumentProblem> planTableImport(const workbook::Workbook& book, int page,
+                                               const std::vector<CsvRow>& rows, std::vector<PlannedCell>& planned);
+
+}  // namespace exchange
