@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "compare/record_match.h"
 #include "settings/directory_settings.h"
 #include "settings/recent_files.h"
 #include "shell/backup_list.h"
@@ -465,16 +466,14 @@ void MainWindow::showRecordCell(const ListedCell& cell) {
   tables_->setCurrentIndex(cell.page - 1);
   GridView* view = gridView(cell.page);
   const views::Grid& grid = book_.grid(cell.page);
-  const std::string record = cell.record.toStdString();
-  for (int row = 1; row < grid.rowCount(); ++row) {
-    if (grid.cell(row, 0) != record) continue;
-    const int column = std::max(cell.column, 1);
-    if (view->isColumnHidden(column - 1)) showHiddenColumnNote(QString::fromStdString(grid.cell(0, column)));
-    const QModelIndex index = view->model()->index(row - 1, column - 1);
-    view->setCurrentIndex(index);
-    view->scrollTo(index);
-    return;
-  }
+  // Found by record number: a sort may have moved the row.
+  const int row = compare::RowLocator(cell.page, grid).byRecord(cell.record.toStdString());
+  if (row == 0) return;
+  const int column = std::max(cell.column, 1);
+  if (view->isColumnHidden(column - 1)) showHiddenColumnNote(QString::fromStdString(grid.cell(0, column)));
+  const QModelIndex index = view->model()->index(row - 1, column - 1);
+  view->setCurrentIndex(index);
+  view->scrollTo(index);
 }
 
 }  // namespace shell

@@ -9,17 +9,18 @@
 #include <QTreeWidget>
 #include <map>
 
+#include "compare/record_match.h"
 #include "compare/save_check.h"
 #include "shell/cell_list_window.h"
 #include "shell/compare_lists.h"
 #include "shell/comparison.h"
+#include "shell/core_texts.h"
 #include "shell/grid_view.h"
 #include "shell/main_window.h"
 #include "shell/message_boxes.h"
 #include "shell/page_catalog.h"
 #include "shell/table_exchange.h"
 #include "shell/table_page.h"
-#include "shell/translators.h"
 #include "shell/ui_text.h"
 #include "shell/window_status.h"
 
@@ -78,17 +79,15 @@ void MainWindow::adoptSelectedDifferences() {
   if (!comparison_ || !comparisonWindow_) return;
   // One change per page, each one step of the history.
   std::map<int, std::vector<std::pair<int, int>>> cellsOfPage;
+  // Rows are found by record number: a sort may have moved them.
+  std::map<int, compare::RowLocator> rowsOfPage;
   for (const QTreeWidgetItem* item : comparisonWindow_->list()->selectedItems()) {
     const std::optional<ListedCell> cell = CellListWindow::cellOf(item);
     if (!cell || cell->page < 1 || cell->column < 1) continue;
-    const views::Grid& grid = book_.grid(cell->page);
-    const std::string record = cell->record.toStdString();
-    for (int row = 1; row < grid.rowCount(); ++row) {
-      if (grid.cell(row, 0) == record) {
-        cellsOfPage[cell->page].emplace_back(row, cell->column);
-        break;
-      }
-    }
+    const compare::RowLocator& rows =
+        rowsOfPage.try_emplace(cell->page, cell->page, book_.grid(cell->page)).first->second;
+    if (const int row = rows.byRecord(cell->record.toStdString()); row > 0)
+      cellsOfPage[cell->page].emplace_back(row, cell->column);
   }
   for (const auto& [page, cells] : cellsOfPage) history_.record(adoptOtherValues(book_, *comparison_, page, cells));
   listDifferencesAgain();
@@ -127,21 +126,12 @@ void MainWindow::checkOpenSave() {
   checkWindow_->raise();
 }
 
-namespace {
-// The titles of the interface language head the CSV files, as they head
-// the grid; an import takes either.
-tables::TitleLanguage exportTitles() {
-  return appliedLanguage() == settings::InterfaceLanguage::English ? tables::TitleLanguage::English
-                                                                   : tables::TitleLanguage::Chinese;
-}
-}  // namespace
-
 void MainWindow::exportCurrentTable() {
   if (!book_.fileOpen() || !book_.hasTables()) return;
   const int page = currentTableView()->page();
   const std::optional<QString> path = files_.dialogs().chooseCsvToWrite(this, csvFileNameOf(page));
   if (!path) return;
-  if (const std::optional<QString> failure = writePageCsv(book_, page, *path, exportTitles())) {
+  if (const std::optional<QString> failure = writePageCsv(book_, page, *path, titleLanguage())) {
     showFileMessage(this, *failure);
     return;
   }
@@ -188,7 +178,7 @@ void MainWindow::exportAllTables() {
   }
   for (int page = 1; page <= container::kPageCount; ++page) {
     if (const std::optional<QString> failure =
-            writePageCsv(book_, page, target.filePath(csvFileNameOf(page)), exportTitles())) {
+            writePageCsv(book_, page, target.filePath(csvFileNameOf(page)), titleLanguage())) {
       showFileMessage(this, *failure);
       return;
     }
