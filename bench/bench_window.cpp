@@ -51,10 +51,33 @@ void openToPaintedGrid(benchmark::State& state) {
       return;
     }
     benchmark::DoNotOptimize(window.gridView(1)->grab());
+    state.counters["load_ms"] = static_cast<double>(window.book().lastLoadMilliseconds());
   }
   state.counters["rows"] = static_cast<double>(window.book().grid(1).rowCount() - 1);
 }
 BENCHMARK(openToPaintedGrid)
+    ->Arg(static_cast<int>(sample::Scale::Realistic))
+    ->Arg(static_cast<int>(sample::Scale::Full))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// A window made and shown, then a save opened at once: what `corvane FILE`
+// does at start-up, as against a second open in a window that has run.
+void startUpWithFile(benchmark::State& state) {
+  const auto scale = static_cast<sample::Scale>(state.range(0));
+  const std::string path = samplePath(scale);
+  for (auto _ : state) {
+    shell::MainWindow window;
+    window.show();
+    if (!window.openPath(QString::fromStdString(path))) {
+      state.SkipWithError("cannot open the sample");
+      return;
+    }
+    benchmark::DoNotOptimize(window.gridView(1)->grab());
+    state.counters["load_ms"] = static_cast<double>(window.book().lastLoadMilliseconds());
+  }
+}
+BENCHMARK(startUpWithFile)
     ->Arg(static_cast<int>(sample::Scale::Realistic))
     ->Arg(static_cast<int>(sample::Scale::Full))
     ->Unit(benchmark::kMillisecond)

@@ -120,6 +120,8 @@ std::string englishText(const Error& e) {
     case ErrorKind::LockTimeout:
       return file + " is being saved by another program; gave up waiting after " + waitedText(e.limit) +
              ". Nothing was written.";
+    case ErrorKind::OpenCancelled:
+      return "The opening of " + file + " was cancelled; the file open before stays open.";
     case ErrorKind::Other:
       return e.text;
     default:

@@ -45,6 +45,8 @@ enum class ErrorKind : std::uint8_t {
   CannotOpenToLock,  // file, reason
   CannotLock,        // file, reason
   LockTimeout,       // file, limit (milliseconds waited)
+  // The user stopped an open before it ended; the open file stays.
+  OpenCancelled,  // file
   // Anything else: `text` says it all, in English.
   Other,
 };

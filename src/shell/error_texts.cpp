@@ -113,6 +113,9 @@ constexpr std::array kTexts{
     KindTexts{ErrorKind::LockTimeout,
               QT_TRANSLATE_NOOP("shell::Text", "“{file}”正被另一个程序保存，没有写入任何内容。请等它完成后再试。"),
               QT_TRANSLATE_NOOP("shell::Text", "等待了 {seconds} 秒后放弃。")},
+    KindTexts{ErrorKind::OpenCancelled,
+              QT_TRANSLATE_NOOP("shell::Text", "已取消打开“{file}”，之前打开的文件保持不变。"),
+              nullptr},
 };
 // clang-format on
 

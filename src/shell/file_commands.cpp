@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "settings/directory_settings.h"
+#include "shell/background_open.h"
 #include "shell/error_texts.h"
 #include "shell/message_boxes.h"
 
@@ -17,13 +18,17 @@ QString toQString(const std::string& text) {
 FileCommands::FileCommands(workbook::Workbook& book, QWidget* parent)
     : book_(book), parent_(parent), dialogs_(std::make_unique<FileDialogs>()) {}
 
-bool FileCommands::openPath(const QString& path) {
-  const container::Status status = book_.open(QDir::toNativeSeparators(path).toStdString());
+FileCommands::OpenResult FileCommands::openPath(const QString& path) {
+  workbook::LoadedSave loaded;
+  const container::Status status =
+      readSaveInBackground(book_, QDir::toNativeSeparators(path).toStdString(), loaded, parent_);
   if (!status) {
+    if (status.error().kind == container::ErrorKind::OpenCancelled) return OpenResult::Cancelled;
     showFileMessage(parent_, status.error());
-    return false;
+    return OpenResult::Refused;
   }
-  return true;
+  book_.adopt(std::move(loaded));
+  return OpenResult::Opened;
 }
 
 bool FileCommands::save() {

@@ -20,8 +20,11 @@ class FileCommands {
   FileDialogs& dialogs() { return *dialogs_; }
   void setDialogs(std::unique_ptr<FileDialogs> dialogs) { dialogs_ = std::move(dialogs); }
 
-  // Opens a path; a refusal is shown under "信息：".
-  bool openPath(const QString& path);
+  enum class OpenResult { Opened, Refused, Cancelled };
+  // Opens a path, loading it off the window's thread (see
+  // background_open.h); a refusal is shown under "信息：". Refused or
+  // cancelled, the open file stays as it was.
+  OpenResult openPath(const QString& path);
   // Writes the open file to its path, after a backup into the "Backup"
   // folder; asks whether to go on without a backup when that fails.
   bool save();

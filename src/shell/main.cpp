@@ -21,14 +21,11 @@ int main(int argc, char* argv[]) {
   shell::MainWindow window;
   window.show();
   const QStringList arguments = QApplication::arguments();
-  // Opened once the event loop runs, so that the window is painted first
-  // instead of staying black while a large save loads.
+  // Opened once the event loop runs, so that the window is painted first;
+  // the load itself runs beside the window's thread.
   if (arguments.size() > 1) {
     const QString path = arguments.at(1);
-    QTimer::singleShot(0, &window, [&window, path] {
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-      window.openPath(path);
-    });
+    QTimer::singleShot(0, &window, [&window, path] { window.openPath(path); });
   }
   return QApplication::exec();
 }

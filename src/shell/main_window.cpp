@@ -29,6 +29,7 @@
 #include "shell/compare_lists.h"
 #include "shell/comparison.h"
 #include "shell/core_texts.h"
+#include "shell/error_texts.h"
 #include "shell/go_to_column.h"
 #include "shell/grid_commands.h"
 #include "shell/grid_view.h"
@@ -204,12 +205,17 @@ bool MainWindow::openFile(const QString& path, bool fromBackup) {
   tables_->setVisible(false);
   status_->show();
   status_->showMessage(Text::tr("正在打开“%1”…").arg(QFileInfo(path).fileName()));
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  // Painted now: the load holds the window until it ends.
-  status_->repaint();
-  const bool opened = files_.openPath(path);
+  QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+  const FileCommands::OpenResult result = files_.openPath(path);
   QGuiApplication::restoreOverrideCursor();
   status_->clearMessage();
+  const bool opened = result == FileCommands::OpenResult::Opened;
+  if (result == FileCommands::OpenResult::Cancelled) {
+    status_->showMessage(
+        errorText({.kind = container::ErrorKind::OpenCancelled, .file = QFileInfo(path).fileName().toStdString()})
+            .summary,
+        WindowStatus::kMessageMilliseconds);
+  }
   // A refused open keeps the file, the edits and their history.
   if (opened) {
     history_.restart();

@@ -30,13 +30,16 @@ Workbook::Workbook() {
   for (const tables::Table& t : allTables()) {
     tablesByPage_[static_cast<std::size_t>(container::pageOf(t.id) - 1)] = &t;
   }
-  for (int page = 1; page <= container::kPageCount; ++page) {
-    views::Grid& g = mutableGrid(page);
-    g.setTag(page);
-    views::setupRowNumberColumn(g);
-    if (const tables::Table* t = tableOf(page)) tables::setupColumns(*t, g);
-    g.setEditable(editable(page));
-  }
+  for (int page = 1; page <= container::kPageCount; ++page) mutableGrid(page) = blankGrid(page);
+}
+
+views::Grid Workbook::blankGrid(int page) const {
+  views::Grid g;
+  g.setTag(page);
+  views::setupRowNumberColumn(g);
+  if (const tables::Table* t = tableOf(page)) tables::setupColumns(*t, g);
+  g.setEditable(editable(page));
+  return g;
 }
 
 const tables::Table* Workbook::tableOf(int page) const {
@@ -49,72 +52,9 @@ bool Workbook::editable(int page) const {
   return t && t->decoded() && container::infoOf(container::tableOfPage(page)).decoded;
 }
 
-Status Workbook::open(const std::string& path, container::OpenAccess access) {
-  container::SaveImage next;
-  next.fullPath = path;
-  next.fileName = container::fileNameOf(path);
-  next.extension = container::extensionOf(path);
-  const auto kind = container::classifyKind(next.extension);
-  if (!kind) {
-    return Status::failure(
-        Error{.kind = ErrorKind::UnknownExtension, .file = next.fileName, .extension = next.extension});
-  }
-  next.kind = *kind;
-  // Noted before reading: a write that slips in between makes a later save
-  // ask once too often, never once too few.
-  const std::optional<container::FileStamp> stamp = container::fileStampOf(path);
-  bool writable = false;
-  if (Status s = container::readSaveFile(path, next.bytes, access, &writable); !s) return s;
-
-  container::SaveTables located;
-  if (container::hasTables(next.kind)) {
-    if (Status s = container::locateTables(next.bytes, next.kind, located); !s) {
-      container::Error error = s.error();
-      error.file = next.fileName;
-      return Status::failure(std::move(error));
-    }
-  }
-
-  image_ = std::move(next);
-  tables_ = std::move(located);
-  checksumOrder_ = container::leadingChecksumOrder(image_.bytes);
-  loadGrids();
-  fileOpen_ = true;
-  modified_ = false;
-  readOnly_ = !writable;
-  diskStamp_ = stamp;
-  return {};
-}
-
 bool Workbook::changedOnDisk() const {
   if (!fileOpen_ || image_.kind == SaveKind::None) return false;
   return container::fileStampOf(image_.fullPath) != diskStamp_;
-}
-
-void Workbook::loadGrids() {
-  const auto started = std::chrono::steady_clock::now();
-  const bool withTables = hasTables();
-  checkContext_ = {};
-  if (withTables) {
-    checkContext_.teamCount = static_cast<std::int64_t>(tables_.region(TableId::Teams).count);
-    checkContext_.playerCount = static_cast<std::int64_t>(tables_.region(TableId::Players).count);
-  }
-  for (int page = 1; page <= container::kPageCount; ++page) {
-    views::Grid& g = mutableGrid(page);
-    const std::size_t count = withTables ? tables_.table(container::tableOfPage(page)).region.count : 0;
-    g.setRowCount(static_cast<int>(count) + 1);
-    views::numberRows(g);
-  }
-  if (withTables) {
-    for (TableId id : loadOrder()) {
-      if (const tables::Table* t = tableOf(container::pageOf(id)))
-        tables::loadTable(*t, tables_, mutableGrid(container::pageOf(id)));
-    }
-  }
-  for (int page = 1; page <= container::kPageCount; ++page)
-    notifyChanged({page, 0, 0, grid(page).rowCount() - 1, grid(page).columnCount() - 1});
-  lastLoadMilliseconds_ =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
 }
 
 Status Workbook::rebuild(container::Bytes& image) {

@@ -6,6 +6,7 @@
 // Nothing else writes cells: the grids are handed out read-only, and only
 // their view state (widths, cursor, selection) is set from outside.
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -56,6 +57,27 @@ struct CellChange {
   int firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;
 };
 
+// What an open reads and loads, made apart from the workbook so that it
+// can be done on another thread while the workbook keeps the file it has.
+struct LoadedSave {
+  container::SaveImage image;
+  container::SaveTables tables;
+  std::array<views::Grid, container::kPageCount> grids;
+  views::CheckContext checkContext;
+  container::ChecksumOrder checksumOrder = container::ChecksumOrder::None;
+  bool writable = false;
+  std::optional<container::FileStamp> stamp;
+  long long loadMilliseconds = 0;
+};
+
+// How a load tells how far it got and learns that it should stop; both are
+// used on the loading thread.
+struct LoadControl {
+  const std::atomic<bool>* cancel = nullptr;
+  // Thousandths of the work done, rising.
+  std::function<void(int permille)> progress;
+};
+
 class Workbook {
  public:
   Workbook();
@@ -64,6 +86,15 @@ class Workbook {
   // that may not be written opens read-only (see readOnly()); ReadOnly access
   // never asks for write access.
   container::Status open(const std::string& path, container::OpenAccess access = container::OpenAccess::WriteIfAllowed);
+  // open() in two halves. The first reads and loads into `loaded` and
+  // touches nothing of the workbook, so it may run on another thread while
+  // this one goes on using the workbook; a set cancel flag ends it with
+  // OpenCancelled. The second replaces the open file with the loaded one;
+  // each page keeps its view state (widths, sort directions, the cursor
+  // where its row remains).
+  container::Status readSave(const std::string& path, container::OpenAccess access, LoadedSave& loaded,
+                             const LoadControl& control = {}) const;
+  void adopt(LoadedSave loaded);
   // Refused while readOnly(); Save As works and ends read-only mode.
   SaveResult save(const SaveOptions& options = {});
   SaveResult saveAs(const std::string& path, const SaveOptions& options = {});
@@ -139,7 +170,9 @@ class Workbook {
  private:
   SaveResult saveTo(const std::string& path, const SaveOptions& options);
   container::Status rebuild(container::Bytes& image);
-  void loadGrids();
+  // A page's grid as the workbook starts it: its columns, no records.
+  views::Grid blankGrid(int page) const;
+  bool loadGrids(LoadedSave& loaded, const LoadControl& control) const;
 
   std::array<views::Grid, container::kPageCount> grids_;
   std::array<const tables::Table*, container::kPageCount> tablesByPage_{};

@@ -1390,5 +1390,9 @@ The system said: {reason}</translation>
         <source>“%1”没有导入，存档未改动：%2</source>
         <translation>“%1” was not imported and the save is unchanged: %2</translation>
     </message>
+    <message>
+        <source>已取消打开“{file}”，之前打开的文件保持不变。</source>
+        <translation>Opening “{file}” was cancelled; the file open before stays as it was.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,132 @@
+// An open loads beside the window's thread: while it runs the window takes
+// no input but the progress dialog's, and a cancelled open keeps the file,
+// the edits and their history as they were.
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <future>
+
+#include "container/file_io.h"
+#include "sample/sample_save.h"
+#include "shell/edit_history.h"
+#include "shell_fixture.h"
+
+namespace shell_test {
+namespace {
+
+constexpr int kPlayers = 1;
+
+// Holds the load on its thread where it opens the file, until released:
+// the test acts while the open is surely still running.
+class HeldLoad {
+ public:
+  HeldLoad() {
+    container::setFileStepHook([gate = released_.get_future().share()](container::FileStep step) {
+      if (step == container::FileStep::OpenForWriting) gate.wait();
+      return 0;
+    });
+  }
+  ~HeldLoad() {
+    release();
+    container::setFileStepHook({});
+  }
+  void release() {
+    if (!done_) released_.set_value();
+    done_ = true;
+  }
+
+ private:
+  std::promise<void> released_;
+  bool done_ = false;
+};
+
+class BackgroundOpenTest : public ShellTest {
+ protected:
+  QString otherSave() const {
+    const QString path = folder_.filePath(QStringLiteral("OTHER.ROS"));
+    sample::SampleOptions options;
+    options.seed = 99;
+    EXPECT_TRUE(sample::writeSampleFile(path.toStdString(), options).ok());
+    return path;
+  }
+  // What the window's open does once it runs, with the load held.
+  bool openWhileHeld(const QString& path, const std::function<void(QProgressDialog&)>& whileLoading) {
+    HeldLoad held;
+    bool acted = false;
+    // The open may ask about unsaved edits first: the load starts after.
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, window_.get(), [this, &held, &whileLoading, &poll, &acted] {
+      auto* dialog = window_->findChild<QProgressDialog*>();
+      if (!dialog) return;
+      poll.stop();
+      whileLoading(*dialog);
+      acted = true;
+      held.release();
+    });
+    poll.start();
+    const bool opened = window_->openPath(path);
+    EXPECT_TRUE(acted);
+    return opened;
+  }
+};
+
+TEST_F(BackgroundOpenTest, CancelKeepsTheOpenFileItsEditsAndTheirHistory) {
+  const QString other = otherSave();
+  typeIntoCell(kPlayers, 1, 2, QStringLiteral("Edited"));
+  const QString title = window_->windowTitle();
+  // Asked about the edits first, the user lets them go, then cancels the
+  // open: nothing was replaced, so nothing is lost.
+  MessageBoxAnswer answer(QMessageBox::No);
+  EXPECT_FALSE(openWhileHeld(other, [](QProgressDialog& dialog) {
+    auto* cancel = dialog.findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("取消"));
+    cancel->click();
+  }));
+  EXPECT_TRUE(answer.seen());
+
+  EXPECT_EQ(window_->book().image().fileName, "ROSTER.ROS");
+  EXPECT_EQ(grid(kPlayers).cell(1, 2), "Edited");
+  EXPECT_TRUE(window_->book().modified());
+  EXPECT_EQ(window_->windowTitle(), title);
+  EXPECT_TRUE(window_->history().stack().canUndo());
+  EXPECT_TRUE(window_->tablePages()->isVisible());
+  EXPECT_TRUE(window_->statusBar()->currentMessage().contains(QStringLiteral("已取消打开“OTHER.ROS”")));
+}
+
+TEST_F(BackgroundOpenTest, TheWindowTakesNoInputWhileALoadRuns) {
+  const QString other = otherSave();
+  moveCursor(kPlayers, 1, 2);
+  const std::string name = grid(kPlayers).cell(1, 2);
+  const bool opened = openWhileHeld(other, [this, &name](QProgressDialog&) {
+    // Closing would end the window under the running load; Del would empty
+    // a cell of the file about to be replaced.
+    EXPECT_FALSE(window_->close());
+    QTest::keyClick(view(kPlayers), Qt::Key_Delete);
+    EXPECT_EQ(grid(kPlayers).cell(1, 2), name);
+    EXPECT_FALSE(window_->book().modified());
+  });
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_EQ(window_->book().image().fileName, "OTHER.ROS");
+  EXPECT_FALSE(window_->book().modified());
+}
+
+TEST_F(BackgroundOpenTest, AnOpenThatEndsShowsTheNewFileAtOnce) {
+  const QString other = otherSave();
+  workbook::Workbook reference;
+  ASSERT_TRUE(reference.open(other.toStdString()));
+  ASSERT_TRUE(openWhileHeld(other, [](QProgressDialog&) {}));
+  EXPECT_EQ(window_->book().image().fileName, "OTHER.ROS");
+  EXPECT_EQ(view(kPlayers)->model()->rowCount(), reference.grid(kPlayers).rowCount() - 1);
+  EXPECT_EQ(grid(kPlayers).cell(1, 2), reference.grid(kPlayers).cell(1, 2));
+  EXPECT_FALSE(window_->history().stack().canUndo());
+  // The dialog went with its load.
+  EXPECT_EQ(window_->findChild<QProgressDialog*>(), nullptr);
+}
+
+}  // namespace
+}  // namespace shell_test
