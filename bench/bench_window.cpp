@@ -4,9 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
+#include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "sample/sample_save.h"
@@ -25,6 +29,33 @@ std::string samplePath(sample::Scale scale) {
   }
   return path.string();
 }
+
+// The longest time the window's thread went without running its event loop
+// while `open` ran: a timer ticks every 5 ms, and each gap between ticks is a
+// time the window could not paint or answer.
+class LongestBlock {
+ public:
+  LongestBlock() {
+    ticker_.setTimerType(Qt::PreciseTimer);
+    ticker_.setInterval(5);
+    QObject::connect(&ticker_, &QTimer::timeout, [this] { tick(); });
+  }
+  double measure(const std::function<void()>& open) {
+    longest_ = 0;
+    clock_.start();
+    ticker_.start();
+    open();
+    tick();
+    ticker_.stop();
+    return static_cast<double>(longest_);
+  }
+
+ private:
+  void tick() { longest_ = std::max(longest_, clock_.restart()); }
+  QTimer ticker_;
+  QElapsedTimer clock_;
+  qint64 longest_ = 0;
+};
 
 void paintedWindow(benchmark::State& state) {
   for (auto _ : state) {
@@ -45,14 +76,24 @@ void openToPaintedGrid(benchmark::State& state) {
   }
   shell::MainWindow window;
   window.show();
+  LongestBlock block;
+  double longest = 0;
   for (auto _ : state) {
-    if (!window.openPath(QString::fromStdString(path))) {
+    bool opened = false;
+    longest = std::max(longest, block.measure([&] {
+      opened = window.openPath(QString::fromStdString(path));
+      // The first paint of the new grid is the window's thread's work too,
+      // in an event of its own as on screen.
+      QCoreApplication::processEvents();
+      benchmark::DoNotOptimize(window.gridView(1)->grab());
+    }));
+    if (!opened) {
       state.SkipWithError("cannot open the sample");
       return;
     }
-    benchmark::DoNotOptimize(window.gridView(1)->grab());
     state.counters["load_ms"] = static_cast<double>(window.book().lastLoadMilliseconds());
   }
+  state.counters["longest_block_ms"] = longest;
   state.counters["rows"] = static_cast<double>(window.book().grid(1).rowCount() - 1);
 }
 BENCHMARK(openToPaintedGrid)
