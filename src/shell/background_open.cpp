@@ -62,8 +62,8 @@ class InputHold : public QObject {
 
 using container::Status;
 
-Status readSaveInBackground(const workbook::Workbook& book, const std::string& path, workbook::LoadedSave& loaded,
-                            QWidget* parent) {
+Status readSaveInBackground(const workbook::Workbook& book, const std::string& path, container::OpenAccess access,
+                            workbook::LoadedSave& loaded, QWidget* parent) {
   std::atomic<bool> cancel{false};
   std::atomic<int> permille{0};
   const workbook::LoadControl control{&cancel,
@@ -81,9 +81,8 @@ Status readSaveInBackground(const workbook::Workbook& book, const std::string& p
 
   container::Status status;
   QEventLoop loop;
-  const std::unique_ptr<QThread> worker(QThread::create([&book, &path, &loaded, &control, &status] {
-    status = book.readSave(path, container::OpenAccess::WriteIfAllowed, loaded, control);
-  }));
+  const std::unique_ptr<QThread> worker(QThread::create(
+      [&book, &path, access, &loaded, &control, &status] { status = book.readSave(path, access, loaded, control); }));
   QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
   // The dialog learns of the progress on this thread; a repaint a tick is
   // all the bar needs.

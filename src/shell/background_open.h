@@ -21,6 +21,6 @@ inline constexpr int kOpenProgressDelayMilliseconds = 400;
 // The first half of an open (Workbook::readSave), waited for with the event
 // loop running. A load the user cancels ends with OpenCancelled.
 container::Status readSaveInBackground(const workbook::Workbook& book, const std::string& path,
-                                       workbook::LoadedSave& loaded, QWidget* parent);
+                                       container::OpenAccess access, workbook::LoadedSave& loaded, QWidget* parent);
 
 }  // namespace shell

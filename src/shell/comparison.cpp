@@ -4,13 +4,11 @@
 
 namespace shell {
 
-std::unique_ptr<Comparison> Comparison::open(const workbook::Workbook& book, const std::string& otherPath,
-                                             std::string& whyNot) {
+std::unique_ptr<Comparison> Comparison::of(const workbook::Workbook& book, workbook::LoadedSave other,
+                                           std::string& whyNot) {
   std::unique_ptr<Comparison> comparison(new Comparison);
-  if (const container::Status status = comparison->other_.open(otherPath, container::OpenAccess::ReadOnly); !status) {
-    whyNot = status.message();
-    return nullptr;
-  }
+  const std::string otherPath = other.image.fullPath;
+  comparison->other_.adopt(std::move(other));
   if (const std::optional<std::string> why = compare::comparable(book, comparison->other_)) {
     whyNot = *why;
     return nullptr;

@@ -16,10 +16,10 @@ namespace shell {
 
 class Comparison {
  public:
-  // Opens `otherPath` read-only; the reason in English when it cannot be
-  // opened or is not of the open save's kind.
-  static std::unique_ptr<Comparison> open(const workbook::Workbook& book, const std::string& otherPath,
-                                          std::string& whyNot);
+  // Compares with a save read read-only (Workbook::readSave); the reason
+  // in English when it is not of the open save's kind.
+  static std::unique_ptr<Comparison> of(const workbook::Workbook& book, workbook::LoadedSave other,
+                                        std::string& whyNot);
 
   const workbook::Workbook& other() const { return other_; }
   const std::string& otherPath() const { return otherPath_; }

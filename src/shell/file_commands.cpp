@@ -20,8 +20,8 @@ FileCommands::FileCommands(workbook::Workbook& book, QWidget* parent)
 
 FileCommands::OpenResult FileCommands::openPath(const QString& path) {
   workbook::LoadedSave loaded;
-  const container::Status status =
-      readSaveInBackground(book_, QDir::toNativeSeparators(path).toStdString(), loaded, parent_);
+  const container::Status status = readSaveInBackground(book_, QDir::toNativeSeparators(path).toStdString(),
+                                                        container::OpenAccess::WriteIfAllowed, loaded, parent_);
   if (!status) {
     if (status.error().kind == container::ErrorKind::OpenCancelled) return OpenResult::Cancelled;
     showFileMessage(parent_, status.error());

@@ -11,6 +11,7 @@
 
 #include "compare/record_match.h"
 #include "compare/save_check.h"
+#include "shell/background_open.h"
 #include "shell/cell_list_window.h"
 #include "shell/compare_lists.h"
 #include "shell/comparison.h"
@@ -32,9 +33,13 @@ void MainWindow::compareWith() {
 }
 
 bool MainWindow::compareWithPath(const QString& path) {
-  std::string whyNot;
-  std::unique_ptr<Comparison> comparison =
-      Comparison::open(book_, QDir::toNativeSeparators(path).toStdString(), whyNot);
+  workbook::LoadedSave other;
+  const container::Status read = readSaveInBackground(book_, QDir::toNativeSeparators(path).toStdString(),
+                                                      container::OpenAccess::ReadOnly, other, this);
+  // A cancelled read needs no message: the user stopped it.
+  if (!read && read.error().kind == container::ErrorKind::OpenCancelled) return false;
+  std::string whyNot = read ? std::string() : read.message();
+  std::unique_ptr<Comparison> comparison = read ? Comparison::of(book_, std::move(other), whyNot) : nullptr;
   if (!comparison) {
     showFileMessage(this, Text::tr("无法与这个文件比较：%1").arg(QString::fromStdString(whyNot)));
     return false;
