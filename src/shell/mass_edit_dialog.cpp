@@ -18,6 +18,7 @@
 
 #include "edits/expression_reader.h"
 #include "edits/mass_edit.h"
+#include "shell/core_texts.h"
 #include "shell/edit_error_texts.h"
 #include "shell/edit_history.h"
 #include "shell/ui_text.h"
@@ -85,8 +86,9 @@ MassEditDialog::MassEditDialog(EditHistory& history, int page, MassEditScopes sc
   source_->setObjectName(QStringLiteral("批量修改来源列"));
   for (const edits::ColumnInfo& c : columns_.columns) {
     if (c.column == 0) continue;
-    source_->addItem(fromUtf8(c.title), c.column);
-    if (c.editable) column_->addItem(fromUtf8(c.title), c.column);
+    const QString title = columnTitleOf(history.book(), page, c.column);
+    source_->addItem(title, c.column);
+    if (c.editable) column_->addItem(title, c.column);
   }
   if (const int cursor = column_->findData(scopes_.cursorColumn); cursor >= 0) column_->setCurrentIndex(cursor);
   form->addRow(Text::tr("列："), column_);

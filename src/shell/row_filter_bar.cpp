@@ -12,6 +12,7 @@
 
 #include "edits/row_filter.h"
 #include "settings/filter_sets.h"
+#include "shell/core_texts.h"
 #include "shell/edit_error_texts.h"
 #include "shell/frozen_columns.h"
 #include "shell/grid_view.h"
@@ -137,8 +138,15 @@ QString RowFilterBar::expression() const { return box_->currentText(); }
 void RowFilterBar::forgetFilter() {
   shownRecords_.reset();
   error_->hide();
+  offerTitles();
+}
+
+void RowFilterBar::offerTitles() {
   QStringList titles;
-  for (const edits::ColumnInfo& c : edits::pageColumns(book_, page_).columns) titles << QString::fromStdString(c.title);
+  // The filter takes a title in either language; the interface's is offered.
+  for (const edits::ColumnInfo& c : edits::pageColumns(book_, page_).columns) {
+    titles << (c.column == 0 ? QString::fromStdString(c.title) : columnTitleOf(book_, page_, c.column));
+  }
   completer_->setTitles(titles);
 }
 
@@ -251,6 +259,7 @@ void RowFilterBar::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     showCount();
     showPlaceholder();
+    offerTitles();
   }
   QWidget::changeEvent(event);
 }

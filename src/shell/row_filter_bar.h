@@ -70,6 +70,8 @@ class RowFilterBar : public QWidget {
   void showRows();
   void showCount();
   void showPlaceholder();
+  // The column titles the completer offers, in the interface language.
+  void offerTitles();
   void saveSet();
   void removeSet();
   // The expression box's text, without the list's "name: " of a saved set.

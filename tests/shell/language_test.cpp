@@ -1,7 +1,10 @@
 // Choosing the interface language: the window, its tool windows, its message
 // boxes and Qt's own buttons follow at once, and the choice is kept.
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -13,9 +16,14 @@
 #include "shell/grid_model.h"
 #include "shell/grid_view.h"
 #include "shell/main_window.h"
+#include "shell/mass_edit_command.h"
+#include "shell/mass_edit_dialog.h"
 #include "shell/message_boxes.h"
 #include "shell/page_catalog.h"
+#include "shell/row_filter_bar.h"
 #include "shell/settings_window.h"
+#include "shell/table_page.h"
+#include "shell/title_completer.h"
 #include "shell/tool_menus.h"
 #include "shell/translators.h"
 #include "shell/window_texts.h"
@@ -25,6 +33,8 @@ namespace shell_test {
 namespace {
 
 using settings::InterfaceLanguage;
+
+constexpr int kPlayers = 1;
 
 class LanguageTest : public ShellTest {
  protected:
@@ -135,6 +145,33 @@ TEST_F(LanguageTest, EnglishAtOnceThenChineseAgainWithoutARestart) {
 }
 
 // Every page name of the core has its English name, so no tab stays Chinese.
+// The filter's title completion and the mass edit's column choosers offer
+// the titles the grid shows.
+TEST_F(LanguageTest, FilterAndMassEditOfferTitlesInTheInterfaceLanguage) {
+  const auto offered = [this] {
+    const QAbstractItemModel* titles = window_->tablePage(kPlayers)->rowFilter()->completer()->completer()->model();
+    QStringList texts;
+    for (int row = 0; row < titles->rowCount(); ++row) texts << titles->index(row, 0).data().toString();
+    return texts;
+  };
+  const auto chooser = [this] {
+    shell::MassEditDialog dialog(window_->history(), kPlayers,
+                                 window_->findChild<shell::MassEditCommand*>()->scopesOfCurrentPage());
+    QStringList texts;
+    for (int i = 0; i < dialog.columnBox()->count(); ++i) texts << dialog.columnBox()->itemText(i);
+    return texts;
+  };
+  EXPECT_TRUE(offered().contains(QStringLiteral("身高")));
+  EXPECT_TRUE(chooser().contains(QStringLiteral("身高")));
+
+  chooseFromMenu(QStringLiteral("English"));
+  EXPECT_TRUE(offered().contains(QStringLiteral("Height")));
+  EXPECT_FALSE(offered().contains(QStringLiteral("身高")));
+  const QStringList english = chooser();
+  EXPECT_TRUE(english.contains(QStringLiteral("Height")));
+  EXPECT_FALSE(english.contains(QStringLiteral("身高")));
+}
+
 TEST_F(LanguageTest, EveryTabHasAnEnglishName) {
   chooseFromMenu(QStringLiteral("English"));
   for (int page = 1; page <= container::kPageCount; ++page) {
