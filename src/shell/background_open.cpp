@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <atomic>
 #include <memory>
 
@@ -25,9 +26,7 @@ class InputHold : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!isUserInput(event->type())) return false;
-    const auto* widget = qobject_cast<const QWidget*>(watched);
-    if (widget && (widget == allowed_ || allowed_->isAncestorOf(widget))) return false;
+    if (!isUserInput(event->type()) || isAllowed(watched)) return false;
     // The window closing while its next file loads would end the load's
     // owner under it; the close is refused like any other input.
     event->ignore();
@@ -35,6 +34,13 @@ class InputHold : public QObject {
   }
 
  private:
+  // Input reaches the dialog's window first, then the dialog's widgets.
+  bool isAllowed(const QObject* watched) const {
+    if (const auto* window = qobject_cast<const QWindow*>(watched)) return window == allowed_->windowHandle();
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return widget && (widget == allowed_ || allowed_->isAncestorOf(widget));
+  }
+
   static bool isUserInput(QEvent::Type type) {
     switch (type) {
       case QEvent::MouseButtonPress:

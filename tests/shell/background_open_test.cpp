@@ -59,8 +59,9 @@ class BackgroundOpenTest : public ShellTest {
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, window_.get(), [this, &held, &whileLoading, &poll, &acted] {
+      // The user acts on the dialog once it shows.
       auto* dialog = window_->findChild<QProgressDialog*>();
-      if (!dialog) return;
+      if (!dialog || !dialog->isVisible()) return;
       poll.stop();
       whileLoading(*dialog);
       acted = true;
@@ -84,7 +85,8 @@ TEST_F(BackgroundOpenTest, CancelKeepsTheOpenFileItsEditsAndTheirHistory) {
     auto* cancel = dialog.findChild<QPushButton*>();
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(cancel->text(), QStringLiteral("取消"));
-    cancel->click();
+    // Through the dialog's window, as a click on the screen arrives.
+    QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, cancel->mapTo(&dialog, cancel->rect().center()));
   }));
   EXPECT_TRUE(answer.seen());
 
