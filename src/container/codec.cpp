@@ -1,7 +1,9 @@
 #include "container/codec.h"
 
+#include <bit>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 
 #include "text/hex.h"
 #include "text/unicode.h"
@@ -9,6 +11,14 @@
 namespace container {
 
 std::uint32_t readWord(ByteSpan bytes, std::size_t offset) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (offset < bytes.size() && bytes.size() - offset >= 4) {
+      // The whole word lies inside: read it at once.
+      std::uint32_t word = 0;
+      std::memcpy(&word, bytes.data() + offset, 4);
+      return word;
+    }
+  }
   std::uint32_t v = 0;
   for (std::size_t k = 0; k < 4; ++k) {
     if (offset + k < bytes.size()) v |= static_cast<std::uint32_t>(bytes[offset + k]) << (8 * k);

@@ -41,17 +41,17 @@ Status rebuildImage(Bytes& image, SaveTables& tables, const TableWriter& writeTa
   Bytes spill;
   if (Status s = pool.endSave(spill); !s) return s;
 
-  Bytes rebuilt = image;
+  // Everything fits: nothing can fail from here on, so the image takes the
+  // new bytes in place, without a second copy of a large file.
   for (TableId id : saveOrder()) {
     const TableData& data = tables.table(id);
     const auto records = data.records.records();
-    splice(rebuilt, data.region.start, records.size(), records);
+    splice(image, data.region.start, records.size(), records);
     if (id == TableId::Legends) {
-      splice(rebuilt, list.start, list.size, list.bytes);
+      splice(image, list.start, list.size, list.bytes);
     }
   }
-  splice(rebuilt, pool.spillStart(), pool.spillSize(), spill);
-  image = std::move(rebuilt);
+  splice(image, pool.spillStart(), pool.spillSize(), spill);
   return {};
 }
 

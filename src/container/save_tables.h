@@ -57,7 +57,7 @@ class RecordArray {
 struct TableData {
   TableRegion region;
   RecordArray records;
-  std::vector<LoadSnapshot> snapshots;  // filled by the table's loader
+  LoadSnapshots snapshots;  // filled by the table's loader
   // Image offset of record k.
   std::size_t recordOffset(std::size_t k) const { return region.start + k * region.recordSize; }
 };

@@ -57,17 +57,17 @@ StringPool::StringPool(ByteSpan image, std::size_t spillStart, std::size_t mainS
   }
 }
 
-ReadTextResult StringPool::readText(std::size_t position, std::int32_t value) const {
-  ReadTextResult result;
+StringPool::ShownText StringPool::readShownText(std::size_t position, std::int32_t value) const {
+  ShownText result;
   const std::int64_t target = pointerTarget(position, value);
   const std::int64_t tailStart = static_cast<std::int64_t>(spillStart_);
   if (target < tailStart) {
     // No text. A non-null pointer before the pool is pointed at the pool's
     // empty string when written back.
     if (value == 0 || !emptyStringPos_) {
-      result.slot.keptPointer = 0;
+      result.keptPointer = 0;
     } else {
-      result.slot.keptPointer = encodePointer(position, static_cast<std::int64_t>(mainStart_ + *emptyStringPos_));
+      result.keptPointer = encodePointer(position, static_cast<std::int64_t>(mainStart_ + *emptyStringPos_));
     }
   } else {
     // A target past the end of the file reads as empty and keeps its pointer.
@@ -76,10 +76,25 @@ ReadTextResult StringPool::readText(std::size_t position, std::int32_t value) co
       const std::size_t length = std::min(kMaxTextBytes, tail_.size() - from);
       result.text = decodeText(ByteSpan(tail_).subspan(from, length));
     }
-    result.slot.keptPointer = value;
+    result.keptPointer = value;
   }
-  result.slot.loadEncoding = encodeText(result.text);
   return result;
+}
+
+ReadTextResult StringPool::readText(std::size_t position, std::int32_t value) const {
+  ShownText shown = readShownText(position, value);
+  ReadTextResult result;
+  result.slot.keptPointer = shown.keptPointer;
+  result.slot.loadEncoding = encodeText(shown.text);
+  result.text = std::move(shown.text);
+  return result;
+}
+
+TextSlot StringPool::loadedSlot(std::size_t position, std::int32_t keptPointer) const {
+  // A kept pointer reads as the text it was kept for: either the value read
+  // at Open (a target in the areas), the pool's empty string, or 0, which
+  // from a field before the areas aims before them too and reads as "".
+  return readText(position, keptPointer).slot;
 }
 
 ReadTextResult StringPool::readText(std::size_t position, ByteSpan recordBytes, std::size_t offsetInRecord) const {

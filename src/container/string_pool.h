@@ -31,6 +31,17 @@ class StringPool {
   // points at.
   ReadTextResult readText(std::size_t position, std::int32_t value) const;
   ReadTextResult readText(std::size_t position, ByteSpan recordBytes, std::size_t offsetInRecord) const;
+  // The same text and kept pointer without the text's encoding: what a
+  // loader keeps of a field is its kept pointer alone.
+  struct ShownText {
+    std::string text;
+    std::int32_t keptPointer = 0;
+  };
+  ShownText readShownText(std::size_t position, std::int32_t value) const;
+  // The slot readText gave at Open for the field at P (a record field,
+  // before the text areas) whose kept pointer is `keptPointer`: the areas
+  // are read as they were at Open, whatever saves wrote since.
+  TextSlot loadedSlot(std::size_t position, std::int32_t keptPointer) const;
 
   // Trims the spill area to its strings: the free space is the run of at
   // least 64 zero bytes that ends the area; the NUL unit of the last string

@@ -1,7 +1,9 @@
 #include "tables/field_codec.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "views/cell_number.h"
@@ -196,9 +198,36 @@ std::string decodeField(const Column& c, ByteSpan record, std::size_t recordPosi
   return std::to_string(n.integer);
 }
 
+namespace {
+
+// A rating byte's value as its cell holds it. There are only 256 of them,
+// and a full roster has millions of rating cells: each is worked out once.
+float ratingValue(std::uint8_t stored) {
+  static const std::array<float, 256> kValues = [] {
+    std::array<float, 256> values{};
+    for (std::size_t b = 0; b < values.size(); ++b) {
+      values[b] =
+          views::canonicalSingle(static_cast<float>(roundHalfAwayFromZero(static_cast<double>(b) / 3.0 + 25.0, 1)));
+    }
+    return values;
+  }();
+  return kValues[stored];
+}
+
+}  // namespace
+
 void decodeInto(const Column& c, ByteSpan record, std::size_t recordPosition, const References& refs, views::Grid& grid,
                 int row, int gridColumn) {
-  if (c.kind == FieldKind::Text) return;
+  switch (c.kind) {
+    case FieldKind::Text:
+      return;
+    case FieldKind::Rating:
+      grid.setCanonicalSingle(row, gridColumn,
+                              ratingValue(static_cast<std::uint8_t>(container::readLeInt(record, c.field.offset, 1))));
+      return;
+    default:
+      break;
+  }
   const FieldNumber n = decodeNumber(c, record, recordPosition, refs);
   switch (cellFormatOf(c)) {
     case views::CellFormat::Single:
@@ -211,7 +240,11 @@ void decodeInto(const Column& c, ByteSpan record, std::size_t recordPosition, co
     case views::CellFormat::Text:
       break;
   }
-  grid.setCell(row, gridColumn, static_cast<long long>(n.integer));
+  if (n.integer >= INT32_MIN && n.integer <= INT32_MAX) {
+    grid.setInteger(row, gridColumn, static_cast<std::int32_t>(n.integer));
+  } else {
+    grid.setCell(row, gridColumn, static_cast<long long>(n.integer));
+  }
 }
 
 FieldNumber readField(const Column& c, std::string_view cell) {

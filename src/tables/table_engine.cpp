@@ -97,7 +97,7 @@ std::vector<std::size_t> wordsWithKeptBits(const Table& table, std::size_t words
 }
 
 // A snapshot's kept bits as one entry a record word (none without any).
-void expandKeptBits(const std::vector<std::size_t>& keptWords, const std::vector<std::uint32_t>& snapshotBits,
+void expandKeptBits(const std::vector<std::size_t>& keptWords, std::span<const std::uint32_t> snapshotBits,
                     std::size_t words, std::vector<std::uint32_t>& out) {
   out.clear();
   if (snapshotBits.size() != keptWords.size() || keptWords.empty()) return;
@@ -119,27 +119,31 @@ void loadTable(const Table& table, SaveTables& tables, views::Grid& grid) {
   const container::StringPool& pool = tables.pool();
   const auto textColumns = static_cast<std::size_t>(std::count_if(
       table.columns.begin(), table.columns.end(), [](const Column& c) { return c.kind == FieldKind::Text; }));
-  data.snapshots.assign(data.records.count(), {});
+  data.snapshots.assign(data.records.count(), keptWords.size(), textColumns);
   for (std::size_t k = 0; k < count; ++k) {
     const auto record = data.records.record(k);
     const std::size_t position = data.recordOffset(k);
-    container::LoadSnapshot& snapshot = data.snapshots[k];
+    const std::span<std::int32_t> keptPointers = data.snapshots.keptPointers(k);
     const int row = static_cast<int>(k) + 1;
-    snapshot.texts.reserve(textColumns);
+    std::size_t text = 0;
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
       const Column& c = table.columns[i];
       const int column = static_cast<int>(i) + 1;
       if (c.kind == FieldKind::Text) {
-        container::ReadTextResult read = pool.readText(position + c.field.offset, record, c.field.offset);
-        grid.setCell(row, column, read.text);
-        snapshot.texts.push_back(std::move(read.slot));
+        const std::size_t at = position + c.field.offset;
+        const container::StringPool::ShownText shown =
+            pool.readShownText(at, static_cast<std::int32_t>(container::readWord(record, c.field.offset)));
+        grid.setCell(row, column, shown.text);
+        keptPointers[text++] = shown.keptPointer;
       } else {
         decodeInto(c, record, position, refs, grid, row, column);
       }
     }
-    snapshot.keptBits.reserve(keptWords.size());
-    for (const std::size_t w : keptWords) snapshot.keptBits.push_back(container::readWord(record, 4 * w) & kept[w]);
+    const std::span<std::uint32_t> keptBits = data.snapshots.keptBits(k);
+    for (std::size_t i = 0; i < keptWords.size(); ++i)
+      keptBits[i] = container::readWord(record, 4 * keptWords[i]) & kept[keptWords[i]];
   }
+  data.snapshots.setLoaded(count);
   if (table.hooks.afterLoad) table.hooks.afterLoad(tables, table.id, grid);
   grid.releaseSpareRoom();
 }
@@ -233,18 +237,16 @@ void storeTable(const Table& table, SaveTables& tables, const views::Grid& grid)
       static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(std::max(grid.rowCount() - 1, 0))));
   const References refs = References::of(tables);
   container::StringPool& pool = tables.pool();
-  const container::LoadSnapshot noSnapshot;
-  const container::TextSlot noSlot;
   const WritePlan plan = writePlan(table);
   const std::vector<std::size_t> keptWords = wordsWithKeptBits(table, data.region.recordSize / 4);
   std::vector<std::uint32_t> sums;
   std::vector<std::uint32_t> kept;
   // The snapshot of the record being written; the writer is made once.
-  const container::LoadSnapshot* current = &noSnapshot;
-  const TextWriter writeText = [&current, &table, &pool, &noSlot](int textIndex, std::size_t position,
-                                                                  const std::string& text) {
+  container::LoadSnapshots::Record current;
+  const TextWriter writeText = [&current, &table, &pool](int textIndex, std::size_t position, const std::string& text) {
     const auto t = static_cast<std::size_t>(textIndex);
-    const container::TextSlot& slot = t < current->texts.size() ? current->texts[t] : noSlot;
+    const container::TextSlot slot =
+        t < current.texts.size() ? pool.loadedSlot(position, current.texts[t]) : container::TextSlot{};
     return table.hooks.writeText ? table.hooks.writeText(pool, position, text, slot)
                                  : pool.writeText(position, text, slot);
   };
@@ -253,9 +255,8 @@ void storeTable(const Table& table, SaveTables& tables, const views::Grid& grid)
     const std::optional<std::size_t> number = recordNumberOf(grid, row);
     if (!number || *number >= count) continue;
     const std::size_t index = *number;
-    const container::LoadSnapshot& snapshot = index < data.snapshots.size() ? data.snapshots[index] : noSnapshot;
-    current = &snapshot;
-    expandKeptBits(keptWords, snapshot.keptBits, data.region.recordSize / 4, kept);
+    current = data.snapshots[index];
+    expandKeptBits(keptWords, current.keptBits, data.region.recordSize / 4, kept);
     encodeWithPlan(table, plan, RowCells(grid, row), data.records.record(index), data.recordOffset(index), refs, kept,
                    writeText, sums);
   }

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "views/cell_number.h"
@@ -10,30 +11,9 @@ namespace views {
 
 namespace {
 
-// Integer: the most negative value is the one few cells hold. Single: a
-// signalling NaN, which no text reads as. Hex: a colour with an
-// all-but-transparent alpha that no colour check accepts.
-constexpr std::uint32_t kNoInteger = 0x80000000U;
-constexpr std::uint32_t kNoSingle = 0x7FA5A5A5U;
-constexpr std::uint32_t kNoHex = 0x00A5A5A5U;
-
 bool isUpperHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 
 }  // namespace
-
-std::uint32_t noNumber(CellFormat format) {
-  switch (format) {
-    case CellFormat::Integer:
-      return kNoInteger;
-    case CellFormat::Single:
-      return kNoSingle;
-    case CellFormat::Hex:
-      return kNoHex;
-    case CellFormat::Text:
-      break;
-  }
-  return 0;
-}
 
 std::string_view formatStored(CellFormat format, std::uint32_t bits, char* buffer) {
   switch (format) {
@@ -93,6 +73,11 @@ std::optional<std::uint32_t> parseCanonical(CellFormat format, std::string_view 
   return bits;
 }
 
-float canonicalSingle(float value) { return cellSingle(formatSingle(value)); }
+float canonicalSingle(float value) {
+  // A whole number below a million is its own six-digit text ("-0" too),
+  // which reads back as itself: no text needs to be made.
+  if (std::fabs(value) < 1e6F && std::trunc(value) == value) return value;
+  return cellSingle(formatSingle(value));
+}
 
 }  // namespace views

@@ -20,8 +20,13 @@ enum class CellFormat : std::uint8_t {
 
 // The bit pattern of a number column's slot that holds no number: the
 // cell's text is kept aside (or the cell is empty). Each is a value no
-// common cell has, so the texts kept aside stay few.
-std::uint32_t noNumber(CellFormat format);
+// common cell has, so the texts kept aside stay few. Integer: the most
+// negative value. Single: a signalling NaN, which no text reads as. Hex: a
+// colour with an all-but-transparent alpha that no colour check accepts.
+// Asked for every cell a loader writes, so it is a table, not a call.
+inline constexpr std::uint32_t kNoNumber[] = {0, 0x80000000U, 0x7FA5A5A5U, 0x00A5A5A5U};
+static_assert(static_cast<int>(CellFormat::Hex) == 3, "kNoNumber follows the order of CellFormat");
+constexpr std::uint32_t noNumber(CellFormat format) { return kNoNumber[static_cast<std::uint8_t>(format)]; }
 
 // Writes the text of a stored number into `buffer` (at least
 // kCellTextBuffer bytes) and returns it.

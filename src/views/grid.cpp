@@ -26,14 +26,21 @@ void Grid::reshape(int rows, int columns) {
   const auto at = [columns](int r, int c) {
     return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c);
   };
-  for (int c = 0; c < columns; ++c) {
-    const std::uint32_t empty = c < columns_ ? noNumber(formatAt(c)) : 0;
-    for (int r = 0; r < rows; ++r) resized[at(r, c)] = empty;
-  }
   const int keepRows = std::min(rows, rows_);
   const int keepColumns = std::min(columns, columns_);
-  for (int r = 0; r < keepRows; ++r) {
-    for (int c = 0; c < keepColumns; ++c) resized[at(r, c)] = slots_[index(r, c)];
+  // Row by row, in the order the cells lie: a large page is written once,
+  // front to back (the allocator leaves new slots unset).
+  std::vector<std::uint32_t> emptyRow(static_cast<std::size_t>(columns));
+  for (int c = 0; c < columns; ++c) emptyRow[static_cast<std::size_t>(c)] = c < columns_ ? noNumber(formatAt(c)) : 0;
+  const auto kept = static_cast<std::ptrdiff_t>(keepColumns);
+  for (int r = 0; r < rows; ++r) {
+    const auto to = resized.begin() + static_cast<std::ptrdiff_t>(at(r, 0));
+    if (r < keepRows) {
+      std::copy_n(slots_.begin() + static_cast<std::ptrdiff_t>(index(r, 0)), kept, to);
+      std::copy(emptyRow.begin() + kept, emptyRow.end(), to + kept);
+    } else {
+      std::copy(emptyRow.begin(), emptyRow.end(), to);
+    }
   }
   for (auto& [i, text] : aside_) {
     const int r = static_cast<int>(i / static_cast<std::size_t>(columns_));
@@ -134,11 +141,11 @@ void Grid::writeNumber(int row, int column, CellFormat format, std::uint32_t bit
   const std::size_t at = index(row, column);
   std::uint32_t& slot = slots_[at];
   const std::uint32_t none = noNumber(format);
-  if (slot == none && bits != none) aside_.erase(at);
+  if (slot == none && bits != none && !aside_.empty()) aside_.erase(at);
   slot = bits;
   if (bits != none) return;
   if (text.empty()) {
-    aside_.erase(at);
+    if (!aside_.empty()) aside_.erase(at);
   } else {
     aside_[at].assign(text);
   }
@@ -204,8 +211,6 @@ std::optional<std::uint32_t> Grid::storedBits(int row, int column) const {
   return slot;
 }
 
-void Grid::setInteger(int row, int column, std::int32_t value) { setCell(row, column, static_cast<long long>(value)); }
-
 void Grid::setSingle(int row, int column, float value) {
   // The cell holds the value its text reads back as.
   const auto bits = std::bit_cast<std::uint32_t>(canonicalSingle(value));
@@ -218,7 +223,7 @@ void Grid::setSingle(int row, int column, float value) {
   setCell(row, column, formatStored(CellFormat::Single, bits, buffer));
 }
 
-void Grid::setHexWord(int row, int column, std::uint32_t value) {
+void Grid::setHexWordText(int row, int column, std::uint32_t value) {
   if (contains(row, column) && row > 0 && formatAt(column) == CellFormat::Hex && value != noNumber(CellFormat::Hex)) {
     writeNumber(row, column, CellFormat::Hex, value, {});
     return;
@@ -333,7 +338,7 @@ void Grid::permuteRows(const std::vector<int>& order) {
 }
 
 void numberRows(Grid& grid) {
-  for (int r = 1; r < grid.rowCount(); ++r) grid.setCell(r, 0, static_cast<long long>(r - 1));
+  for (int r = 1; r < grid.rowCount(); ++r) grid.setInteger(r, 0, r - 1);
 }
 
 void setupRowNumberColumn(Grid& grid) {

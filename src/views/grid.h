@@ -9,6 +9,7 @@
 // column keeps a reference into one text arena of the grid; a text a
 // number column cannot hold as a number is kept aside. What a cell reads
 // as is always exactly the text last written to it.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -63,9 +64,20 @@ class Grid {
   std::optional<std::uint32_t> storedBits(int row, int column) const;
   // Stores a number as the column's format holds it (a text column, or a
   // column of another format, gets the number's text).
-  void setInteger(int row, int column, std::int32_t value);
+  void setInteger(int row, int column, std::int32_t value) {
+    if (!writeHeld(row, column, CellFormat::Integer, static_cast<std::uint32_t>(value)))
+      setCell(row, column, static_cast<long long>(value));
+  }
   void setSingle(int row, int column, float value);
-  void setHexWord(int row, int column, std::uint32_t value);
+  void setHexWord(int row, int column, std::uint32_t value) {
+    if (!writeHeld(row, column, CellFormat::Hex, value)) setHexWordText(row, column, value);
+  }
+  // setSingle for a value that already is what its text reads back as
+  // (canonicalSingle(value) == value): a loader that worked that out once
+  // for many cells does not make the text again for each.
+  void setCanonicalSingle(int row, int column, float value) {
+    if (!writeHeld(row, column, CellFormat::Single, std::bit_cast<std::uint32_t>(value))) setSingle(row, column, value);
+  }
   // Bytes the cells take, arena and texts kept aside included.
   std::size_t cellBytes() const;
   // Gives back the room the text arena grew beyond its texts (after a load).
@@ -120,6 +132,17 @@ class Grid {
   void compactArena();
   std::string_view asideText(std::size_t at) const;
   void writeNumber(int row, int column, CellFormat format, std::uint32_t bits, std::string_view text);
+  // The short way for a loader writing millions of numbers: a data cell of
+  // a column of `format` takes `bits` when they are a number and no cell of
+  // the grid keeps a text aside. False when it wrote nothing.
+  bool writeHeld(int row, int column, CellFormat format, std::uint32_t bits) {
+    if (row <= 0 || row >= rows_ || column < 0 || column >= columns_ || formatAt(column) != format ||
+        bits == noNumber(format) || !aside_.empty())
+      return false;
+    slots_[index(row, column)] = bits;
+    return true;
+  }
+  void setHexWordText(int row, int column, std::uint32_t value);
   // Moves every cell into a grid of `rows` x `columns` (same formats).
   void reshape(int rows, int columns);
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -46,6 +47,17 @@ struct LargeBlockAllocator {
 #endif
     ::operator delete(p);
     (void)n;
+  }
+
+  // Slots are always written before they are read: a new one is left
+  // unset instead of zeroed, which would be a second pass over every page.
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
   }
 
   template <class U>

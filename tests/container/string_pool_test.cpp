@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 namespace container {
 namespace {
@@ -60,6 +61,36 @@ TEST(StringPool, ReadTextFollowsThePointerAndKeepsIt) {
   const ReadTextResult before = pool.readText(kField, PoolImage::pointerTo(kField, 40));
   EXPECT_EQ(before.text, "");
   EXPECT_EQ(before.slot.keptPointer, PoolImage::pointerTo(kField, p.mainStart + 8));
+}
+
+// A loader keeps a field's kept pointer alone; a save reads the text shown
+// at Open again from it, and must get the very slot the read gave, also
+// after a save appended texts to the spill area.
+TEST(StringPool, ALoadedSlotIsReadAgainFromItsKeptPointer) {
+  Bytes longText;
+  for (int i = 0; i < 60; ++i) longText.insert(longText.end(), {static_cast<std::uint8_t>('a' + i % 26), 0x00});
+  const PoolImage withEmpty(concat({poolText("Ka"), zeroBytes(64)}),
+                            concat({poolText("Lin"), poolText(""), poolText("Kai"), longText, poolText("")}));
+  const PoolImage withoutEmpty(concat({poolText("Ka"), zeroBytes(64)}), concat({poolText("Lin"), poolText("Kai")}));
+  for (const PoolImage* p : {&withEmpty, &withoutEmpty}) {
+    StringPool pool = p->pool();
+    const std::vector<std::size_t> targets{
+        p->mainStart, PoolImage::kSpillStart, p->mainStart + 8,   p->mainStart + 16, 40,
+        kField - 1,   p->image.size() - 2,    p->image.size() + 9};
+    std::vector<ReadTextResult> read;
+    for (const std::size_t target : targets)
+      read.push_back(pool.readText(kField, PoolImage::pointerTo(kField, target)));
+    read.push_back(pool.readText(kField, 0));
+    pool.beginSave();
+    pool.writeText(kField2, "新名字", TextSlot{});
+    Bytes spill;
+    ASSERT_TRUE(pool.endSave(spill));
+    for (const ReadTextResult& r : read) {
+      const TextSlot again = pool.loadedSlot(kField, r.slot.keptPointer);
+      EXPECT_EQ(again.keptPointer, r.slot.keptPointer) << r.text;
+      EXPECT_EQ(again.loadEncoding, r.slot.loadEncoding) << r.text;
+    }
+  }
 }
 
 TEST(StringPool, APointerPastTheEndOfTheFileReadsEmptyAndKeepsItsValue) {

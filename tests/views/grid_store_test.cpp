@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "views/cell_format.h"
+#include "views/cell_number.h"
 #include "views/grid.h"
 #include "views/sort.h"
 
@@ -113,6 +115,65 @@ TEST(GridStore, NumbersSetIntoAnotherFormatBecomeTheirText) {
   grid.setHexWord(1, 2, 0xFF0000AAU);
   EXPECT_EQ(grid.cell(1, 2), "FF0000AA");
 }
+
+// The loaders' short way of writing numbers gives what the text way gives,
+// also where cells of the grid keep texts aside.
+TEST(GridStore, NumbersWrittenByLoadersReplaceTextsKeptAside) {
+  views::Grid grid(1, 4, 4);
+  grid.setColumnFormat(1, CellFormat::Integer);
+  grid.setColumnFormat(2, CellFormat::Single);
+  grid.setColumnFormat(3, CellFormat::Hex);
+  grid.setCell(1, 1, "007");
+  grid.setCell(1, 2, "1.50");
+  grid.setCell(1, 3, "ff");
+  grid.setCell(2, 1, "x");  // a neighbour whose text stays aside
+  grid.setInteger(1, 1, 7);
+  grid.setCanonicalSingle(1, 2, 1.5F);
+  grid.setHexWord(1, 3, 0xFFU);
+  EXPECT_EQ(grid.cell(1, 1), "7");
+  EXPECT_EQ(grid.cell(1, 2), "1.5");
+  EXPECT_EQ(grid.cell(1, 3), "000000FF");
+  EXPECT_EQ(grid.cell(2, 1), "x");
+  // The values no slot can hold as a number are kept as their texts.
+  grid.setInteger(3, 1, INT32_MIN);
+  grid.setHexWord(3, 3, views::noNumber(CellFormat::Hex));
+  EXPECT_EQ(grid.cell(3, 1), "-2147483648");
+  EXPECT_EQ(grid.cell(3, 3), "00A5A5A5");
+  // Into a column of another format, or the header row: the number's text.
+  grid.setCanonicalSingle(2, 3, 2.5F);
+  grid.setInteger(0, 1, 5);
+  EXPECT_EQ(grid.cell(2, 3), "2.5");
+  EXPECT_EQ(grid.cell(0, 1), "5");
+}
+
+struct SingleCase {
+  const char* name;
+  float value;
+};
+
+void PrintTo(const SingleCase& c, std::ostream* os) { *os << c.name; }
+
+class CanonicalSingle : public ::testing::TestWithParam<SingleCase> {};
+
+// Whole numbers take a short way: it must give the very bits the text way
+// gives (the six-digit text read back).
+TEST_P(CanonicalSingle, IsWhatTheSixDigitTextReadsBackAs) {
+  const float value = GetParam().value;
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(views::canonicalSingle(value)),
+            std::bit_cast<std::uint32_t>(views::cellSingle(views::formatSingle(value))));
+}
+
+const SingleCase kSingleCases[] = {
+    {"Zero", 0.0F},      {"MinusZero", -0.0F},        {"One", 1.0F},
+    {"MinusOne", -1.0F}, {"SixDigits", 999999.0F},    {"MinusSixDigits", -999999.0F},
+    {"AMillion", 1e6F},  {"SevenDigits", 1234567.0F}, {"BeyondEveryWhole", 16777217.0F},
+    {"Half", 0.5F},      {"NearlyWhole", 41.99999F},  {"Tiny", 1e-7F},
+    {"Rating", 58.3F},
+};
+
+std::string singleCaseName(const ::testing::TestParamInfo<SingleCase>& single) { return single.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(GridStore, CanonicalSingle, ::testing::ValuesIn(kSingleCases), singleCaseName);
 
 // Every format, a mix of held numbers and texts kept aside.
 views::Grid mixedGrid(int rows) {
