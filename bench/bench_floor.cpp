@@ -121,6 +121,7 @@ void BM_OpenAndLoad(benchmark::State& state) {
   const std::string& path = samplePath(scale);
   const double floor = floorSeconds(scale);
   double total = 0;
+  double loading = 0;
   std::size_t cells = 0;
   for (auto _ : state) {
     workbook::Workbook book;
@@ -130,11 +131,14 @@ void BM_OpenAndLoad(benchmark::State& state) {
       return;
     }
     total += std::chrono::duration<double>(Clock::now() - started).count();
+    loading += static_cast<double>(book.lastLoadMilliseconds());
     cells = gridBytes(book);
   }
   const double each = total / static_cast<double>(state.iterations());
   state.counters["floor_ms"] = floor * 1e3;
   state.counters["open_ms"] = each * 1e3;
+  // The part of it that fills the grids; the rest reads and locates.
+  state.counters["grids_ms"] = loading / static_cast<double>(state.iterations());
   state.counters["ratio"] = each / floor;
   state.counters["grid_MiB"] = static_cast<double>(cells) / (1024.0 * 1024.0);
 }
