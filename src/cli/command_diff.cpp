@@ -39,14 +39,13 @@ int runDiff(const std::vector<std::string>& args, Environment& env) {
     return kBadInput;
   }
   const compare::SaveDifference difference = compare::diffSaves(a, b, options);
-  const std::vector<DiffLine> lines = diffLines(difference, a);
   if (format == "csv") {
-    writeDiffCsv(env.out, lines, *match);
+    writeDiffCsv(env.out, difference, a, *match);
   } else if (format == "json") {
-    writeDiffJson(env.out, lines, *match);
+    writeDiffJson(env.out, difference, a, *match);
   } else {
-    writeDiffText(env.out, lines);
-    if (lines.empty()) env.out << "identical\n";
+    writeDiffText(env.out, difference, a);
+    if (difference.empty()) env.out << "identical\n";
   }
   return finishOutput(env, "diff", difference.empty() ? kSuccess : kDifferent);
 }

@@ -15,6 +15,29 @@ constexpr const char* kCsvColumns[] = {"table", "row_a", "row_b", "title", "a", 
 
 std::string jsonOrNull(const std::optional<std::string>& text) { return text ? jsonString(*text) : "null"; }
 
+// A diff may run to millions of lines: they go to the stream in blocks,
+// not a few bytes a write.
+class BlockWriter {
+ public:
+  explicit BlockWriter(std::ostream& out) : out_(out) {}
+  BlockWriter(const BlockWriter&) = delete;
+  BlockWriter& operator=(const BlockWriter&) = delete;
+  ~BlockWriter() { flush(); }
+  std::string& block() { return block_; }
+  void lineDone() {
+    if (block_.size() >= kBlockBytes) flush();
+  }
+
+ private:
+  static constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
+  void flush() {
+    out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
+    block_.clear();
+  }
+  std::ostream& out_;
+  std::string block_;
+};
+
 std::optional<std::string> readCsvForm(std::string_view document, std::vector<DiffLine>& lines) {
   std::vector<exchange::CsvRow> rows;
   if (auto error = exchange::parseCsv(document, rows, 64))
@@ -94,64 +117,119 @@ std::optional<compare::Match> matchArgument(const Arguments& parsed, const char*
   return std::nullopt;
 }
 
-std::vector<DiffLine> diffLines(const compare::SaveDifference& difference, const workbook::Workbook& a) {
-  std::vector<DiffLine> lines;
+void forEachDiffLine(const compare::SaveDifference& difference, const workbook::Workbook& a,
+                     const std::function<void(const DiffLine&)>& take) {
+  DiffLine line;
+  std::vector<std::string> titles;
   for (const compare::PageDifference& page : difference.pages) {
-    const std::string slug(container::infoOf(container::tableOfPage(page.page)).slug);
+    line.table = container::infoOf(container::tableOfPage(page.page)).slug;
     const views::Grid& grid = a.grid(page.page);
+    titles.clear();
+    for (int c = 0; c < grid.columnCount(); ++c) titles.push_back(grid.cell(0, c));
     for (const compare::RowDifference& row : page.rows) {
-      const auto number = [](const std::string& text, int gridRow) {
-        return gridRow ? std::optional<std::string>(text) : std::nullopt;
-      };
-      const std::optional<std::string> key = row.key.empty() ? std::nullopt : std::optional<std::string>(row.key);
-      if (row.cells.empty())
-        lines.push_back({slug, number(row.recordA, row.rowA), number(row.recordB, row.rowB), {}, {}, {}, key});
-      for (const compare::CellDifference& cell : row.cells)
-        lines.push_back({slug, row.recordA, row.recordB, grid.cell(0, cell.column), cell.a, cell.b, key});
+      if (row.key.empty()) {
+        line.key.reset();
+      } else {
+        line.key = row.key;
+      }
+      if (row.cells.empty()) {
+        line.rowA = row.rowA ? std::optional<std::string>(row.recordA) : std::nullopt;
+        line.rowB = row.rowB ? std::optional<std::string>(row.recordB) : std::nullopt;
+        line.title.reset();
+        line.a.reset();
+        line.b.reset();
+        take(line);
+        continue;
+      }
+      line.rowA = row.recordA;
+      line.rowB = row.recordB;
+      for (compare::CellDifference cell : row.cells) {
+        line.title = cell.column < grid.columnCount() ? titles[static_cast<std::size_t>(cell.column)] : std::string();
+        line.a = std::move(cell.a);
+        line.b = std::move(cell.b);
+        take(line);
+      }
     }
   }
-  return lines;
 }
 
-void writeDiffText(std::ostream& out, const std::vector<DiffLine>& lines) {
-  for (const DiffLine& d : lines) {
-    out << d.table << " row ";
+void writeDiffText(std::ostream& out, const compare::SaveDifference& difference, const workbook::Workbook& a) {
+  BlockWriter writer(out);
+  forEachDiffLine(difference, a, [&writer](const DiffLine& d) {
+    std::string& line = writer.block();
+    line += d.table;
+    line += " row ";
     if (!d.rowB) {
-      out << *d.rowA << ": only in A";
+      line += *d.rowA;
+      line += ": only in A";
     } else if (!d.rowA) {
-      out << *d.rowB << ": only in B";
+      line += *d.rowB;
+      line += ": only in B";
     } else {
-      out << *d.rowA;
-      if (*d.rowB != *d.rowA) out << "/" << *d.rowB;
-      out << " column " << d.title.value_or("") << ": " << d.a.value_or("") << " -> " << d.b.value_or("");
+      line += *d.rowA;
+      if (*d.rowB != *d.rowA) {
+        line += '/';
+        line += *d.rowB;
+      }
+      line += " column ";
+      line += d.title.value_or("");
+      line += ": ";
+      line += d.a.value_or("");
+      line += " -> ";
+      line += d.b.value_or("");
     }
-    if (d.key) out << " [" << *d.key << "]";
-    out << "\n";
-  }
+    if (d.key) {
+      line += " [";
+      line += *d.key;
+      line += ']';
+    }
+    line += '\n';
+    writer.lineDone();
+  });
 }
 
-void writeDiffCsv(std::ostream& out, const std::vector<DiffLine>& lines, compare::Match match) {
+void writeDiffCsv(std::ostream& out, const compare::SaveDifference& difference, const workbook::Workbook& a,
+                  compare::Match match) {
   const std::size_t columns = match == compare::Match::Name ? 7 : 6;
-  out << "\xEF\xBB\xBF"
-      << exchange::csvLine(exchange::CsvRow(std::begin(kCsvColumns), std::begin(kCsvColumns) + columns));
-  for (const DiffLine& d : lines) {
-    exchange::CsvRow fields{d.table,          d.rowA.value_or(""), d.rowB.value_or(""), d.title.value_or(""),
-                            d.a.value_or(""), d.b.value_or("")};
+  BlockWriter writer(out);
+  writer.block() += "\xEF\xBB\xBF";
+  writer.block() += exchange::csvLine(exchange::CsvRow(std::begin(kCsvColumns), std::begin(kCsvColumns) + columns));
+  exchange::CsvRow fields;
+  forEachDiffLine(difference, a, [&](const DiffLine& d) {
+    fields.assign(
+        {d.table, d.rowA.value_or(""), d.rowB.value_or(""), d.title.value_or(""), d.a.value_or(""), d.b.value_or("")});
     if (columns == 7) fields.push_back(d.key.value_or(""));
-    out << exchange::csvLine(fields);
-  }
+    writer.block() += exchange::csvLine(fields);
+    writer.lineDone();
+  });
 }
 
-void writeDiffJson(std::ostream& out, const std::vector<DiffLine>& lines, compare::Match match) {
-  out << "{\"match\": " << jsonString(match == compare::Match::Name ? "name" : "row") << ", \"differences\": [";
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const DiffLine& d = lines[i];
-    out << (i ? ",\n  " : "\n  ") << "{\"table\": " << jsonString(d.table) << ", \"row_a\": " << jsonOrNull(d.rowA)
-        << ", \"row_b\": " << jsonOrNull(d.rowB) << ", \"title\": " << jsonOrNull(d.title)
-        << ", \"a\": " << jsonOrNull(d.a) << ", \"b\": " << jsonOrNull(d.b) << ", \"key\": " << jsonOrNull(d.key)
-        << "}";
-  }
-  out << (lines.empty() ? "]}\n" : "\n]}\n");
+void writeDiffJson(std::ostream& out, const compare::SaveDifference& difference, const workbook::Workbook& a,
+                   compare::Match match) {
+  BlockWriter writer(out);
+  writer.block() +=
+      "{\"match\": " + jsonString(match == compare::Match::Name ? "name" : "row") + ", \"differences\": [";
+  bool first = true;
+  forEachDiffLine(difference, a, [&](const DiffLine& d) {
+    std::string& line = writer.block();
+    line += first ? "\n  " : ",\n  ";
+    line += "{\"table\": " + jsonString(d.table);
+    for (const auto& [name, value] : {std::pair<const char*, const std::optional<std::string>*>{"row_a", &d.rowA},
+                                      {"row_b", &d.rowB},
+                                      {"title", &d.title},
+                                      {"a", &d.a},
+                                      {"b", &d.b},
+                                      {"key", &d.key}}) {
+      line += ", \"";
+      line += name;
+      line += "\": ";
+      line += jsonOrNull(*value);
+    }
+    line += '}';
+    first = false;
+    writer.lineDone();
+  });
+  writer.block() += first ? "]}\n" : "\n]}\n";
 }
 
 std::optional<std::string> readDiffDocument(std::string_view document, std::vector<DiffLine>& lines) {

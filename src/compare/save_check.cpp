@@ -1,10 +1,13 @@
 #include "compare/save_check.h"
 
 #include <charconv>
+#include <cstdint>
+#include <string_view>
 
 #include "container/codec.h"
 #include "container/string_pool.h"
 #include "tables/table.h"
+#include "tables/table_engine.h"
 
 namespace compare {
 
@@ -13,7 +16,14 @@ namespace {
 using container::TableId;
 using tables::FieldKind;
 
-std::optional<long long> wholeNumber(const std::string& text) {
+// A cell read as a whole number: the number it holds, else its text read
+// whole.
+std::optional<long long> wholeNumber(const views::Grid& grid, int row, int column) {
+  if (grid.columnFormat(column) == views::CellFormat::Integer) {
+    if (const std::optional<std::uint32_t> bits = grid.storedBits(row, column)) return static_cast<std::int32_t>(*bits);
+  }
+  char buffer[views::kCellTextBuffer];
+  const std::string_view text = grid.cellView(row, column, buffer);
   long long value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -31,9 +41,9 @@ class Checker {
     if (!table || !table->decoded()) return;
     const container::TableRegion& region = book_.tables().region(table->id);
     const views::Grid& grid = book_.grid(page);
-    check_ = book_.checkFor(page);
+    table_ = table;
     for (int row = 1; row < grid.rowCount(); ++row) {
-      const auto record = wholeNumber(grid.cell(row, 0));
+      const auto record = wholeNumber(grid, row, 0);
       if (!record || *record < 0 || static_cast<std::size_t>(*record) >= region.count) continue;
       const std::size_t recordStart = region.start + static_cast<std::size_t>(*record) * region.recordSize;
       for (std::size_t i = 0; i < table->columns.size(); ++i) {
@@ -70,7 +80,6 @@ class Checker {
   }
 
   void checkCell(int page, int row, int column, const tables::Column& c, std::size_t recordStart) {
-    const std::string& text = book_.grid(page).cell(row, column);
     switch (c.kind) {
       case FieldKind::Reference:
         if (checkReference(page, row, column, c) || checkAlignment(page, row, column, c, recordStart)) return;
@@ -87,7 +96,10 @@ class Checker {
     // A column whose check admits a single value is closed to edits; the
     // file may hold anything there, so its check says nothing of the value.
     if (!c.checked || (c.limit == tables::RecordLimit::Fixed && c.minimum == c.maximum)) return;
-    const views::CheckOutcome outcome = check_(book_.grid(page), row, column, text);
+    const views::Grid& grid = book_.grid(page);
+    if (tables::checkKeepsCell(*table_, book_.checkContext(), grid, row, column)) return;
+    const std::string text = grid.cell(row, column);
+    const views::CheckOutcome outcome = tables::checkCell(*table_, book_.checkContext(), grid, row, column, text);
     if (outcome.result == views::CheckResult::PutBack) {
       add(page, row, column, Problem::Refused, "the column's check would refuse this value");
     } else if (outcome.text != text) {
@@ -97,10 +109,12 @@ class Checker {
 
   // True when it found something to say.
   bool checkReference(int page, int row, int column, const tables::Column& c) {
-    const auto index = wholeNumber(book_.grid(page).cell(row, column));
+    const auto index = wholeNumber(book_.grid(page), row, column);
     if (!index) return false;
     if (*index == -1) {
-      if (check_(book_.grid(page), row, column, "-1").result == views::CheckResult::Accepted) return false;
+      if (tables::checkCell(*table_, book_.checkContext(), book_.grid(page), row, column, "-1").result ==
+          views::CheckResult::Accepted)
+        return false;
       add(page, row, column, Problem::ReferenceNull, "names no record, but the column always names one");
       return true;
     }
@@ -168,7 +182,7 @@ class Checker {
 
   const workbook::Workbook& book_;
   CheckReport& report_;
-  views::CellCheck check_;  // the page's
+  const tables::Table* table_ = nullptr;  // the page's
 };
 
 }  // namespace

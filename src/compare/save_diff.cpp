@@ -12,25 +12,31 @@ std::optional<std::string> comparable(const workbook::Workbook& a, const workboo
   return std::nullopt;
 }
 
+CellDifference DifferingCells::operator[](std::size_t i) const {
+  const int c = columns_[i];
+  return {c, a_->cell(rowA_, c), b_->cell(rowB_, c)};
+}
+
 PageDifference diffPage(int page, const views::Grid& a, const views::Grid& b, Match match) {
   PageDifference result{page, {}};
   const int columns = std::min(a.columnCount(), b.columnCount());
   const RecordKey key = match == Match::Name ? recordKeyOf(page) : RecordKey{};
+  std::vector<int> differing;
   for (const RowPair& pair : pairRows(page, a, b, match)) {
+    differing.clear();
+    if (pair.rowA && pair.rowB) {
+      for (int c = 1; c < columns; ++c) {
+        if (!a.sameText(pair.rowA, c, b, pair.rowB, c)) differing.push_back(c);
+      }
+      if (differing.empty()) continue;
+    }
+    // Taken at its size: two unrelated saves differ in nearly every cell.
     RowDifference row{pair.rowA,
                       pair.rowB,
                       pair.rowA ? a.cell(pair.rowA, 0) : std::string(),
                       pair.rowB ? b.cell(pair.rowB, 0) : std::string(),
                       std::string(),
-                      {}};
-    if (pair.rowA && pair.rowB) {
-      for (int c = 1; c < columns; ++c) {
-        const std::string& textA = a.cell(pair.rowA, c);
-        const std::string& textB = b.cell(pair.rowB, c);
-        if (textA != textB) row.cells.push_back({c, textA, textB});
-      }
-      if (row.cells.empty()) continue;
-    }
+                      {a, pair.rowA, b, pair.rowB, std::vector<int>(differing)}};
     if (!key.empty()) row.key = pair.rowA ? keyText(a, pair.rowA, key) : keyText(b, pair.rowB, key);
     result.rows.push_back(std::move(row));
   }

@@ -2,8 +2,10 @@
 // Every cell that differs between two open saves of the same kind, page by
 // page, as data: the CLI prints it, a window can tint the cells and jump to
 // them, and a patch applies its B side to a third save.
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compare/record_match.h"
@@ -18,6 +20,47 @@ struct CellDifference {
   std::string a, b;
 };
 
+// The differing cells of one pair of records. Two unrelated saves differ in
+// millions of cells, so it keeps their columns only and makes a cell's texts
+// when it is read, from the grids it was taken from: read it while both
+// grids stand unchanged.
+class DifferingCells {
+ public:
+  DifferingCells() = default;
+  DifferingCells(const views::Grid& a, int rowA, const views::Grid& b, int rowB, std::vector<int> columns = {})
+      : a_(&a), b_(&b), rowA_(rowA), rowB_(rowB), columns_(std::move(columns)) {}
+
+  std::size_t size() const { return columns_.size(); }
+  bool empty() const { return columns_.empty(); }
+  int column(std::size_t i) const { return columns_[i]; }
+  CellDifference operator[](std::size_t i) const;
+
+  class Iterator {
+   public:
+    using value_type = CellDifference;
+    using difference_type = std::ptrdiff_t;
+    Iterator(const DifferingCells* cells, std::size_t at) : cells_(cells), at_(at) {}
+    CellDifference operator*() const { return (*cells_)[at_]; }
+    Iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+   private:
+    const DifferingCells* cells_;
+    std::size_t at_;
+  };
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, columns_.size()}; }
+
+ private:
+  const views::Grid* a_ = nullptr;
+  const views::Grid* b_ = nullptr;
+  int rowA_ = 0, rowB_ = 0;
+  std::vector<int> columns_;
+};
+
 // One pair of records: the grid rows and record numbers in A and B (row 0
 // and an empty number on the side that lacks the record), the key the pair
 // was matched by (by name only), and the cells that differ.
@@ -25,7 +68,7 @@ struct RowDifference {
   int rowA = 0, rowB = 0;
   std::string recordA, recordB;
   std::string key;
-  std::vector<CellDifference> cells;
+  DifferingCells cells;
   bool onlyInA() const { return rowB == 0; }
   bool onlyInB() const { return rowA == 0; }
 };
@@ -48,7 +91,8 @@ struct DiffOptions {
 // Why two saves cannot be compared (not of one kind with tables), or nothing.
 std::optional<std::string> comparable(const workbook::Workbook& a, const workbook::Workbook& b);
 
-// The differences of two saves that comparable() accepts.
+// The differences of two saves that comparable() accepts; their cells'
+// texts are read from the saves' grids.
 SaveDifference diffSaves(const workbook::Workbook& a, const workbook::Workbook& b, const DiffOptions& options = {});
 // One page of them (empty rows when the page is equal).
 PageDifference diffPage(int page, const views::Grid& a, const views::Grid& b, Match match);

@@ -91,6 +91,8 @@ views::CheckOutcome keepTimeInField(const views::Grid& grid, int row, int column
   return {grid.textBeforeEdit, views::CheckResult::PutBack};
 }
 
+constexpr int kOwnCheckColumns[] = {kHour, kMinute};
+
 std::string describeScheduleByte(const tables::Table& table, std::size_t offsetInRecord) {
   if (offsetInRecord >= 12) return "(game marker)";
   return tables::columnTitlesOfByte(table, offsetInRecord);
@@ -99,10 +101,12 @@ std::string describeScheduleByte(const tables::Table& table, std::size_t offsetI
 }  // namespace
 
 tables::Table scheduleTable(container::TableId id) {
-  return {
-      .id = id,
-      .columns = kColumns,
-      .hooks = {.completeRecord = writeGameMarker, .ownCheck = keepTimeInField, .describeByte = describeScheduleByte}};
+  return {.id = id,
+          .columns = kColumns,
+          .hooks = {.completeRecord = writeGameMarker,
+                    .ownCheck = keepTimeInField,
+                    .ownCheckColumns = kOwnCheckColumns,
+                    .describeByte = describeScheduleByte}};
 }
 
 }  // namespace league

@@ -1805,6 +1805,7 @@ constexpr tables::KeptPart kKeptParts[] = {
 
 constexpr int kShownWidth = 80;
 constexpr int kFreeThrowColumn = 289;
+constexpr int kOwnCheckColumns[] = {kFreeThrowColumn};
 
 // Free-throw animations the game cannot play.
 constexpr std::array<long long, 11> kRefusedFreeThrows{3, 15, 17, 29, 53, 56, 60, 111, 133, 134, 143};
@@ -1863,7 +1864,9 @@ std::string describeByte(const tables::Table&, std::size_t offsetInRecord) {
 constexpr tables::Table playerTableOf(TableId id) {
   tables::Table t{.id = id,
                   .columns = kColumns,
-                  .hooks = {.ownCheck = refuseUnplayableFreeThrows, .describeByte = describeByte},
+                  .hooks = {.ownCheck = refuseUnplayableFreeThrows,
+                            .ownCheckColumns = kOwnCheckColumns,
+                            .describeByte = describeByte},
                   .kept = tables::KeptBits::Listed,
                   .keptParts = kKeptParts,
                   .columnWidth = kShownWidth};

@@ -43,6 +43,10 @@ struct Hooks {
   // put the text back; returns the final outcome (it may put it back). The
   // cell still holds its text before the edit.
   views::CheckOutcome (*ownCheck)(const views::Grid& grid, int row, int column, views::CheckOutcome accepted) = nullptr;
+  // The columns whose texts ownCheck can put back or change (it passes the
+  // others through), so that checking a whole save asks it only of these;
+  // empty: any column.
+  std::span<const int> ownCheckColumns{};
   // After the records are loaded into the grid: values kept outside the records.
   void (*afterLoad)(const container::SaveTables& tables, container::TableId id, views::Grid& grid) = nullptr;
   // Before the records are stored: data kept outside the records.

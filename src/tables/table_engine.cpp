@@ -292,6 +292,29 @@ views::CheckOutcome checkCell(const Table& table, const views::CheckContext& con
   return outcome;
 }
 
+bool checkKeepsCell(const Table& table, const views::CheckContext& context, const views::Grid& grid, int row,
+                    int column) {
+  bool held = false;
+  if (column >= 1 && static_cast<std::size_t>(column) <= table.columns.size()) {
+    const Column& c = table.columns[static_cast<std::size_t>(column - 1)];
+    const std::optional<std::uint32_t> bits = grid.storedBits(row, column);
+    if (!c.checked) return true;
+    if (bits) {
+      const ColumnBounds bounds = boundsOf(table, column, context);
+      held = views::acceptsHeldNumber(c.cell, grid.columnFormat(column), *bits, bounds.maximum, bounds.minimum);
+    }
+  }
+  const std::span<const int> ruled = table.hooks.ownCheckColumns;
+  if (held &&
+      (!table.hooks.ownCheck || (!ruled.empty() && std::find(ruled.begin(), ruled.end(), column) == ruled.end())))
+    return true;
+  const std::string text = grid.cell(row, column);
+  const views::CheckOutcome outcome =
+      held ? table.hooks.ownCheck(grid, row, column, {text, views::CheckResult::Accepted})
+           : checkCell(table, context, grid, row, column, text);
+  return outcome.result != views::CheckResult::PutBack && outcome.text == text;
+}
+
 std::string columnTitlesOfByte(const Table& table, std::size_t offsetInRecord) {
   std::string titles;
   for (const Column& c : table.columns) {

@@ -44,6 +44,13 @@ void encodeRecord(const Table& table, const RowCells& cells, std::span<std::uint
 views::CheckOutcome checkCell(const Table& table, const views::CheckContext& context, const views::Grid& grid, int row,
                               int column, const std::string& text);
 
+// Whether checkCell would keep a cell's own text as it stands (neither put
+// back nor changed), told from the number the cell holds where its
+// column's kind and bounds decide, so that a whole save can be checked
+// without making the text of every cell.
+bool checkKeepsCell(const Table& table, const views::CheckContext& context, const views::Grid& grid, int row,
+                    int column);
+
 // Bounds of column 1.. as the check applies them in the open file; never
 // above the largest value the column shows.
 struct ColumnBounds {

@@ -1,5 +1,6 @@
 #include "views/cell_check.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -90,6 +91,27 @@ CheckOutcome checkCellValue(const std::string& before, CellKind kind, const std:
   if (decision.putBack) return {before, CheckResult::PutBack};
   const bool same = decision.text == text;
   return {std::move(decision.text), same ? CheckResult::Accepted : CheckResult::Normalised};
+}
+
+bool acceptsHeldNumber(CellKind kind, CellFormat format, std::uint32_t bits, long long maximum, long long minimum) {
+  // A held number's text is its canonical one, so each rule above reads it
+  // back as the number itself and writes it out again unchanged; only the
+  // bounds remain.
+  if (kind == CellKind::Integer && format == CellFormat::Integer) {
+    const auto n = static_cast<long long>(static_cast<std::int32_t>(bits));
+    return n >= minimum && n <= maximum;
+  }
+  if (kind == CellKind::Colour && format == CellFormat::Hex) return bits >= 0xFF000000U;
+  if (format != CellFormat::Single) return false;
+  const auto x = static_cast<double>(std::bit_cast<float>(bits));
+  // "inf" and "nan" read as no number at all: their text decides.
+  if (!std::isfinite(x)) return false;
+  if (kind == CellKind::PositiveReal) return bits == 0 || x > kRealTolerance;
+  if (kind == CellKind::BoundedReal) {
+    return !(x - static_cast<double>(maximum) > kRealTolerance) &&
+           !(x - static_cast<double>(minimum) < -kRealTolerance);
+  }
+  return false;
 }
 
 CheckOutcome keepCellText(const std::string& text) { return {text, CheckResult::Accepted}; }

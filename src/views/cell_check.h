@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "views/cell_format.h"
 #include "views/grid.h"
 
 namespace views {
@@ -29,6 +30,11 @@ struct CheckContext {
 // Checks `text` for a cell of the given kind; put back means `before`.
 CheckOutcome checkCellValue(const std::string& before, CellKind kind, const std::string& text, long long maximum,
                             long long minimum);
+
+// Whether checkCellValue accepts, as it is, the text a number held in a
+// grid of `format` shows (see cell_format.h), told from the number without
+// making the text; false also where only the text can tell.
+bool acceptsHeldNumber(CellKind kind, CellFormat format, std::uint32_t bits, long long maximum, long long minimum);
 
 // A column without a rule keeps the typed text.
 CheckOutcome keepCellText(const std::string& text);

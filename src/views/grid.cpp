@@ -137,6 +137,24 @@ std::string Grid::cell(int row, int column) const {
   return std::string(cellView(row, column, buffer));
 }
 
+bool Grid::sameText(int row, int column, const Grid& other, int otherRow, int otherColumn) const {
+  if (row > 0 && otherRow > 0 && contains(row, column) && other.contains(otherRow, otherColumn)) {
+    const CellFormat format = formatAt(column);
+    const std::uint32_t mine = slots_[index(row, column)];
+    const std::uint32_t theirs = other.slots_[other.index(otherRow, otherColumn)];
+    const std::uint32_t none = noNumber(format);
+    if (format != CellFormat::Text && format == other.formatAt(otherColumn) && mine != none && theirs != none) {
+      if (mine == theirs) return true;
+      // Integers and words show every value as a text of its own. Singles
+      // are compared as texts: two values may show alike.
+      if (format != CellFormat::Single) return false;
+    }
+  }
+  char mineBuffer[kCellTextBuffer];
+  char theirBuffer[kCellTextBuffer];
+  return cellView(row, column, mineBuffer) == other.cellView(otherRow, otherColumn, theirBuffer);
+}
+
 void Grid::writeNumber(int row, int column, CellFormat format, std::uint32_t bits, std::string_view text) {
   const std::size_t at = index(row, column);
   std::uint32_t& slot = slots_[at];

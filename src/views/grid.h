@@ -51,6 +51,10 @@ class Grid {
   // arena, a number's text written into `buffer` (kCellTextBuffer bytes).
   // Valid until the grid changes.
   std::string_view cellView(int row, int column, char* buffer) const;
+  // Whether this cell reads as the same text as a cell of `other`, told
+  // from the held numbers where both hold one of the same exact format (no
+  // text made), else from the texts. Outside a grid a cell reads as "".
+  bool sameText(int row, int column, const Grid& other, int otherRow, int otherColumn) const;
   // Ignored outside the grid.
   void setCell(int row, int column, std::string_view text);
   void setCell(int row, int column, long long number);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
+
+#include "views/cell_format.h"
 
 namespace views {
 namespace {
@@ -103,6 +108,69 @@ TEST(KeepCellText, KeepsTheTypedTextUnchanged) {
   const CheckOutcome outcome = keepCellText(" any 文本 ");
   EXPECT_EQ(outcome.text, " any 文本 ");
 }
+
+// The check of a number a grid holds, told from the number, says what the
+// check of its text says: accepted as it is or not.
+struct HeldCase {
+  const char* name;
+  CellKind kind;
+  CellFormat format;
+  long long maximum, minimum;
+  bool decides;  // false: the number cannot tell, the text must be checked
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
+
+// Numbers of each format around the bounds and the rules' edges, as held.
+std::vector<std::uint32_t> heldNumbers(CellFormat format) {
+  std::vector<std::uint32_t> bits;
+  if (format == CellFormat::Integer) {
+    for (std::int32_t n : {-2147483647, -2, -1, 0, 1, 99, 100, 101, 125, 126, 127, 2147483647})
+      bits.push_back(static_cast<std::uint32_t>(n));
+  } else if (format == CellFormat::Hex) {
+    bits = {0x00000000U, 0x12345678U, 0xFEFFFFFFU, 0xFF000000U, 0xFF336699U, 0xFFFFFFFFU};
+  } else {
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float x : {0.0F, -0.0F, 1e-8F, 1e-7F, 1.1e-7F, 1e-40F, 0.5F, -0.5F, -1.0F, 99.9999F, 100.0F, 100.0001F,
+                    100.001F, 1e30F, 3.40282e38F, inf, -inf, std::numeric_limits<float>::quiet_NaN()}) {
+      bits.push_back(std::bit_cast<std::uint32_t>(canonicalSingle(x)));
+    }
+  }
+  return bits;
+}
+
+class AcceptsHeldNumber : public ::testing::TestWithParam<HeldCase> {};
+
+TEST_P(AcceptsHeldNumber, AgreesWithTheCheckOfItsText) {
+  const HeldCase& c = GetParam();
+  for (std::uint32_t bits : heldNumbers(c.format)) {
+    char buffer[kCellTextBuffer];
+    const std::string text(formatStored(c.format, bits, buffer));
+    if (parseCanonical(c.format, text) != bits) continue;  // a grid keeps this one as text
+    const CheckOutcome outcome = checkCellValue(kPrevious, c.kind, text, c.maximum, c.minimum);
+    const bool kept = outcome.result == CheckResult::Accepted && outcome.text == text;
+    const bool held = acceptsHeldNumber(c.kind, c.format, bits, c.maximum, c.minimum);
+    if (c.decides) {
+      EXPECT_EQ(held, kept) << text;
+    } else {
+      EXPECT_FALSE(held) << text;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AcceptsHeldNumber,
+    ::testing::Values(HeldCase{"IntegerInBounds", CellKind::Integer, CellFormat::Integer, 126, -1, true},
+                      HeldCase{"IntegerFullRange", CellKind::Integer, CellFormat::Integer, 2147483647LL, -2147483648LL,
+                               true},
+                      HeldCase{"ColourWord", CellKind::Colour, CellFormat::Hex, -1, -1, true},
+                      HeldCase{"PositiveReal", CellKind::PositiveReal, CellFormat::Single, -1, -1, true},
+                      HeldCase{"BoundedReal", CellKind::BoundedReal, CellFormat::Single, 100, 0, true},
+                      HeldCase{"BoundedRealBelowZero", CellKind::BoundedReal, CellFormat::Single, 0, -1, true},
+                      HeldCase{"TextKindOfNumbers", CellKind::Text, CellFormat::Integer, 2, -1, false},
+                      HeldCase{"IntegerKindOfSingles", CellKind::Integer, CellFormat::Single, 126, -1, false},
+                      HeldCase{"ColourKindOfIntegers", CellKind::Colour, CellFormat::Integer, -1, -1, false}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace views

@@ -273,4 +273,70 @@ TEST(GridStore, NumericSortOnHeldNumbersMatchesTheTextOrder) {
   }
 }
 
+// Two cells read alike exactly when their texts are equal, whether they
+// hold numbers (compared as held), texts kept aside, or texts of another
+// column format.
+struct SameTextCase {
+  const char* name;
+  CellFormat formatA;
+  std::string textA;
+  CellFormat formatB;
+  std::string textB;
+  bool same;
+  int row = 1;  // 0: the header row
+};
+
+void PrintTo(const SameTextCase& c, std::ostream* os) { *os << c.name; }
+
+class SameText : public ::testing::TestWithParam<SameTextCase> {};
+
+TEST_P(SameText, AgreesWithTheTexts) {
+  const SameTextCase& c = GetParam();
+  views::Grid a(1, 3, 3), b(1, 4, 4);
+  a.setColumnFormat(1, c.formatA);
+  b.setColumnFormat(2, c.formatB);
+  // Another row and column on B's side: the cells are found by their own place.
+  const int rowB = c.row == 0 ? 0 : 2;
+  a.setCell(c.row, 1, c.textA);
+  b.setCell(rowB, 2, c.textB);
+  ASSERT_EQ(a.cell(c.row, 1) == b.cell(rowB, 2), c.same) << "the case's texts";
+  EXPECT_EQ(a.sameText(c.row, 1, b, rowB, 2), c.same);
+  EXPECT_EQ(b.sameText(rowB, 2, a, c.row, 1), c.same);
+}
+
+const SameTextCase kSameTextCases[] = {
+    {"IntegersAlike", CellFormat::Integer, "12", CellFormat::Integer, "12", true},
+    {"IntegersApart", CellFormat::Integer, "12", CellFormat::Integer, "13", false},
+    {"KeptTextAgainstItsNumber", CellFormat::Integer, "007", CellFormat::Integer, "7", false},
+    {"KeptTextsAlike", CellFormat::Integer, "007", CellFormat::Integer, "007", true},
+    {"KeptTextsApart", CellFormat::Integer, "007", CellFormat::Integer, "07", false},
+    {"SmallestIntegerKeptOnBothSides", CellFormat::Integer, "-2147483648", CellFormat::Integer, "-2147483648", true},
+    {"EmptyAgainstZero", CellFormat::Integer, "", CellFormat::Integer, "0", false},
+    {"EmptyNumberCellAgainstEmptyText", CellFormat::Integer, "", CellFormat::Text, "", true},
+    {"NumberAgainstTextColumn", CellFormat::Integer, "5", CellFormat::Text, "5", true},
+    {"NumberAgainstTextColumnApart", CellFormat::Integer, "5", CellFormat::Text, "05", false},
+    {"IntegerAgainstSingleColumn", CellFormat::Integer, "5", CellFormat::Single, "5", true},
+    {"WordsAlike", CellFormat::Hex, "FF00AA00", CellFormat::Hex, "FF00AA00", true},
+    {"WordAgainstLowerCaseText", CellFormat::Hex, "FF00AA00", CellFormat::Hex, "ff00aa00", false},
+    {"SinglesAlike", CellFormat::Single, "0.1", CellFormat::Single, "0.1", true},
+    {"SinglesApart", CellFormat::Single, "0.1", CellFormat::Single, "0.100001", false},
+    {"SingleZeroAgainstMinusZero", CellFormat::Single, "0", CellFormat::Single, "-0", false},
+    {"SingleAgainstKeptDigits", CellFormat::Single, "1.5", CellFormat::Single, "1.50", false},
+    {"TextsAlike", CellFormat::Text, "\xE5\xA7\x93\xE5\x90\x8D", CellFormat::Text, "\xE5\xA7\x93\xE5\x90\x8D", true},
+    {"TextsApart", CellFormat::Text, "Smith", CellFormat::Text, "Smyth", false},
+    {"HeaderTitlesAlike", CellFormat::Integer, "12", CellFormat::Integer, "12", true, 0},
+    {"HeaderTitlesApart", CellFormat::Integer, "12", CellFormat::Integer, "012", false, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(GridStore, SameText, ::testing::ValuesIn(kSameTextCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(GridStore, SameTextOutsideTheGridReadsAsEmpty) {
+  views::Grid a(1, 2, 2), b(1, 2, 2);
+  a.setColumnFormat(1, CellFormat::Integer);
+  a.setCell(1, 1, "4");
+  EXPECT_TRUE(b.sameText(1, 1, a, 5, 5));
+  EXPECT_FALSE(a.sameText(1, 1, b, 5, 5));
+}
+
 }  // namespace
