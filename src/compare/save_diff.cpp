@@ -12,8 +12,20 @@ std::optional<std::string> comparable(const workbook::Workbook& a, const workboo
   return std::nullopt;
 }
 
+DifferingCells::DifferingCells(const views::Grid& a, int rowA, const views::Grid& b, int rowB,
+                               std::span<const int> columns)
+    : a_(&a), b_(&b), rowA_(rowA), rowB_(rowB) {
+  wide_ = std::any_of(columns.begin(), columns.end(), [](int c) { return c > UINT16_MAX; });
+  if (wide_) {
+    wideColumns_.assign(columns.begin(), columns.end());
+  } else {
+    columns_.reserve(columns.size());
+    for (int c : columns) columns_.push_back(static_cast<std::uint16_t>(c));
+  }
+}
+
 CellDifference DifferingCells::operator[](std::size_t i) const {
-  const int c = columns_[i];
+  const int c = column(i);
   return {c, a_->cell(rowA_, c), b_->cell(rowB_, c)};
 }
 
@@ -36,7 +48,7 @@ PageDifference diffPage(int page, const views::Grid& a, const views::Grid& b, Ma
                       pair.rowA ? a.cell(pair.rowA, 0) : std::string(),
                       pair.rowB ? b.cell(pair.rowB, 0) : std::string(),
                       std::string(),
-                      {a, pair.rowA, b, pair.rowB, std::vector<int>(differing)}};
+                      {a, pair.rowA, b, pair.rowB, differing}};
     if (!key.empty()) row.key = pair.rowA ? keyText(a, pair.rowA, key) : keyText(b, pair.rowB, key);
     result.rows.push_back(std::move(row));
   }

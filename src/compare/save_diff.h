@@ -3,9 +3,10 @@
 // page, as data: the CLI prints it, a window can tint the cells and jump to
 // them, and a patch applies its B side to a third save.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "compare/record_match.h"
@@ -27,12 +28,11 @@ struct CellDifference {
 class DifferingCells {
  public:
   DifferingCells() = default;
-  DifferingCells(const views::Grid& a, int rowA, const views::Grid& b, int rowB, std::vector<int> columns = {})
-      : a_(&a), b_(&b), rowA_(rowA), rowB_(rowB), columns_(std::move(columns)) {}
+  DifferingCells(const views::Grid& a, int rowA, const views::Grid& b, int rowB, std::span<const int> columns = {});
 
-  std::size_t size() const { return columns_.size(); }
-  bool empty() const { return columns_.empty(); }
-  int column(std::size_t i) const { return columns_[i]; }
+  std::size_t size() const { return wide_ ? wideColumns_.size() : columns_.size(); }
+  bool empty() const { return size() == 0; }
+  int column(std::size_t i) const { return wide_ ? wideColumns_[i] : columns_[i]; }
   CellDifference operator[](std::size_t i) const;
 
   class Iterator {
@@ -52,13 +52,17 @@ class DifferingCells {
     std::size_t at_;
   };
   Iterator begin() const { return {this, 0}; }
-  Iterator end() const { return {this, columns_.size()}; }
+  Iterator end() const { return {this, size()}; }
 
  private:
   const views::Grid* a_ = nullptr;
   const views::Grid* b_ = nullptr;
   int rowA_ = 0, rowB_ = 0;
-  std::vector<int> columns_;
+  // A page's columns fit in 16 bits, which halves what a difference of
+  // millions of cells holds; a grid wider than that keeps them as ints.
+  bool wide_ = false;
+  std::vector<std::uint16_t> columns_;
+  std::vector<int> wideColumns_;
 };
 
 // One pair of records: the grid rows and record numbers in A and B (row 0

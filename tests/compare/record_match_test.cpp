@@ -131,4 +131,21 @@ TEST(DiffPage, ListsDifferingCellsOfPairedRecordsAndOneSidedRecords) {
   EXPECT_TRUE(compare::diffPage(kPlayers, a, a, Match::Row).rows.empty());
 }
 
+TEST(DiffPage, NamesEveryColumnOfAGridWiderThanSixteenBits) {
+  constexpr int kColumns = 70000;
+  views::Grid a(0, 2, kColumns), b(0, 2, kColumns);
+  a.setCell(1, 0, "0");
+  b.setCell(1, 0, "0");
+  for (int c : {5, 65535, 65536, kColumns - 1}) b.setCell(1, c, "x" + std::to_string(c));
+  const compare::PageDifference difference = compare::diffPage(kPlayers, a, b, Match::Row);
+  ASSERT_EQ(difference.rows.size(), 1u);
+  std::vector<int> columns;
+  for (const compare::CellDifference& cell : difference.rows[0].cells) {
+    EXPECT_EQ(cell.a, "");
+    EXPECT_EQ(cell.b, "x" + std::to_string(cell.column));
+    columns.push_back(cell.column);
+  }
+  EXPECT_EQ(columns, (std::vector<int>{5, 65535, 65536, kColumns - 1}));
+}
+
 }  // namespace
