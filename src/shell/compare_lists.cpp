@@ -70,6 +70,12 @@ int listDifferences(CellListWindow& window, const workbook::Workbook& book, cons
         }
         continue;
       }
+      // Past the limit only the count is wanted: reading a difference
+      // makes its two texts.
+      if (total >= kListedEntryLimit) {
+        total += static_cast<int>(row.cells.size());
+        continue;
+      }
       for (const compare::CellDifference& cell : row.cells) {
         if (total++ >= kListedEntryLimit) continue;
         window.addCell({page.page, record, cell.column},

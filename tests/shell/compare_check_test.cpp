@@ -11,6 +11,7 @@
 #include "container/table_directory.h"
 #include "sample/sample_save.h"
 #include "shell/cell_list_window.h"
+#include "shell/compare_lists.h"
 #include "shell/comparison.h"
 #include "shell_fixture.h"
 
@@ -98,6 +99,27 @@ TEST_F(ComparisonTest, ASaveOfAnotherKindIsRefused) {
   EXPECT_FALSE(window_->compareWithPath(path));
   EXPECT_TRUE(answer.seen());
   EXPECT_EQ(window_->comparison(), nullptr);
+}
+
+// Two unrelated rosters differ in far more cells than a list can hold:
+// the list stops at its limit and the count covers every difference.
+TEST_F(ShellTest, ALongComparisonListStopsAtItsLimitAndCountsEveryDifference) {
+  sample::SampleOptions options;
+  options.seed = 99;
+  workbook::Workbook other;
+  const std::string otherPath = folder_.filePath(QStringLiteral("OTHER.ROS")).toStdString();
+  ASSERT_TRUE(sample::writeSampleFile(otherPath, options).ok());
+  ASSERT_TRUE(other.open(otherPath).ok());
+  const compare::SaveDifference difference = compare::diffSaves(window_->book(), other, {});
+  std::size_t cells = 0;
+  for (const compare::PageDifference& page : difference.pages) {
+    for (const compare::RowDifference& row : page.rows) cells += row.onlyInA() || row.onlyInB() ? 1 : row.cells.size();
+  }
+  ASSERT_GT(cells, static_cast<std::size_t>(shell::kListedEntryLimit));
+
+  shell::CellListWindow list(QStringLiteral("比较"), shell::differenceHeaders(), window_.get());
+  EXPECT_EQ(shell::listDifferences(list, window_->book(), difference), static_cast<int>(cells));
+  EXPECT_EQ(list.list()->topLevelItemCount(), shell::kListedEntryLimit);
 }
 
 TEST_F(ShellTest, CheckListsAFaultAndJumpsToItsCell) {
