@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <random>
 
+#include "container/large_buffer.h"
 #include "container/native_file.h"
 
 namespace container {
@@ -228,6 +229,7 @@ Status readSaveFile(const std::string& path, Bytes& out, OpenAccess access, bool
     return Status::failure(Error{.kind = ErrorKind::NotOrdinaryFile, .file = path, .reason = reason});
   }
   if (length > 0) {
+    reserveLarge(bytes, static_cast<std::size_t>(length));
     bytes.resize(static_cast<std::size_t>(length));
     if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
       std::fclose(file);

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "container/large_buffer.h"
+
 namespace container {
 
 Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out) {
@@ -80,8 +82,8 @@ Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out) {
     if (static_cast<int>(info.id) <= kPageCount) {
       TableData& data = located.tables_[SaveTables::index(info.id)];
       data.region = region;
-      Bytes tableBytes(image.begin() + static_cast<std::ptrdiff_t>(start),
-                       image.begin() + static_cast<std::ptrdiff_t>(end));
+      Bytes tableBytes;
+      assignLarge(tableBytes, image.subspan(start, end - start));
       data.records = RecordArray(std::move(tableBytes), info.recordSize, region.count);
     }
   }

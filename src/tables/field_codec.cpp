@@ -1,9 +1,11 @@
 #include "tables/field_codec.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "views/cell_number.h"
@@ -24,9 +26,22 @@ std::uint32_t place(const FieldSpec& field, std::int64_t stored) {
   return static_cast<std::uint32_t>(static_cast<std::uint64_t>(stored) << shift);
 }
 
+// container::readWord, read at once where the word lies inside the record
+// (nearly always): it is asked for every field of every record at Open.
+inline std::uint32_t recordWord(ByteSpan record, std::size_t offset) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (offset < record.size() && record.size() - offset >= 4) {
+      std::uint32_t word = 0;
+      std::memcpy(&word, record.data() + offset, 4);
+      return word;
+    }
+  }
+  return container::readWord(record, offset);
+}
+
 std::int64_t decodeInteger(const Column& c, ByteSpan record) {
   const FieldSpec& f = c.field;
-  std::uint32_t raw = container::readWord(record, f.offset);
+  std::uint32_t raw = recordWord(record, f.offset);
   if (f.width < 4) raw &= lowBits(8 * f.width);
   raw = f.shift >= 32 ? 0 : (raw >> f.shift) & lowBits(f.bits);
   if (c.decode) return c.decode(raw);
@@ -144,7 +159,7 @@ FieldNumber decodeNumber(const Column& c, ByteSpan record, std::size_t recordPos
       n.integer = decodeInteger(c, record);
       break;
     case FieldKind::Reference: {
-      const auto stored = static_cast<std::int32_t>(container::readWord(record, f.offset));
+      const auto stored = static_cast<std::int32_t>(recordWord(record, f.offset));
       n.integer = referenceIndex(c, stored, recordPosition + f.offset, refs);
       break;
     }
@@ -154,7 +169,7 @@ FieldNumber decodeNumber(const Column& c, ByteSpan record, std::size_t recordPos
       break;
     }
     case FieldKind::Real: {
-      const float value = std::bit_cast<float>(container::readWord(record, f.offset));
+      const float value = std::bit_cast<float>(recordWord(record, f.offset));
       if (c.truncated) {
         n.integer = truncateReal(value);
       } else {
@@ -172,7 +187,7 @@ FieldNumber decodeNumber(const Column& c, ByteSpan record, std::size_t recordPos
       break;
     }
     case FieldKind::Colour:
-      n.word = container::readWord(record, f.offset);
+      n.word = recordWord(record, f.offset);
       break;
     case FieldKind::Detached:
     case FieldKind::Text:
@@ -214,16 +229,17 @@ float ratingValue(std::uint8_t stored) {
   return kValues[stored];
 }
 
-}  // namespace
-
-void decodeInto(const Column& c, ByteSpan record, std::size_t recordPosition, const References& refs, views::Grid& grid,
-                int row, int gridColumn) {
+// One field into its cell (decodeInto); inline, so that a record's loop
+// runs without a call per field.
+inline void putDecoded(const Column& c, ByteSpan record, std::size_t recordPosition, const References& refs,
+                       views::Grid& grid, int row, int gridColumn) {
   switch (c.kind) {
     case FieldKind::Text:
       return;
     case FieldKind::Rating:
+      // A byte past the record reads as 0, as readLeInt reads it.
       grid.setCanonicalSingle(row, gridColumn,
-                              ratingValue(static_cast<std::uint8_t>(container::readLeInt(record, c.field.offset, 1))));
+                              ratingValue(c.field.offset < record.size() ? record[c.field.offset] : std::uint8_t{0}));
       return;
     default:
       break;
@@ -244,6 +260,61 @@ void decodeInto(const Column& c, ByteSpan record, std::size_t recordPosition, co
     grid.setInteger(row, gridColumn, static_cast<std::int32_t>(n.integer));
   } else {
     grid.setCell(row, gridColumn, static_cast<long long>(n.integer));
+  }
+}
+
+}  // namespace
+
+void decodeInto(const Column& c, ByteSpan record, std::size_t recordPosition, const References& refs, views::Grid& grid,
+                int row, int gridColumn) {
+  putDecoded(c, record, recordPosition, refs, grid, row, gridColumn);
+}
+
+std::vector<DecodeStep> decodeSteps(std::span<const Column> columns) {
+  std::vector<DecodeStep> steps;
+  steps.reserve(columns.size());
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const Column& c = columns[i];
+    if (c.kind == FieldKind::Text) continue;
+    DecodeStep step{.column = &c, .gridColumn = static_cast<int>(i) + 1, .offset = c.field.offset};
+    if (c.kind == FieldKind::Rating) step.way = DecodeStep::Way::Rating;
+    // Plain bits: no rule of the table's own, no sign, no none code, not
+    // inverted, at most a positive clamp, and a bias that keeps every value
+    // in 32 bits.
+    const FieldSpec& f = c.field;
+    constexpr std::int64_t kSmall = std::int64_t{1} << 30;
+    if (c.kind == FieldKind::Integer && !c.decode && c.sign == Sign::Unsigned && c.noneCode == kNoNoneCode &&
+        !c.inverted && f.bits < 31 && f.shift < 32 && f.clamp >= 0 && f.clamp <= kSmall && c.bias >= -kSmall &&
+        c.bias <= kSmall) {
+      step.way = DecodeStep::Way::Bits;
+      step.shift = f.shift;
+      step.mask = lowBits(f.bits);
+      if (f.width < 4) step.mask &= lowBits(8 * f.width) >> f.shift;
+      step.clamp = f.clamp == 0 ? 0xFFFFFFFFU : static_cast<std::uint32_t>(f.clamp);
+      step.bias = static_cast<std::int32_t>(c.bias);
+    }
+    steps.push_back(step);
+  }
+  return steps;
+}
+
+void decodeRecordInto(std::span<const DecodeStep> steps, ByteSpan record, std::size_t recordPosition,
+                      const References& refs, views::Grid& grid, int row) {
+  for (const DecodeStep& step : steps) {
+    switch (step.way) {
+      case DecodeStep::Way::Bits: {
+        const std::uint32_t raw = (recordWord(record, step.offset) >> step.shift) & step.mask;
+        grid.setInteger(row, step.gridColumn, static_cast<std::int32_t>(std::min(raw, step.clamp)) + step.bias);
+        break;
+      }
+      case DecodeStep::Way::Rating:
+        grid.setCanonicalSingle(row, step.gridColumn,
+                                ratingValue(step.offset < record.size() ? record[step.offset] : std::uint8_t{0}));
+        break;
+      case DecodeStep::Way::AsColumn:
+        putDecoded(*step.column, record, recordPosition, refs, grid, row, step.gridColumn);
+        break;
+    }
   }
 }
 

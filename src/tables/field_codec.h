@@ -4,8 +4,10 @@
 // record word. Texts go through the string pool instead (table_engine.h).
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "container/codec.h"
 #include "container/table_directory.h"
@@ -57,6 +59,25 @@ std::string decodeField(const Column& column, container::ByteSpan record, std::s
 // column's format holds it (no text is made).
 void decodeInto(const Column& column, container::ByteSpan record, std::size_t recordPosition,
                 const References& references, views::Grid& grid, int row, int gridColumn);
+// How loading decodes one column, worked out once for a table: a plain bit
+// field and a rating take a short way, every other column decodeInto's.
+struct DecodeStep {
+  enum class Way : std::uint8_t { AsColumn, Bits, Rating };
+  const Column* column = nullptr;
+  int gridColumn = 0;
+  Way way = Way::AsColumn;
+  std::uint32_t offset = 0;  // of the field's word (Bits) or byte (Rating)
+  std::uint32_t shift = 0;   // Bits: min((word >> shift) & mask, clamp) + bias
+  std::uint32_t mask = 0;
+  std::uint32_t clamp = 0;
+  std::int32_t bias = 0;
+};
+// The steps of every column but the texts: columns[i] goes to grid column
+// i + 1.
+std::vector<DecodeStep> decodeSteps(std::span<const Column> columns);
+// decodeInto for every step: one record into grid row `row`.
+void decodeRecordInto(std::span<const DecodeStep> steps, container::ByteSpan record, std::size_t recordPosition,
+                      const References& references, views::Grid& grid, int row);
 
 // What the encoder reads of a cell: its integer (integer columns), its
 // single (reals and ratings) or its word (colours).

@@ -117,27 +117,25 @@ void loadTable(const Table& table, SaveTables& tables, views::Grid& grid) {
   const std::vector<std::uint32_t> kept = keptMasks(table, words);
   const References refs = References::of(tables);
   const container::StringPool& pool = tables.pool();
-  const auto textColumns = static_cast<std::size_t>(std::count_if(
-      table.columns.begin(), table.columns.end(), [](const Column& c) { return c.kind == FieldKind::Text; }));
-  data.snapshots.assign(data.records.count(), keptWords.size(), textColumns);
+  // The text columns in column order, the order their kept pointers take.
+  std::vector<std::size_t> textColumns;
+  for (std::size_t i = 0; i < table.columns.size(); ++i) {
+    if (table.columns[i].kind == FieldKind::Text) textColumns.push_back(i);
+  }
+  data.snapshots.assign(data.records.count(), keptWords.size(), textColumns.size());
+  const std::vector<DecodeStep> steps = decodeSteps(table.columns);
   for (std::size_t k = 0; k < count; ++k) {
     const auto record = data.records.record(k);
     const std::size_t position = data.recordOffset(k);
     const std::span<std::int32_t> keptPointers = data.snapshots.keptPointers(k);
     const int row = static_cast<int>(k) + 1;
-    std::size_t text = 0;
-    for (std::size_t i = 0; i < table.columns.size(); ++i) {
-      const Column& c = table.columns[i];
-      const int column = static_cast<int>(i) + 1;
-      if (c.kind == FieldKind::Text) {
-        const std::size_t at = position + c.field.offset;
-        const container::StringPool::ShownText shown =
-            pool.readShownText(at, static_cast<std::int32_t>(container::readWord(record, c.field.offset)));
-        grid.setCell(row, column, shown.text);
-        keptPointers[text++] = shown.keptPointer;
-      } else {
-        decodeInto(c, record, position, refs, grid, row, column);
-      }
+    decodeRecordInto(steps, record, position, refs, grid, row);
+    for (std::size_t t = 0; t < textColumns.size(); ++t) {
+      const Column& c = table.columns[textColumns[t]];
+      const container::StringPool::ShownText shown = pool.readShownText(
+          position + c.field.offset, static_cast<std::int32_t>(container::readWord(record, c.field.offset)));
+      grid.setCell(row, static_cast<int>(textColumns[t]) + 1, shown.text);
+      keptPointers[t] = shown.keptPointer;
     }
     const std::span<std::uint32_t> keptBits = data.snapshots.keptBits(k);
     for (std::size_t i = 0; i < keptWords.size(); ++i)

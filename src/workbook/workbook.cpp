@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "container/file_io.h"
+#include "container/large_buffer.h"
 #include "container/rebuild.h"
 #include "tables/table_engine.h"
 #include "views/sort.h"
@@ -69,7 +70,7 @@ Status Workbook::rebuild(container::Bytes& image) {
 Status Workbook::rebuildInMemory(container::Bytes& out) {
   if (!fileOpen_ && image_.kind == SaveKind::None) return Status::failure(Error{.kind = ErrorKind::NotOpen});
   const container::StringPool poolBefore = tables_.pool();
-  out = image_.bytes;
+  container::assignLarge(out, image_.bytes);
   Status s = rebuild(out);
   if (s) container::storeLeadingChecksum(out, checksumOrder_);
   tables_.pool() = poolBefore;
@@ -107,7 +108,8 @@ SaveResult Workbook::saveTo(const std::string& path, const SaveOptions& options)
   // fit leaves nothing behind, not even a backup. The backup is still of the
   // image as it stood before this save.
   const container::StringPool poolBefore = tables_.pool();
-  container::Bytes rebuilt = image_.bytes;
+  container::Bytes rebuilt;
+  container::assignLarge(rebuilt, image_.bytes);
   if (Status s = rebuild(rebuilt); !s) {
     tables_.pool() = poolBefore;
     result.status = s;

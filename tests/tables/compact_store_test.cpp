@@ -3,6 +3,7 @@
 // texts, and the same record bytes when the grids are written back.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,13 @@ std::string nameOf(const ::testing::TestParamInfo<const Table*>& info) {
   return name;
 }
 
+}  // namespace
+
+// The table's slug where a test lists its parameter, not an address.
+void PrintTo(const Table* table, std::ostream* os) { *os << container::infoOf(table->id).slug; }
+
+namespace {
+
 class CompactStore : public ::testing::TestWithParam<const Table*> {
  protected:
   views::Grid loadedGrid(container::SaveTables& tables) const {
@@ -57,31 +65,55 @@ class CompactStore : public ::testing::TestWithParam<const Table*> {
     loadTable(*GetParam(), tables, grid);
     return grid;
   }
+
+  // Every number cell of the loaded grid shows the text its field decodes
+  // to one by one; returns how many of them hold their number.
+  int expectCellsShowTheirDecodedFields(container::SaveTables& tables) const {
+    const views::Grid grid = loadedGrid(tables);
+    const Table& table = *GetParam();
+    const container::TableData& data = tables.table(table.id);
+    const References refs = References::of(tables);
+    EXPECT_GT(data.records.count(), 0U);
+    int held = 0;
+    for (std::size_t k = 0; k < data.records.count(); ++k) {
+      const int row = static_cast<int>(k) + 1;
+      for (std::size_t i = 0; i < table.columns.size(); ++i) {
+        const Column& c = table.columns[i];
+        const int column = static_cast<int>(i) + 1;
+        if (c.kind == FieldKind::Text || c.kind == FieldKind::Detached) continue;
+        const std::string decoded = decodeField(c, data.records.record(k), data.recordOffset(k), refs);
+        if (grid.cell(row, column) != decoded) {
+          ADD_FAILURE() << "record " << k << " column " << c.title << ": " << grid.cell(row, column) << " instead of "
+                        << decoded;
+          return held;
+        }
+        held += grid.storedBits(row, column).has_value() ? 1 : 0;
+      }
+    }
+    return held;
+  }
 };
 
 TEST_P(CompactStore, LoadedCellsShowTheTextsTheirFieldsDecodeTo) {
   container::SaveTables tables = realisticSample().tables;
-  const views::Grid grid = loadedGrid(tables);
-  const Table& table = *GetParam();
-  const container::TableData& data = tables.table(table.id);
-  const References refs = References::of(tables);
-  ASSERT_GT(data.records.count(), 0U);
-  int held = 0;
-  for (std::size_t k = 0; k < data.records.count(); ++k) {
-    const int row = static_cast<int>(k) + 1;
-    for (std::size_t i = 0; i < table.columns.size(); ++i) {
-      const Column& c = table.columns[i];
-      const int column = static_cast<int>(i) + 1;
-      if (c.kind == FieldKind::Text || c.kind == FieldKind::Detached) continue;
-      ASSERT_EQ(grid.cell(row, column), decodeField(c, data.records.record(k), data.recordOffset(k), refs))
-          << "record " << k << " column " << c.title;
-      held += grid.storedBits(row, column).has_value() ? 1 : 0;
-    }
-  }
+  const int held = expectCellsShowTheirDecodedFields(tables);
   // The numbers are held as numbers, not as texts kept aside.
   if (held == 0) {
-    for (const Column& c : table.columns) EXPECT_EQ(c.kind, FieldKind::Text) << c.title;
+    for (const Column& c : GetParam()->columns) EXPECT_EQ(c.kind, FieldKind::Text) << c.title;
   }
+}
+
+// Loading takes a short way for plain bit fields and ratings; records of
+// any bytes (values above their clamps, high bits set, odd widths) must
+// still show what each field decodes to.
+TEST_P(CompactStore, CellsOfAnyRecordBytesShowTheTextsTheirFieldsDecodeTo) {
+  container::SaveTables tables = realisticSample().tables;
+  container::TableData& data = tables.table(GetParam()->id);
+  std::mt19937 random(17);
+  for (std::size_t k = 0; k < data.records.count(); ++k) {
+    for (std::uint8_t& byte : data.records.record(k)) byte = static_cast<std::uint8_t>(random());
+  }
+  expectCellsShowTheirDecodedFields(tables);
 }
 
 TEST_P(CompactStore, StoringHeldNumbersWritesWhatTheirTextsWrite) {
