@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,11 @@
 #include "edits/seeded_random.h"
 #include "sample/sample_save.h"
 #include "support/grid_cells.h"
+#include "support/small_sample.h"
 #include "workbook/workbook.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using edits::EditErrorKind;
 
 constexpr int kPlayers = 1;
@@ -28,19 +29,13 @@ constexpr int kPlayers = 1;
 class MassEditOnSample : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::path(testing::TempDir()) /
-              ("mass_edit_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    path_ = (folder_ / "sample.ROS").string();
-    sample::SampleOptions options;
-    options.scale = sample::Scale::Small;
-    ASSERT_TRUE(sample::writeSampleFile(path_, options).ok());
+    roster_.emplace("mass_edit_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    ASSERT_TRUE(roster_->written());
+    path_ = roster_->path();
     ASSERT_TRUE(book_.open(path_).ok());
     columns_ = edits::pageColumns(book_, kPlayers);
     ASSERT_GE(book_.grid(kPlayers).rowCount(), 4);
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   int column(const std::string& title) const {
     const edits::ColumnInfo* c = columns_.find(title);
@@ -71,7 +66,7 @@ class MassEditOnSample : public testing::Test {
     return edits::applyMassEdit(book_, kPlayers, rows, parsed, seed);
   }
 
-  fs::path folder_;
+  std::optional<test_support::SmallSampleRoster> roster_;
   std::string path_;
   workbook::Workbook book_;
   edits::PageColumns columns_;

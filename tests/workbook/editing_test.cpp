@@ -5,17 +5,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "container/table_directory.h"
 #include "sample/sample_save.h"
 #include "support/grid_cells.h"
+#include "support/small_sample.h"
 #include "workbook/workbook.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kPlayers = 1;      // "球员"
 constexpr int kBirthYear = 19;   // integer column 1..4095 on the player pages
@@ -49,17 +49,11 @@ std::string joined(const std::vector<std::string>& cells) {
 class EditingThroughWorkbook : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::path(testing::TempDir()) /
-              ("editing_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    path_ = (folder_ / "sample.ROS").string();
-    sample::SampleOptions options;
-    options.scale = sample::Scale::Small;
-    ASSERT_TRUE(sample::writeSampleFile(path_, options).ok());
+    roster_.emplace("editing_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    ASSERT_TRUE(roster_->written());
+    path_ = roster_->path();
     ASSERT_TRUE(book_.open(path_).ok());
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   void saveAndReopen(workbook::Workbook& reopened) {
     workbook::SaveOptions options;
@@ -69,7 +63,7 @@ class EditingThroughWorkbook : public testing::Test {
     ASSERT_TRUE(reopened.open(path_).ok());
   }
 
-  fs::path folder_;
+  std::optional<test_support::SmallSampleRoster> roster_;
   std::string path_;
   workbook::Workbook book_;
 };

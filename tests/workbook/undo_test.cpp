@@ -6,12 +6,14 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "container/table_directory.h"
 #include "sample/sample_save.h"
 #include "support/grid_cells.h"
+#include "support/small_sample.h"
 #include "workbook/workbook.h"
 
 namespace {
@@ -76,16 +78,11 @@ workbook::EditBatch importCells(workbook::Workbook& book) {
 class Undo : public testing::TestWithParam<UndoCase> {
  protected:
   void SetUp() override {
-    folder_ = fs::path(testing::TempDir()) / ("undo_" + std::string(GetParam().name));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    path_ = (folder_ / "sample.ROS").string();
-    sample::SampleOptions options;
-    options.scale = sample::Scale::Small;
-    ASSERT_TRUE(sample::writeSampleFile(path_, options).ok());
+    roster_.emplace("undo_" + std::string(GetParam().name));
+    ASSERT_TRUE(roster_->written());
+    path_ = roster_->path();
     ASSERT_TRUE(book_.open(path_).ok());
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   container::Bytes saved() {
     container::Bytes bytes;
@@ -93,7 +90,7 @@ class Undo : public testing::TestWithParam<UndoCase> {
     return bytes;
   }
 
-  fs::path folder_;
+  std::optional<test_support::SmallSampleRoster> roster_;
   std::string path_;
   workbook::Workbook book_;
 };
