@@ -1,27 +1,12 @@
-// Open then save with no edit gives back every byte of the seven tables and
-// of the spill area, for every kind with tables and every sample scale, and
-// also after the rows were sorted on screen.
-#include <tuple>
-
+// Sorting the hall of fame's tables on screen changes no byte of them or of
+// the spill area when saved (the plain round trip of every table is the
+// workbook's test).
 #include "honour_fixture.h"
-#include "support/printers.h"
 
 namespace honour_test {
 namespace {
 
-using container::SaveKind;
 using sample::Scale;
-
-struct KindCase {
-  SaveKind kind;
-  const char* extension;
-};
-
-void PrintTo(const KindCase& c, std::ostream* os) { *os << testing::PrintToString(c.kind); }
-
-constexpr KindCase kKinds[] = {{SaveKind::Roster, ".ROS"},        {SaveKind::Association, ".FXG"},
-                               {SaveKind::MyPlayer, ".CMG"},      {SaveKind::Legend, ".SMG"},
-                               {SaveKind::RegularSeason, ".RFG"}, {SaveKind::Playoffs, ".PMG"}};
 
 // The bytes of the seven tables and of the spill area are unchanged.
 void expectTablesUnchanged(SampleBook& sample, const Bytes& rebuilt) {
@@ -38,21 +23,6 @@ void expectTablesUnchanged(SampleBook& sample, const Bytes& rebuilt) {
     ASSERT_EQ(rebuilt[at], original[at]) << "spill area byte " << (at - spill.start);
   }
 }
-
-class HonourRoundTrip : public testing::TestWithParam<std::tuple<KindCase, Scale>> {};
-
-TEST_P(HonourRoundTrip, SaveWithoutEditKeepsEveryByte) {
-  const auto [kind, scale] = GetParam();
-  SampleBook sample(sampleBytes(scale, kind.kind), kind.kind);
-  for (TableId id : kHonourTables) {
-    ASSERT_EQ(static_cast<std::size_t>(sample.grid(id).rowCount()), sample.region(id).count + 1);
-  }
-  expectTablesUnchanged(sample, sample.rebuilt());
-}
-
-INSTANTIATE_TEST_SUITE_P(AllKindsAndScales, HonourRoundTrip,
-                         testing::Combine(testing::ValuesIn(kKinds),
-                                          testing::Values(Scale::Small, Scale::Realistic, Scale::Full)));
 
 // Rows are written back through their record index, so sorting the grids
 // on screen changes nothing in the file.

@@ -1,45 +1,13 @@
-// Open then save with no edit gives back every byte of the season tables
-// and of the text areas, on every kind and scale; rows may be reordered on
-// screen; the located-only tables get row numbers and pass through a save.
+// Rows of the season tables may be reordered on screen and still go back to
+// their own records; the located-only tables get row numbers and pass
+// through a save (the plain round trip of every table is the workbook's
+// test).
 #include <algorithm>
 
 #include "season_fixture.h"
-#include "support/printers.h"
 
 namespace season_test {
 namespace {
-
-struct RoundTripCase {
-  container::SaveKind kind;
-  sample::Scale scale;
-};
-
-std::ostream& operator<<(std::ostream& out, const RoundTripCase& c) {
-  return out << testing::PrintToString(c.kind) << " " << testing::PrintToString(c.scale);
-}
-
-class SeasonRoundTrip : public testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(SeasonRoundTrip, UneditedSaveKeepsEveryByteOfTheSeasonTables) {
-  SeasonBook save(seasonSample(GetParam().scale, GetParam().kind), GetParam().kind);
-  const Bytes rebuilt = save.rebuilt();
-  ASSERT_EQ(rebuilt.size(), save.bytes().size());
-  for (TableId id : kSeasonTables) {
-    EXPECT_EQ(tableBytes(rebuilt, save.region(id)), tableBytes(save.bytes(), save.region(id)))
-        << container::infoOf(id).slug;
-  }
-  EXPECT_EQ(tableBytes(rebuilt, save.region(TableId::SpillArea)),
-            tableBytes(save.bytes(), save.region(TableId::SpillArea)));
-}
-
-INSTANTIATE_TEST_SUITE_P(AllKinds, SeasonRoundTrip,
-                         testing::Values(RoundTripCase{container::SaveKind::Roster, sample::Scale::Small},
-                                         RoundTripCase{container::SaveKind::Roster, sample::Scale::Realistic},
-                                         RoundTripCase{container::SaveKind::Association, sample::Scale::Small},
-                                         RoundTripCase{container::SaveKind::MyPlayer, sample::Scale::Realistic},
-                                         RoundTripCase{container::SaveKind::Legend, sample::Scale::Small},
-                                         RoundTripCase{container::SaveKind::RegularSeason, sample::Scale::Realistic},
-                                         RoundTripCase{container::SaveKind::Playoffs, sample::Scale::Small}));
 
 // Sorting reorders the rows of a grid; column 0 still sends each row back
 // to its own record.

@@ -1,38 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include "player_fixture.h"
-#include "support/printers.h"
 
 namespace players {
 namespace {
 
-using container::SaveKind;
 using sample::Scale;
 using testing::OpenPlayers;
 using testing::sampleImage;
-
-class PlayerRoundTrip : public ::testing::TestWithParam<std::tuple<SaveKind, Scale>> {};
-
-// The sample writes values that need no normalisation, and random bytes
-// wherever no column looks: loading and writing back every player table
-// (and the free-agent list) must give the file back byte for byte.
-TEST_P(PlayerRoundTrip, OpenThenSaveGivesTheSameBytes) {
-  const auto [kind, scale] = GetParam();
-  OpenPlayers open(sampleImage(scale, kind), kind);
-  const container::Bytes saved = open.saved();
-  ASSERT_EQ(saved.size(), open.image.size());
-  for (std::size_t at = 0; at < saved.size(); ++at) {
-    ASSERT_EQ(saved[at], open.image[at]) << "first difference at byte " << at;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(AllKindsAndScales, PlayerRoundTrip,
-                         ::testing::Combine(::testing::Values(SaveKind::Roster, SaveKind::Association,
-                                                              SaveKind::MyPlayer, SaveKind::Legend,
-                                                              SaveKind::RegularSeason, SaveKind::Playoffs),
-                                            ::testing::Values(Scale::Small, Scale::Realistic, Scale::Full)));
 
 TEST(PlayerLoad, FreeAgentFlagsComeFromThePointerListForCategoryOneOnly) {
   OpenPlayers open(sampleImage(Scale::Realistic));
