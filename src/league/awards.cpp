@@ -47,6 +47,8 @@ constexpr Column kColumns[] = {
 
 }  // namespace
 
-tables::Table awardTable(container::TableId id) { return {.id = id, .columns = kColumns}; }
+tables::Table awardTable(container::TableId id) {
+  return {.id = id, .columns = kColumns, .textOrder = tables::TextOrder::ExactCase};
+}
 
 }  // namespace league

@@ -33,6 +33,8 @@ constexpr Column kColumns[] = {
 
 }  // namespace
 
-tables::Table recordTable(container::TableId id) { return {.id = id, .columns = kColumns}; }
+tables::Table recordTable(container::TableId id) {
+  return {.id = id, .columns = kColumns, .textOrder = tables::TextOrder::ExactCase};
+}
 
 }  // namespace league

@@ -55,6 +55,11 @@ struct Hooks {
   std::string (*describeByte)(const Table& table, std::size_t offsetInRecord) = nullptr;
 };
 
+// How a click on a title orders the rows of a column that shows text (a
+// text or a colour): names ignore letter case; tables that record what was
+// typed (records, awards) compare exactly.
+enum class TextOrder : std::uint8_t { IgnoringCase, ExactCase };
+
 struct Table {
   container::TableId id{};
   std::span<const Column> columns{};
@@ -66,6 +71,7 @@ struct Table {
   // A table shown without decoding: this many untitled columns (row
   // numbers included) and no edits; its bytes pass through a save untouched.
   int untitledColumns = 0;
+  TextOrder textOrder = TextOrder::IgnoringCase;
 
   bool decoded() const { return !columns.empty(); }
 };

@@ -14,6 +14,7 @@
 #include "tables/table.h"
 #include "views/cell_check.h"
 #include "views/grid.h"
+#include "views/sort.h"
 
 namespace tables {
 
@@ -64,6 +65,12 @@ ColumnBounds boundsOf(const Table& table, int column, const views::CheckContext&
 std::string describeByte(const Table& table, std::size_t offsetInRecord);
 // The titles alone, for a table's own description to build on.
 std::string columnTitlesOfByte(const Table& table, std::size_t offsetInRecord);
+
+// How a title click sorts grid column `column` (0: the row numbers): the
+// columns that show text (texts and colours) as text in the table's
+// `textOrder`, every other column, and every column of a table shown
+// without decoding, by number.
+views::SortKey sortKeyOf(const Table& table, int column);
 
 // The mask of the bits of each record word the table keeps from the file.
 std::vector<std::uint32_t> keptMasks(const Table& table, std::size_t words);

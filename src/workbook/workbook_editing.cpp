@@ -1,8 +1,8 @@
 // The grid commands that write many cells: pastes, Del and sorting.
+#include "tables/table_engine.h"
 #include "views/clipboard_format.h"
 #include "views/clipboard_paste.h"
 #include "views/sort.h"
-#include "views/sort_keys.h"
 #include "workbook/workbook.h"
 
 namespace workbook {
@@ -94,7 +94,7 @@ std::optional<EditBatch> Workbook::sortByColumn(int page, int column) {
   const bool ascending = g.sortAscending(column);
   EditBatch batch;
   batch.page = page;
-  batch.rowOrder = views::sortedRowOrder(g, column, views::sortKeyFor(page, column, g.columnCount()), ascending);
+  batch.rowOrder = views::sortedRowOrder(g, column, tables::sortKeyOf(*tableOf(page), column), ascending);
   g.setSortAscending(column, !ascending);
   // An order that leaves every row in place moved nothing.
   bool moved = false;

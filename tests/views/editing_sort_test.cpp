@@ -10,7 +10,6 @@
 #include "editing_fixture.h"
 #include "views/cell_number.h"
 #include "views/sort.h"
-#include "views/sort_keys.h"
 
 namespace {
 
@@ -175,38 +174,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeadingNumber,
                                          NumberCase{"abc", 0}, NumberCase{"", 0}, NumberCase{"-", 0},
                                          NumberCase{"0x1A", 0}, NumberCase{"inf", 0}, NumberCase{"1e-999", 0},
                                          NumberCase{"1e999", std::numeric_limits<double>::max()}));
-
-struct KeyCase {
-  int view, column, columnCount;
-  SortKeyKind kind;
-  bool caseSensitive;
-};
-
-std::ostream& operator<<(std::ostream& out, const KeyCase& c) {
-  return out << "page " << c.view << " column " << c.column << " of " << c.columnCount;
-}
-
-class SortKeyFor : public testing::TestWithParam<KeyCase> {};
-
-TEST_P(SortKeyFor, FollowsThePageTable) {
-  const KeyCase& c = GetParam();
-  const SortKey key = views::sortKeyFor(c.view, c.column, c.columnCount);
-  EXPECT_EQ(key.kind, c.kind);
-  if (key.kind == SortKeyKind::Text) {
-    EXPECT_EQ(key.caseSensitive, c.caseSensitive);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SortKeyFor,
-    testing::Values(KeyCase{1, 0, 389, SortKeyKind::Numeric, true}, KeyCase{1, 1, 389, SortKeyKind::Text, false},
-                    KeyCase{6, 3, 389, SortKeyKind::Text, false}, KeyCase{3, 4, 389, SortKeyKind::Numeric, true},
-                    KeyCase{1, 382, 389, SortKeyKind::Numeric, true}, KeyCase{1, 383, 389, SortKeyKind::Text, false},
-                    KeyCase{1, 388, 389, SortKeyKind::Text, false}, KeyCase{9, 1, 10, SortKeyKind::Text, false},
-                    KeyCase{9, 2, 10, SortKeyKind::Numeric, true}, KeyCase{20, 1, 2, SortKeyKind::Text, false},
-                    KeyCase{28, 2, 30, SortKeyKind::Text, false}, KeyCase{24, 2, 8, SortKeyKind::Text, true},
-                    KeyCase{24, 3, 8, SortKeyKind::Numeric, true}, KeyCase{25, 6, 10, SortKeyKind::Text, true},
-                    KeyCase{25, 7, 10, SortKeyKind::Numeric, true}, KeyCase{10, 1, 10, SortKeyKind::Numeric, true},
-                    KeyCase{29, 1, 10, SortKeyKind::Numeric, true}));
 
 }  // namespace
