@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "cli/csv_input.h"
 #include "cli/process.h"
 #include "container/native_file.h"
 
@@ -47,10 +46,10 @@ int applyAndSave(const char* command, const Arguments& parsed, workbook::Workboo
   for (const PlannedCell& cell : planned) {
     // A NUL would cut the text short and stray bytes would turn into
     // replacement characters: such a cell is refused, not taken changed.
-    if (const auto problem = cellTextProblem(cell.text)) {
+    if (const auto problem = exchange::cellTextProblem(cell.text)) {
       ++tally.rejected;
-      env.err << "rejected: row " << cell.recordText << " column " << cell.title << ": " << printableText(cell.text)
-              << " (" << *problem << ")\n";
+      env.err << "rejected: row " << cell.recordText << " column " << cell.title << ": "
+              << exchange::printableText(cell.text) << " (" << exchange::describeInEnglish(*problem) << ")\n";
       continue;
     }
     const workbook::EditOutcome outcome = book.editCell(cell.page, cell.row, cell.column, cell.text);

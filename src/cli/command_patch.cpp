@@ -4,9 +4,9 @@
 #include "cli/arguments.h"
 #include "cli/cell_edits.h"
 #include "cli/cli.h"
-#include "cli/csv_input.h"
 #include "cli/diff_document.h"
 #include "compare/record_match.h"
+#include "exchange/csv_input.h"
 #include "tables/titles.h"
 
 namespace cli {
@@ -32,8 +32,8 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
   }
   std::string document;
   std::vector<DiffLine> lines;
-  if (auto error = readCsvInput(*diffPath, document)) {
-    env.err << "patch: " << *error << "\n";
+  if (auto error = exchange::readCsvInput(*diffPath, document)) {
+    env.err << "patch: " << exchange::describeInEnglish(*error) << "\n";
     return kBadInput;
   }
   if (auto error = readDiffDocument(document, lines)) {

@@ -115,4 +115,11 @@ std::optional<DocumentProblem> planTableImport(const workbook::Workbook& book, i
   return std::nullopt;
 }
 
+std::optional<RefusedCell> firstRefusedCell(const std::vector<PlannedCell>& planned) {
+  for (const PlannedCell& cell : planned) {
+    if (const auto problem = cellTextProblem(cell.text)) return RefusedCell{&cell, *problem};
+  }
+  return std::nullopt;
+}
+
 }  // namespace exchange
