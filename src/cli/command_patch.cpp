@@ -1,5 +1,6 @@
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "cli/arguments.h"
 #include "cli/cell_edits.h"
@@ -54,6 +55,7 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
   std::map<int, compare::RowLocator> locators;
   std::vector<PlannedCell> planned;
   std::set<std::pair<int, std::string>> unmatched;
+  std::map<std::tuple<int, int, int>, std::size_t> differenceOfCell;
   int unmatchedRows = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const DiffLine& line = lines[i];
@@ -84,6 +86,12 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
                 << "\n";
       }
       continue;
+    }
+    // Two texts for one cell: either could be the one meant.
+    if (const auto [first, fresh] = differenceOfCell.try_emplace({page, row, *column}, i + 1); !fresh) {
+      env.err << "patch: " << *diffPath << " differences " << first->second << " and " << i + 1 << " both change "
+              << line.table << " row " << grid.cell(row, 0) << " column " << *line.title << "\n";
+      return kBadInput;
     }
     const std::string& text = line.b.value_or("");
     if (text == grid.cell(row, *column)) continue;

@@ -769,6 +769,10 @@ Continue?</translation>
         <translation>the column “%1” cannot be changed</translation>
     </message>
     <message>
+        <source>括号嵌套超过 %1 层</source>
+        <translation>parentheses nested more than %1 deep</translation>
+    </message>
+    <message>
         <source>第 %1 个字符处：%2</source>
         <translation>At character %1: %2</translation>
     </message>
