@@ -8,3 +8,5 @@ cmake --build build -j "$(nproc)"
 # Windows: the core, its tests and corvane-cli cross-built and run under Wine.
 scripts/test-windows.sh
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The readers of outside input under the fuzzer, 30 seconds each.
+scripts/fuzz-ci.sh

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "cli/csv_input.h"
 #include "cli/process.h"
 #include "container/native_file.h"
 
@@ -47,10 +46,10 @@ int applyAndSave(const char* command, const Arguments& parsed, workbook::Workboo
   for (const PlannedCell& cell : planned) {
     // A NUL would cut the text short and stray bytes would turn into
     // replacement characters: such a cell is refused, not taken changed.
-    if (const auto problem = cellTextProblem(cell.text)) {
+    if (const auto problem = exchange::cellTextProblem(cell.text)) {
       ++tally.rejected;
-      env.err << "rejected: row " << cell.recordText << " column " << cell.title << ": " << printableText(cell.text)
-              << " (" << *problem << ")\n";
+      env.err << "rejected: row " << cell.recordText << " column " << cell.title << ": "
+              << exchange::printableText(cell.text) << " (" << exchange::describeInEnglish(*problem) << ")\n";
       continue;
     }
     const workbook::EditOutcome outcome = book.editCell(cell.page, cell.row, cell.column, cell.text);
@@ -77,16 +76,21 @@ int applyAndSave(const char* command, const Arguments& parsed, workbook::Workboo
 int finishEdits(const char* command, const Arguments& parsed, workbook::Workbook& book, const EditTally& tally,
                 Environment& env, int unmatchedRows) {
   const bool dryRun = parsed.has("--dry-run");
-  const std::string summary = "applied " + std::to_string(tally.applied) + ", normalised " +
-                              std::to_string(tally.normalised) + ", rejected " + std::to_string(tally.rejected) + "\n";
+  const std::string counts = std::to_string(tally.applied) + ", normalised " + std::to_string(tally.normalised) +
+                             ", rejected " + std::to_string(tally.rejected) + "\n";
   if (parsed.has("--strict") && (tally.rejected > 0 || unmatchedRows > 0)) {
-    env.out << summary;
-    return kDifferent;
+    // Nothing is written: the cells were not applied, they would have been.
+    env.out << "would apply " << counts;
+    return finishOutput(env, command, kDifferent);
   }
   if (dryRun) {
-    env.out << summary;
-    return kSuccess;
+    env.out << "applied " << counts;
+    return finishOutput(env, command, kSuccess);
   }
+  // What was printed so far (the seed of a mass edit) must have got out
+  // before the save is made: a command that fails here has written nothing,
+  // and its exit code may say so.
+  if (const int code = finishOutput(env, command, kSuccess); code != kSuccess) return code;
 
   workbook::SaveOptions options;
   options.backup = !parsed.has("--no-backup");
@@ -104,14 +108,20 @@ int finishEdits(const char* command, const Arguments& parsed, workbook::Workbook
   }
   const workbook::SaveResult result = output ? book.saveAs(*output, options) : book.save(options);
   if (!result.ok()) {
+    if (result.status.error().kind == container::ErrorKind::ReadOnly) {
+      env.err << command << ": " << parsed.positional()[0]
+              << " was opened read-only because it may not be written; write the result to another file with "
+                 "--output\n";
+      return kBadInput;
+    }
     env.err << command << ": " << result.status.message()
             << (result.failedAt == workbook::SaveStage::Backup ? " (use --no-backup to save without a backup)" : "")
             << "\n";
     return kBadInput;
   }
   // Only now: "applied" means written.
-  env.out << summary;
-  return finishOutput(env, command, kSuccess);
+  env.out << "applied " << counts;
+  return finishOutputAfterSave(env, command);
 }
 
 }  // namespace cli

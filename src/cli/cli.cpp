@@ -1,5 +1,7 @@
 #include "cli/cli.h"
 
+#include "cli/process.h"
+
 namespace cli {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr const char* kUsage =
     "[--output OUT] [--backup-dir DIR | --no-backup] [--strict]\n"
     "       corvane-cli --version\n"
     "       corvane-cli sample --kind KIND --output OUT [--seed N] "
-    "[--scale small|realistic|full] [--checksum [little|big]]\n";
+    "[--scale small|realistic|full] [--checksum [little|big]] [--force]\n";
 }
 
 int runCli(const std::vector<std::string>& args, Environment& env) {
@@ -28,7 +30,7 @@ int runCli(const std::vector<std::string>& args, Environment& env) {
   const std::string& command = args.front();
   if (command == "--version" && args.size() == 1) {
     env.out << "corvane-cli " << CORVANE_VERSION << "\n";
-    return kSuccess;
+    return finishOutput(env, "--version", kSuccess);
   }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "info") return runInfo(rest, env);

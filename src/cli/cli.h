@@ -17,7 +17,9 @@ struct Environment {
   std::chrono::milliseconds lockWait{30000};
 };
 
-enum ExitCode { kSuccess = 0, kDifferent = 1, kBadInput = 2 };
+// kSavedReportLost: the save was written, but what the command had to say
+// about it could not be; a script must not run the command again.
+enum ExitCode { kSuccess = 0, kDifferent = 1, kBadInput = 2, kSavedReportLost = 3 };
 
 int runCli(const std::vector<std::string>& args, Environment& env);
 

@@ -8,12 +8,12 @@
 #include "cli/arguments.h"
 #include "cli/cell_edits.h"
 #include "cli/cli.h"
-#include "cli/csv_input.h"
 #include "cli/table_argument.h"
 #include "edits/change_rule.h"
 #include "edits/mass_edit.h"
 #include "edits/row_filter.h"
 #include "edits/seeded_random.h"
+#include "exchange/csv_input.h"
 #include "workbook/workbook.h"
 
 namespace cli {
@@ -35,8 +35,9 @@ std::optional<std::uint64_t> seedArgument(const std::string& text) {
 
 // An argument with a NUL or bytes that are not UTF-8 would put them into cells.
 bool usableText(const char* option, const std::string& text, Environment& env) {
-  if (const auto problem = cellTextProblem(text)) {
-    env.err << "edit: " << option << " " << printableText(text) << ": " << *problem << "\n";
+  if (const auto problem = exchange::cellTextProblem(text)) {
+    env.err << "edit: " << option << " " << exchange::printableText(text) << ": "
+            << exchange::describeInEnglish(*problem) << "\n";
     return false;
   }
   return true;

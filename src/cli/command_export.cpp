@@ -44,7 +44,7 @@ int runExport(const std::vector<std::string>& args, Environment& env) {
   const std::string document = exchange::tableCsv(book, container::pageOf(*table), language);
   if (output) {
     const container::ByteSpan bytes(reinterpret_cast<const std::uint8_t*>(document.data()), document.size());
-    if (container::Status s = container::writeFileAtomically(*output, bytes); !s) {
+    if (container::Status s = container::writeTextOutput(*output, bytes); !s) {
       env.err << "export: " << s.message() << "\n";
       return kBadInput;
     }

@@ -2,8 +2,8 @@
 #include "cli/arguments.h"
 #include "cli/cell_edits.h"
 #include "cli/cli.h"
-#include "cli/csv_input.h"
 #include "cli/table_argument.h"
+#include "exchange/csv_input.h"
 #include "exchange/table_csv.h"
 #include "workbook/workbook.h"
 
@@ -29,8 +29,8 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
     return kBadInput;
   }
   std::string document;
-  if (auto error = readCsvInput(*input, document)) {
-    env.err << "import: " << *error << "\n";
+  if (auto error = exchange::readCsvInput(*input, document)) {
+    env.err << "import: " << exchange::describeInEnglish(*error) << "\n";
     return kBadInput;
   }
   workbook::Workbook book;

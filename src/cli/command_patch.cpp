@@ -1,12 +1,13 @@
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "cli/arguments.h"
 #include "cli/cell_edits.h"
 #include "cli/cli.h"
-#include "cli/csv_input.h"
 #include "cli/diff_document.h"
 #include "compare/record_match.h"
+#include "exchange/csv_input.h"
 #include "tables/titles.h"
 
 namespace cli {
@@ -32,8 +33,8 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
   }
   std::string document;
   std::vector<DiffLine> lines;
-  if (auto error = readCsvInput(*diffPath, document)) {
-    env.err << "patch: " << *error << "\n";
+  if (auto error = exchange::readCsvInput(*diffPath, document)) {
+    env.err << "patch: " << exchange::describeInEnglish(*error) << "\n";
     return kBadInput;
   }
   if (auto error = readDiffDocument(document, lines)) {
@@ -54,6 +55,7 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
   std::map<int, compare::RowLocator> locators;
   std::vector<PlannedCell> planned;
   std::set<std::pair<int, std::string>> unmatched;
+  std::map<std::tuple<int, int, int>, std::size_t> differenceOfCell;
   int unmatchedRows = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const DiffLine& line = lines[i];
@@ -84,6 +86,12 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
                 << "\n";
       }
       continue;
+    }
+    // Two texts for one cell: either could be the one meant.
+    if (const auto [first, fresh] = differenceOfCell.try_emplace({page, row, *column}, i + 1); !fresh) {
+      env.err << "patch: " << *diffPath << " differences " << first->second << " and " << i + 1 << " both change "
+              << line.table << " row " << grid.cell(row, 0) << " column " << *line.title << "\n";
+      return kBadInput;
     }
     const std::string& text = line.b.value_or("");
     if (text == grid.cell(row, *column)) continue;

@@ -1,7 +1,9 @@
 #include <charconv>
+#include <filesystem>
 
 #include "cli/arguments.h"
 #include "cli/cli.h"
+#include "container/native_file.h"
 #include "sample/sample_save.h"
 
 namespace cli {
@@ -18,7 +20,8 @@ int runSample(const std::vector<std::string>& rawArgs, Environment& env) {
     }
   }
   Arguments parsed;
-  if (auto error = Arguments::parse(args, {"--kind", "--output", "--seed", "--scale"}, {"--checksum"}, parsed)) {
+  if (auto error =
+          Arguments::parse(args, {"--kind", "--output", "--seed", "--scale"}, {"--checksum", "--force"}, parsed)) {
     env.err << "sample: " << *error << "\n";
     return kBadInput;
   }
@@ -26,6 +29,13 @@ int runSample(const std::vector<std::string>& rawArgs, Environment& env) {
   const auto output = parsed.value("--output");
   if (!kindName || !output || !parsed.positional().empty()) {
     env.err << "sample: needs --kind KIND and --output OUT\n";
+    return kBadInput;
+  }
+  // A sample is made up: it never takes the place of a file that may be a
+  // real save unless asked to.
+  if (std::error_code ec; !parsed.has("--force") && std::filesystem::exists(std::filesystem::symlink_status(
+                                                        container::pathFromUtf8(*output), ec))) {
+    env.err << "sample: \"" << *output << "\" exists; give --force to replace it\n";
     return kBadInput;
   }
   sample::SampleOptions options;

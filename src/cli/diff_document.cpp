@@ -44,7 +44,11 @@ std::optional<std::string> readCsvForm(std::string_view document, std::vector<Di
     return "line " + std::to_string(error->line) + ": " + error->message;
   if (rows.empty()) return std::string("empty; it needs at least a header line");
   std::map<std::string, std::size_t> fieldOf;
-  for (std::size_t i = 0; i < rows.front().size(); ++i) fieldOf.emplace(rows.front()[i], i);
+  for (std::size_t i = 0; i < rows.front().size(); ++i) {
+    // Two "b" columns could each be the one meant.
+    if (!fieldOf.emplace(rows.front()[i], i).second && !rows.front()[i].empty())
+      return "line 1: the header names \"" + rows.front()[i] + "\" twice";
+  }
   for (const char* needed : {"table", "row_a", "row_b", "title", "b"}) {
     if (!fieldOf.count(needed)) return std::string("line 1: the header has no \"") + needed + "\" column";
   }
@@ -101,6 +105,9 @@ std::optional<std::string> readJsonForm(std::string_view document, std::vector<D
       return "difference " + std::to_string(i + 1) +
              ": expected texts or null for table, row_a, row_b, title, a, b, key";
     }
+    // A cell's new text may be empty, never absent: null would empty the
+    // cell without the diff saying so.
+    if (d.title && !d.b) return "difference " + std::to_string(i + 1) + ": \"b\" is null, but a cell needs its text";
     d.table = *table;
     lines.push_back(std::move(d));
   }
@@ -236,7 +243,8 @@ std::optional<std::string> readDiffDocument(std::string_view document, std::vect
   std::string_view rest = document;
   if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
   const auto first = rest.find_first_not_of(" \t\r\n");
-  if (first != std::string_view::npos && rest[first] == '{') return readJsonForm(document, lines);
+  if (first != std::string_view::npos && (rest[first] == '{' || rest[first] == '['))
+    return readJsonForm(document, lines);
   return readCsvForm(document, lines);
 }
 

@@ -38,7 +38,7 @@ void writeDiffCsv(std::ostream& out, const compare::SaveDifference& difference, 
 void writeDiffJson(std::ostream& out, const compare::SaveDifference& difference, const workbook::Workbook& a,
                    compare::Match match);
 
-// Reads either form (json when it starts with "{"); on failure one line
+// Reads either form (json when it starts with "{" or "["); on failure one line
 // saying what and where.
 std::optional<std::string> readDiffDocument(std::string_view document, std::vector<DiffLine>& lines);
 

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace cli {
@@ -17,7 +16,10 @@ struct JsonValue {
   Type type = Type::Null;
   std::string text;  // a string's text, a number's digits, "true"/"false"
   std::vector<JsonValue> items;
-  std::vector<std::pair<std::string, JsonValue>> members;
+  // An object's members, names and values side by side: a pair holding the
+  // type being defined is not allowed, a vector of it is.
+  std::vector<std::string> memberNames;
+  std::vector<JsonValue> memberValues;
   // The member of an object, or nullptr.
   const JsonValue* member(std::string_view name) const;
 };

@@ -1,4 +1,5 @@
 #include <cctype>
+#include <set>
 
 #include "cli/json.h"
 
@@ -42,7 +43,7 @@ class Parser {
   }
 
   bool value(JsonValue& out, int depth) {
-    if (depth > kMaxDepth) return !failure("nesting too deep");
+    if (depth >= kMaxDepth) return !failure("nesting too deep");
     skipBlanks();
     if (at_ >= text_.size()) return !failure("unexpected end");
     const char c = text_[at_];
@@ -75,15 +76,23 @@ class Parser {
     out.type = JsonValue::Type::Object;
     ++at_;
     if (take('}')) return true;
+    std::set<std::string> names;
     do {
       skipBlanks();
       std::string name;
+      const std::size_t nameAt = at_;
       if (at_ >= text_.size() || text_[at_] != '"') return !failure("expected a member name");
       if (!string(name)) return false;
+      // Readers differ on which of two equal keys counts: neither does here.
+      if (!names.insert(name).second) {
+        at_ = nameAt;
+        return !failure("repeated key " + jsonString(name));
+      }
       if (!take(':')) return !failure("expected ':'");
       JsonValue member;
       if (!value(member, depth + 1)) return false;
-      out.members.emplace_back(std::move(name), std::move(member));
+      out.memberNames.push_back(std::move(name));
+      out.memberValues.push_back(std::move(member));
     } while (take(','));
     return take('}') || !failure("expected ',' or '}'");
   }
@@ -141,7 +150,10 @@ class Parser {
     while (at_ < text_.size()) {
       const char c = text_[at_++];
       if (c == '"') return true;
-      if (static_cast<unsigned char>(c) < 0x20) return !failure("control character in a string");
+      if (static_cast<unsigned char>(c) < 0x20) {
+        --at_;  // named at its own byte
+        return !failure("control character in a string");
+      }
       if (c != '\\') {
         out += c;
         continue;
@@ -198,8 +210,8 @@ class Parser {
 }  // namespace
 
 const JsonValue* JsonValue::member(std::string_view name) const {
-  for (const auto& [key, value] : members) {
-    if (key == name) return &value;
+  for (std::size_t i = 0; i < memberNames.size(); ++i) {
+    if (memberNames[i] == name) return &memberValues[i];
   }
   return nullptr;
 }

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "container/file_io.h"
 #include "container/native_file.h"
@@ -16,14 +18,32 @@ void setUpSignals() {
 #endif
 }
 
-int finishOutput(Environment& env, const char* command, int exitCode) {
+namespace {
+
+// Flushes standard output; the system's reason when a write to it failed.
+std::optional<std::string> outputFailure(Environment& env) {
   errno = 0;
   env.out.flush();
-  if (env.out) return exitCode;
+  if (env.out) return std::nullopt;
   const int error = errno;
-  env.err << command << ": cannot write to standard output" << (error ? std::string(": ") + std::strerror(error) : "")
-          << "\n";
+  return error ? std::string(": ") + std::strerror(error) : std::string();
+}
+
+}  // namespace
+
+int finishOutput(Environment& env, const char* command, int exitCode) {
+  const auto failure = outputFailure(env);
+  if (!failure) return exitCode;
+  env.err << command << ": cannot write to standard output" << *failure << "\n";
   return kBadInput;
+}
+
+int finishOutputAfterSave(Environment& env, const char* command) {
+  const auto failure = outputFailure(env);
+  if (!failure) return kSuccess;
+  env.err << command << ": the save was written, but its report could not be written to standard output" << *failure
+          << "; do not run the command again\n";
+  return kSavedReportLost;
 }
 
 }  // namespace cli

@@ -10,6 +10,8 @@
 #include <ctime>
 #include <filesystem>
 #include <random>
+#include <string_view>
+#include <vector>
 
 #include "container/large_buffer.h"
 #include "container/native_file.h"
@@ -97,12 +99,26 @@ class NewFile {
     if (descriptor_ < 0) return false;
     path_ = path;
     slot_ = noteUnfinished(path);
+    hold_ = holdWhileWriting(descriptor_);
     return true;
   }
+  // The file now goes by `path` (renamed by the caller).
+  void renamedTo(const fs::path& path) {
+    forgetUnfinished(slot_);
+    path_ = path;
+    slot_ = noteUnfinished(path);
+  }
   // Writes, flushes and closes; false with errno set on failure.
-  bool fill(ByteSpan bytes, FileStep step, const fs::path* modelFile = nullptr) {
+  enum class Model { OwnerAndMode, Mode };
+  bool fill(ByteSpan bytes, FileStep step, const fs::path* modelFile = nullptr, Model model = Model::OwnerAndMode) {
     bool ok = !injectedFailure(step) && writeWhole(descriptor_, bytes);
-    if (ok && modelFile) takeOwnerAndMode(descriptor_, *modelFile);
+    if (ok && modelFile) {
+      if (model == Model::OwnerAndMode) {
+        takeOwnerAndMode(descriptor_, *modelFile);
+      } else {
+        takeMode(descriptor_, *modelFile);
+      }
+    }
     ok = ok && flushToDisk(descriptor_);
     const int error = errno;
     const bool closed = closeFile(descriptor_);
@@ -115,6 +131,8 @@ class NewFile {
   // The file stays; it is no longer removed on a stop.
   void keep() {
     forgetUnfinished(slot_);
+    releaseHold(hold_);
+    hold_ = -1;
     path_.clear();
   }
   // A stop from now on leaves the file; a failure still removes it.
@@ -127,6 +145,8 @@ class NewFile {
       std::error_code ec;
       fs::remove(path_, ec);
     }
+    releaseHold(hold_);
+    hold_ = -1;
     path_.clear();
   }
 
@@ -134,45 +154,148 @@ class NewFile {
   fs::path path_;
   int descriptor_ = -1;
   int slot_ = -1;
+  int hold_ = -1;
 };
 
-// Follows a chain of symbolic links to the file they name, which may not
-// exist yet (a save through a dangling link creates it).
-fs::path followLinks(fs::path path) {
+// The folders a backup created on its way to its own: removed again, when
+// still empty, should the save not happen.
+class CreatedFolders {
+ public:
+  CreatedFolders() = default;
+  CreatedFolders(const CreatedFolders&) = delete;
+  CreatedFolders& operator=(const CreatedFolders&) = delete;
+  ~CreatedFolders() { removeEmpty(); }
+  // Creates folder and the missing ones above it, noting which were missing.
+  void create(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::path at = folder; !at.empty() && !fs::exists(at, ec); at = at.parent_path()) {
+      created_.push_back(at);
+      if (at == at.parent_path()) break;
+    }
+    fs::create_directories(folder, ec);
+  }
+  void keep() { created_.clear(); }
+  void removeEmpty() {
+    std::error_code ec;
+    for (const fs::path& folder : created_) fs::remove(folder, ec);  // the deepest first; only when empty
+    created_.clear();
+  }
+
+ private:
+  std::vector<fs::path> created_;
+};
+
+constexpr std::string_view kTemporaryInfix = ".corvane-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+// "<name>.corvane-NNNNNN.tmp", beside or in the folder it is for.
+fs::path temporaryName(const fs::path& folder, const fs::path& name, unsigned number) {
+  fs::path temporary = folder / name;
+  temporary += std::string(kTemporaryInfix) + std::to_string(number % 1000000) + std::string(kTemporarySuffix);
+  return temporary;
+}
+
+// Removes the temporary files of saves (or backups) of `name` in `folder`
+// whose writers were stopped for good (SIGKILL, a power cut); every name
+// when `name` is empty.
+void removeAbandonedTemporaries(const fs::path& folder, const fs::path& name) {
+  const std::string prefix = utf8FromPath(name) + std::string(kTemporaryInfix);
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = utf8FromPath(it->path().filename());
+    const bool ours = name.empty() ? entry.find(kTemporaryInfix) != std::string::npos : entry.rfind(prefix, 0) == 0;
+    if (ours && entry.size() > kTemporarySuffix.size() &&
+        entry.compare(entry.size() - kTemporarySuffix.size(), kTemporarySuffix.size(), kTemporarySuffix) == 0)
+      removeIfAbandoned(it->path());
+  }
+}
+
+// Where a chain of symbolic links ends, which may not exist yet (a save
+// through a dangling link creates it). `throughDescriptor`: a link on the
+// way is one of the system's names for an open file (/dev/stdout,
+// /proc/self/fd/1), whose target is a shell's redirection, not a file to
+// replace.
+struct LinkEnd {
+  fs::path path;
+  bool throughDescriptor = false;
+};
+
+bool namesDescriptor(const fs::path& path) {
+  const std::string text = utf8FromPath(path.lexically_normal());
+  return text.rfind("/proc/", 0) == 0 || text.rfind("/dev/fd/", 0) == 0 || text == "/dev/stdout" ||
+         text == "/dev/stderr" || text == "/dev/stdin";
+}
+
+LinkEnd followLinks(fs::path path) {
+  LinkEnd end;
   for (int hop = 0; hop < 40; ++hop) {
     std::error_code ec;
     if (!fs::is_symlink(fs::symlink_status(path, ec))) break;
+    if (namesDescriptor(fs::absolute(path, ec))) end.throughDescriptor = true;
     fs::path next = fs::read_symlink(path, ec);
     if (ec) break;
     path = next.is_absolute() ? next : path.parent_path() / next;
   }
-  return path;
+  end.path = path;
+  return end;
 }
 
-Status createBackup(const BackupRequest& request, NewFile& file) {
+// Something other than a regular file or a new path: a device, a FIFO, a
+// terminal, or a file reached through an open descriptor's name.
+bool specialTarget(const LinkEnd& end) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(end.path, ec);
+  return end.throughDescriptor || (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status));
+}
+
+Status notRegularTarget(const std::string& path) {
+  return Status::failure(Error{.kind = ErrorKind::CannotWrite,
+                               .file = path,
+                               .reason = "it is not a regular file (a device, a pipe or a terminal); a save is "
+                                         "written only to a regular file or a new path"});
+}
+
+// The backup, written whole under a temporary name in its folder and only
+// then given its own name, so that a backup's name never shows a part of
+// one. It takes the mode of `modeOf` (the file being replaced), never more.
+Status createBackup(const BackupRequest& request, ByteSpan image, const fs::path* modeOf, NewFile& file,
+                    CreatedFolders& folders) {
   const fs::path folder = pathFromUtf8(request.folder.empty() ? defaultBackupFolder() : request.folder);
   std::error_code ec;
-  fs::create_directories(folder, ec);
+  folders.create(folder);
   if (!fs::is_directory(folder, ec)) {
     return Status::failure(Error{.kind = ErrorKind::BackupFolder, .file = utf8FromPath(folder)});
   }
+  removeAbandonedTemporaries(folder, {});
   const std::string stamp = backupStamp(request.when);
-  fs::path name;
+  const fs::path firstName = pathFromUtf8(stamp + request.extension);
+  std::random_device entropy;
   bool created = false;
-  for (int n = 1; n <= 10000 && !created; ++n) {
-    name = folder / pathFromUtf8(stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + request.extension);
-    created = file.create(name, FileStep::CreateBackup);
+  fs::path name = folder / firstName;
+  for (int attempt = 0; attempt < 16 && !created; ++attempt) {
+    created = file.create(temporaryName(folder, firstName, entropy()), FileStep::CreateBackup, true);
     if (!created && errno != EEXIST) break;
   }
   if (!created) {
     return Status::failure(Error{.kind = ErrorKind::BackupWrite, .file = utf8FromPath(name), .reason = systemReason()});
   }
-  if (!file.fill(request.image, FileStep::WriteBackup)) {
+  if (!file.fill(image, FileStep::WriteBackup, modeOf, NewFile::Model::Mode)) {
     const std::string reason = systemReason();
     file.discard();
     return Status::failure(Error{.kind = ErrorKind::BackupWrite, .file = utf8FromPath(name), .reason = reason});
   }
-  return {};
+  // A name already taken is never replaced: the next free one is used.
+  for (int n = 1; n <= 10000; ++n) {
+    name = folder / pathFromUtf8(stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + request.extension);
+    ec = renameWithoutReplacing(file.path(), name);
+    if (!ec) {
+      file.renamedTo(name);
+      return {};
+    }
+    if (ec != std::errc::file_exists) break;
+  }
+  file.discard();
+  return Status::failure(Error{.kind = ErrorKind::BackupWrite, .file = utf8FromPath(name), .reason = ec.message()});
 }
 
 }  // namespace
@@ -209,14 +332,21 @@ Status readSaveFile(const std::string& path, Bytes& out, OpenAccess access, bool
   if (fs::is_directory(native, ec)) return Status::failure(Error{.kind = ErrorKind::IsFolder, .file = path});
   std::FILE* file = nullptr;
   bool granted = false;
+  bool notRegular = false;
+  const auto notOrdinary = [&path] {
+    return Status::failure(Error{
+        .kind = ErrorKind::NotOrdinaryFile, .file = path, .reason = "it is a device, a pipe or another special file"});
+  };
   if (access == OpenAccess::WriteIfAllowed) {
-    file = injectedFailure(FileStep::OpenForWriting) ? nullptr : openFile(native, "r+b");
+    file = injectedFailure(FileStep::OpenForWriting) ? nullptr : openFile(native, "r+b", &notRegular);
     granted = file != nullptr;
+    if (notRegular) return notOrdinary();
     if (!file && !refusedForWriting(errno)) {
       return Status::failure(Error{.kind = ErrorKind::CannotOpen, .file = path, .reason = systemReason()});
     }
   }
-  if (!file) file = openFile(native, "rb");
+  if (!file) file = openFile(native, "rb", &notRegular);
+  if (notRegular) return notOrdinary();
   if (!file) {
     return Status::failure(Error{.kind = ErrorKind::CannotOpenForReading, .file = path, .reason = systemReason()});
   }
@@ -250,13 +380,19 @@ ReplaceResult replaceFile(const std::string& path, ByteSpan bytes, const BackupR
     result.backupPath.clear();
     return result;
   };
-  const fs::path target = followLinks(pathFromUtf8(path));
+  const LinkEnd end = followLinks(pathFromUtf8(path));
+  const fs::path& target = end.path;
   std::error_code ec;
   if (fs::is_directory(target, ec)) {
     return fail(ReplaceStep::Write, Status::failure(Error{.kind = ErrorKind::TargetIsFolder, .file = path}));
   }
+  // A rename would put a regular file in the place of a device or a FIFO
+  // (/dev/null, as root) or of a shell's redirection.
+  if (specialTarget(end)) return fail(ReplaceStep::Write, notRegularTarget(path));
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const bool replacing = fs::exists(target, ec);
+  // What an earlier save of this file left when it was killed.
+  removeAbandonedTemporaries(folder, target.filename());
 
   // 1. The new bytes, whole and on disk, beside the target: a full disk or a
   // folder that may not be written stops the save before any backup exists.
@@ -264,9 +400,8 @@ ReplaceResult replaceFile(const std::string& path, ByteSpan bytes, const BackupR
   std::random_device entropy;
   bool created = false;
   for (int attempt = 0; attempt < 16 && !created; ++attempt) {
-    fs::path name = folder / target.filename();
-    name += ".corvane-" + std::to_string(entropy() % 1000000) + ".tmp";
-    created = temporary.create(name, FileStep::CreateTemporary, replacing);
+    created =
+        temporary.create(temporaryName(folder, target.filename(), entropy()), FileStep::CreateTemporary, replacing);
     if (!created && errno != EEXIST) break;
   }
   if (!created) {
@@ -278,10 +413,20 @@ ReplaceResult replaceFile(const std::string& path, ByteSpan bytes, const BackupR
                 Status::failure(Error{.kind = ErrorKind::CannotWrite, .file = path, .reason = systemReason()}));
   }
 
-  // 2. The backup, under a name of its own.
+  // 2. The backup, under a name of its own: of the file being replaced as
+  // it stands on disk now (a save to another existing file keeps that
+  // file's bytes, not the ones opened), or of the image given when there is
+  // no file yet.
   NewFile backupFile;
+  CreatedFolders backupFolders;
   if (backup) {
-    if (Status s = createBackup(*backup, backupFile); !s) return fail(ReplaceStep::Backup, s);
+    Bytes replaced;
+    if (replacing) {
+      if (Status s = readSaveFile(utf8FromPath(target), replaced); !s) return fail(ReplaceStep::Backup, s);
+    }
+    const ByteSpan image = replacing ? ByteSpan(replaced) : backup->image;
+    if (Status s = createBackup(*backup, image, replacing ? &target : nullptr, backupFile, backupFolders); !s)
+      return fail(ReplaceStep::Backup, s);
     result.backupPath = utf8FromPath(backupFile.path());
   }
 
@@ -304,6 +449,7 @@ ReplaceResult replaceFile(const std::string& path, ByteSpan bytes, const BackupR
   }
   temporary.keep();
   backupFile.keep();
+  backupFolders.keep();
   flushFolder(folder);
   return result;
 }
@@ -313,9 +459,30 @@ Status writeFileAtomically(const std::string& path, ByteSpan bytes) { return rep
 Status writeBackup(const std::string& folder, const std::string& extension, ByteSpan image,
                    std::chrono::system_clock::time_point when, std::string* writtenPath) {
   NewFile file;
-  if (Status s = createBackup({folder, extension, image, when}, file); !s) return s;
+  CreatedFolders folders;
+  if (Status s = createBackup({folder, extension, image, when}, image, nullptr, file, folders); !s) return s;
   if (writtenPath) *writtenPath = utf8FromPath(file.path());
   file.keep();
+  folders.keep();
+  return {};
+}
+
+Status writeTextOutput(const std::string& path, ByteSpan bytes) {
+  const LinkEnd end = followLinks(pathFromUtf8(path));
+  if (!specialTarget(end)) return writeFileAtomically(path, bytes);
+  // A device, a pipe or a redirection is written where it stands: replacing
+  // it would turn /dev/null into a file, or a log into a new one.
+  const int descriptor = injectedFailure(FileStep::OpenForWriting) ? -1 : openToWriteThrough(pathFromUtf8(path));
+  if (descriptor < 0) {
+    return Status::failure(Error{.kind = ErrorKind::CannotWrite, .file = path, .reason = systemReason()});
+  }
+  const bool written = writeWhole(descriptor, bytes);
+  const std::string reason = systemReason();
+  const bool closed = closeFile(descriptor);
+  if (!written || !closed) {
+    return Status::failure(
+        Error{.kind = ErrorKind::CannotWrite, .file = path, .reason = written ? systemReason() : reason});
+  }
   return {};
 }
 

@@ -58,15 +58,25 @@ struct ReplaceResult {
 // Saves bytes to path in the order that can lose nothing: the bytes go to a
 // temporary file beside the target and are flushed to disk; then the backup,
 // when one is asked for, is written under a name no other file has; then the
-// temporary file is renamed over the target. A symbolic link is followed
-// (the link stays, its target is replaced); the new file keeps the old one's
-// permission bits, and its owner and group where the process may set them.
-// A failure at any step removes the temporary file and the backup: the
-// target and the backup folder are as they were.
+// temporary file is renamed over the target. The backup holds the target's
+// bytes as they are on disk when the target exists (`image` otherwise). A
+// symbolic link is followed (the link stays, its target is replaced); the
+// new file keeps the old one's permission bits, and its owner and group
+// where the process may set them. A target that is neither a regular file
+// nor a new path (a device, a FIFO, /dev/stdout) is refused. A failure at
+// any step removes the temporary file, the backup and any folder made for
+// it: the target and the backup folder are as they were. Temporary files of
+// earlier saves of the same target whose writer is gone are removed.
 ReplaceResult replaceFile(const std::string& path, ByteSpan bytes, const BackupRequest* backup = nullptr);
 
 // replaceFile without a backup.
 Status writeFileAtomically(const std::string& path, ByteSpan bytes);
+
+// A text the user sends somewhere (an exported table): to a regular file or
+// a new path as writeFileAtomically writes it; to anything else (a device,
+// a FIFO, /dev/stdout redirected by the shell) written through where it
+// stands, after what it holds, never replaced.
+Status writeTextOutput(const std::string& path, ByteSpan bytes);
 
 // The local time as 14 digits: year, month, day, hour, minute, second.
 std::string backupStamp(std::chrono::system_clock::time_point when);
@@ -76,9 +86,12 @@ std::string backupStamp(std::chrono::system_clock::time_point when);
 std::string defaultBackupFolder();
 
 // Writes the image to folder/<stamp><extension>, creating the folder when
-// missing. A name already taken is never replaced: the next free one of
-// <stamp>-2<extension>, <stamp>-3<extension>, … is used, claimed by an
-// exclusive create so that two saves at once cannot pick the same one.
+// missing. The copy is written whole under a temporary name and renamed into
+// place only then. A name already taken is never replaced: the next free
+// one of <stamp>-2<extension>, <stamp>-3<extension>, … is used, taken by a
+// rename that refuses to replace so that two saves at once cannot pick the
+// same one. A backup made by replaceFile keeps the mode of the file it
+// copies, never wider; one made here is private to the user.
 Status writeBackup(const std::string& folder, const std::string& extension, ByteSpan image,
                    std::chrono::system_clock::time_point when, std::string* writtenPath = nullptr);
 

@@ -109,10 +109,16 @@ std::optional<fs::path> environmentPath(const char* name) {
   return fs::path(value);
 }
 
-std::FILE* openFile(const fs::path& path, const char* mode) {
+std::FILE* openFile(const fs::path& path, const char* mode, bool* notRegular) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (notRegular) *notRegular = !ec && fs::exists(status) && !fs::is_regular_file(status);
+  if (notRegular && *notRegular) return nullptr;
   const std::wstring wideMode(mode, mode + std::strlen(mode));
   return _wfopen(path.c_str(), wideMode.c_str());
 }
+
+int openToWriteThrough(const fs::path& path) { return ::_wopen(path.c_str(), _O_WRONLY | _O_APPEND | _O_BINARY); }
 
 int createExclusive(const fs::path& path, bool) {
   // Delete sharing lets the stop handler remove the file while it is open.
@@ -149,6 +155,21 @@ bool closeFile(int descriptor) { return ::_close(descriptor) == 0; }
 // Windows keeps no owner or mode bits a new file would lose; a save of a
 // read-only file is refused before it gets here.
 void takeOwnerAndMode(int, const fs::path&) {}
+void takeMode(int, const fs::path&) {}
+
+// A file another process holds cannot be told from one whose writer is
+// gone without opening it against that process's sharing; such files are
+// left for the user.
+int holdWhileWriting(int) { return -1; }
+void releaseHold(int) {}
+void removeIfAbandoned(const fs::path&) {}
+
+std::error_code renameWithoutReplacing(const fs::path& from, const fs::path& to) {
+  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return {};
+  const DWORD error = GetLastError();
+  if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) return std::make_error_code(std::errc::file_exists);
+  return std::error_code(static_cast<int>(error), std::system_category());
+}
 
 std::error_code renameOver(const fs::path& from, const fs::path& to) {
   for (int attempt = 1;; ++attempt) {
@@ -257,7 +278,28 @@ std::optional<fs::path> environmentPath(const char* name) {
   return fs::path(value);
 }
 
-std::FILE* openFile(const fs::path& path, const char* mode) { return std::fopen(path.c_str(), mode); }
+std::FILE* openFile(const fs::path& path, const char* mode, bool* notRegular) {
+  if (notRegular) *notRegular = false;
+  const bool update = std::strchr(mode, '+') != nullptr;
+  // Without waiting: opening a FIFO blocks until someone writes to it.
+  const int descriptor = ::open(path.c_str(), (update ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (notRegular) *notRegular = true;
+    ::close(descriptor);
+    errno = EINVAL;
+    return nullptr;
+  }
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = ::fdopen(descriptor, mode);
+  if (!file) ::close(descriptor);
+  return file;
+}
+
+int openToWriteThrough(const fs::path& path) {
+  return ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
+}
 
 int createExclusive(const fs::path& path, bool privateMode) {
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, privateMode ? 0600 : 0666);
@@ -283,6 +325,55 @@ void takeOwnerAndMode(int descriptor, const fs::path& model) {
   ::fchmod(descriptor, old.st_mode & 07777);
 }
 
+void takeMode(int descriptor, const fs::path& model) {
+  struct stat old {};
+  if (::stat(model.c_str(), &old) == 0) ::fchmod(descriptor, old.st_mode & 0777);
+}
+
+// An advisory lock on a second descriptor of the file: it outlives the
+// closing of the one written through, and the system drops it when the
+// process ends, however it ends.
+int holdWhileWriting(int descriptor) {
+  const int hold = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+  if (hold < 0) return -1;
+  if (::flock(hold, LOCK_EX | LOCK_NB) != 0) {
+    ::close(hold);
+    return -1;
+  }
+  return hold;
+}
+
+void releaseHold(int hold) {
+  if (hold >= 0) ::close(hold);
+}
+
+void removeIfAbandoned(const fs::path& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  struct stat status {};
+  if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+    ::unlink(path.c_str());
+  ::close(descriptor);
+}
+
+std::error_code renameWithoutReplacing(const fs::path& from, const fs::path& to) {
+#if defined(RENAME_NOREPLACE)
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+  if (errno != EINVAL && errno != ENOSYS) return std::error_code(errno, std::generic_category());
+#endif
+  // A second name, then the first one away: link() never replaces.
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    ::unlink(from.c_str());
+    return {};
+  }
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return std::error_code(errno, std::generic_category());
+  // A file system without links (FAT on a memory stick): a look first.
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(to, ec))) return std::make_error_code(std::errc::file_exists);
+  fs::rename(from, to, ec);
+  return ec;
+}
+
 std::error_code renameOver(const fs::path& from, const fs::path& to) {
   // A rename over an open file works here; the other program keeps reading
   // the old one.
@@ -305,12 +396,19 @@ void removeFileNow(const char* path) noexcept { ::unlink(path); }
 
 void callOnStop(void (*cleanup)() noexcept) {
   stopCleanup.store(cleanup);
-  std::signal(SIGINT, onStopSignal);
-  std::signal(SIGTERM, onStopSignal);
+  // A closed terminal (SIGHUP) stops a save as Ctrl+C does. A signal the
+  // process was started to ignore (nohup, a background job's SIGINT) stays
+  // ignored.
+  for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction previous {};
+    if (::sigaction(signalNumber, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
+    std::signal(signalNumber, onStopSignal);
+  }
 }
 
 NativeHandle openForLock(const fs::path& path, std::string& reason) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: a FIFO named as the save would block the open.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) reason = std::strerror(errno);
   return descriptor < 0 ? kNoHandle : descriptor;
 }

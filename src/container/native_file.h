@@ -23,8 +23,14 @@ std::string utf8FromPath(const std::filesystem::path& path);
 // ANSI code page.
 std::optional<std::filesystem::path> environmentPath(const char* name);
 
-// fopen with a path: "rb" or "r+b".
-std::FILE* openFile(const std::filesystem::path& path, const char* mode);
+// fopen with a path: "rb" or "r+b". Anything but a regular file (a FIFO,
+// a device) is refused without waiting for it, *notRegular then true.
+std::FILE* openFile(const std::filesystem::path& path, const char* mode, bool* notRegular = nullptr);
+
+// Opens an existing file that is no regular one (a device, a pipe, the
+// terminal) to write to it where it stands, after what it holds;
+// -1 with errno set on failure.
+int openToWriteThrough(const std::filesystem::path& path);
 
 // ---- A file being written: a descriptor, -1 for none ----
 // Creates a file that is not there yet (errno EEXIST when it is), for
@@ -40,6 +46,21 @@ bool closeFile(int descriptor);
 // the system keeps them and the process may set them.
 void takeOwnerAndMode(int descriptor, const std::filesystem::path& model);
 
+// The new file takes the permission bits of `model`, never more, and no
+// set-id bits: for a copy (a backup) of it.
+void takeMode(int descriptor, const std::filesystem::path& model);
+
+// While the returned hold lives (until releaseHold), a file being written
+// is known to have a writer; -1 when the system keeps no such mark.
+int holdWhileWriting(int descriptor);
+void releaseHold(int hold);
+// Removes a file a save left behind when its writer is gone (stopped by
+// SIGKILL or a power cut); a file still being written stays.
+void removeIfAbandoned(const std::filesystem::path& path);
+
+// Renames `from` to `to` unless `to` exists (then errc::file_exists).
+std::error_code renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Renames `from` over `to`, replacing it. On Windows a target that another
 // program (the game) holds open is tried again for a short while. The error
 // says what stopped it.
@@ -54,8 +75,8 @@ void flushFolder(const std::filesystem::path& folder);
 void removeFileNow(const std::filesystem::path::value_type* path) noexcept;
 
 // Calls `cleanup` (which must be safe in a signal handler) when the process
-// is told to stop: Ctrl+C, SIGTERM, or the console window closing. The stop
-// then goes on as it would have.
+// is told to stop: Ctrl+C, SIGTERM, a closed terminal (SIGHUP), or the
+// console window closing. The stop then goes on as it would have.
 void callOnStop(void (*cleanup)() noexcept);
 
 // ---- Advisory locks: a handle, kNoHandle for none ----

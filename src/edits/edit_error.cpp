@@ -54,6 +54,9 @@ std::string describeInEnglish(const EditError& error) {
     case EditErrorKind::ReadOnlyColumn:
       what = "the column " + quoted + " cannot be changed";
       break;
+    case EditErrorKind::NestedTooDeep:
+      what = "parentheses nested more than " + std::to_string(kMaxNesting) + " deep";
+      break;
   }
   return "at character " + std::to_string(error.position) + ": " + what;
 }

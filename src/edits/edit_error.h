@@ -21,7 +21,12 @@ enum class EditErrorKind {
   BadRandomBounds,  // rand(a, b) with a > b
   RandomNotWhole,   // rand(a, b) with a bound that is not whole, for the integer column `subject`
   ReadOnlyColumn,   // `subject` cannot be edited (the record numbers, a page shown only)
+  NestedTooDeep,    // parentheses nested deeper than kMaxNesting
 };
+
+// How deep parentheses may nest: far more than anyone writes, far less than
+// would exhaust the reader's stack.
+inline constexpr int kMaxNesting = 64;
 
 struct EditError {
   EditErrorKind kind = EditErrorKind::ExpectedTitle;

@@ -107,7 +107,15 @@ class FilterParser {
     if (reader_.take('(')) {
       // The offset of "(" itself, past any blanks before it.
       const std::size_t at = reader_.text().find('(', open);
+      // Each "(" is a level of recursion: a deep pile would end the program
+      // on its stack instead of being refused.
+      if (nesting_ == kMaxNesting) {
+        error_ = reader_.errorAtOffset(EditErrorKind::NestedTooDeep, at);
+        return -1;
+      }
+      ++nesting_;
       const int inner = parseOr();
+      --nesting_;
       if (!error_ && !reader_.take(')')) error_ = reader_.errorAtOffset(EditErrorKind::UnclosedParenthesis, at);
       return inner;
     }
@@ -168,6 +176,7 @@ class FilterParser {
   const PageColumns& columns_;
   FilterOptions options_;
   RowFilter* filter_ = nullptr;
+  int nesting_ = 0;
   std::optional<EditError> error_;
 };
 

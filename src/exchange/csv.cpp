@@ -21,7 +21,8 @@ std::string csvLine(const CsvRow& fields) {
   return line + "\r\n";
 }
 
-std::optional<CsvError> parseCsv(std::string_view doc, std::vector<CsvRow>& rows, std::size_t maxFields) {
+std::optional<CsvError> parseCsv(std::string_view doc, std::vector<CsvRow>& rows, std::size_t maxFields,
+                                 std::size_t maxRows) {
   if (doc.substr(0, 3) == "\xEF\xBB\xBF") doc.remove_prefix(3);
   rows.clear();
   CsvRow row;
@@ -40,6 +41,9 @@ std::optional<CsvError> parseCsv(std::string_view doc, std::vector<CsvRow>& rows
     rowStarted = false;
   };
   while (i < doc.size()) {
+    if (rows.size() == maxRows) {
+      return CsvError{line, "more than " + std::to_string(maxRows) + " lines; the table has fewer records"};
+    }
     const char c = doc[i];
     if (c == '"' && field.empty()) {
       const std::size_t quoteLine = line;

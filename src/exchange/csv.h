@@ -23,8 +23,10 @@ struct CsvError {
 };
 
 // Parses a whole document; an unterminated quote, text after a closing
-// quote or a row of more than maxFields fields is an error naming the line.
+// quote, a row of more than maxFields fields or more than maxRows rows is
+// an error naming the line.
 std::optional<CsvError> parseCsv(std::string_view document, std::vector<CsvRow>& rows,
-                                 std::size_t maxFields = static_cast<std::size_t>(-1));
+                                 std::size_t maxFields = static_cast<std::size_t>(-1),
+                                 std::size_t maxRows = static_cast<std::size_t>(-1));
 
 }  // namespace exchange

@@ -14,27 +14,36 @@ int shownColumns(const workbook::Workbook& book, int page) {
 
 // Grid column of each header field (-1 for the row-number column). Titles
 // may be in either language. A title the table shows twice maps its n-th
-// appearance in the header to its n-th column.
+// appearance in the header to its n-th column. A column named twice, in
+// one language or in both, could be read either way and is refused.
 std::optional<std::string> mapHeader(const tables::Table* table, int columns, const CsvRow& header,
                                      std::vector<int>& columnOf, int& rowNumberField) {
-  std::map<std::string, std::size_t> used;
+  std::map<int, std::size_t> fieldOfColumn;
   rowNumberField = -1;
   if (std::none_of(header.begin(), header.end(), [](const std::string& t) { return tables::isRowNumberTitle(t); })) {
     return std::string("the header has no \"序号\" column");
   }
+  const auto field = [](std::size_t i) { return "field " + std::to_string(i + 1); };
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::string& title = header[i];
-    if (tables::isRowNumberTitle(title) && rowNumberField < 0) {
+    if (tables::isRowNumberTitle(title)) {
+      if (rowNumberField >= 0) {
+        return "\"" + title + "\" in " + field(i) + " of the header repeats the record number column of " +
+               field(static_cast<std::size_t>(rowNumberField));
+      }
       rowNumberField = static_cast<int>(i);
       columnOf.push_back(-1);
       continue;
     }
     const std::vector<int> titled = columns > 1 && table ? tables::columnsTitled(*table, title) : std::vector<int>{};
-    const std::size_t n = used[title]++;
-    if (n >= titled.size()) {
-      return "unknown column title \"" + title + "\" in field " + std::to_string(i + 1) + " of the header";
+    if (titled.empty()) return "unknown column title \"" + title + "\" in " + field(i) + " of the header";
+    const auto free = std::find_if(titled.begin(), titled.end(), [&](int c) { return !fieldOfColumn.count(c); });
+    if (free == titled.end()) {
+      return "\"" + title + "\" in " + field(i) + " of the header names a column that " +
+             field(fieldOfColumn[titled.back()]) + " already names";
     }
-    columnOf.push_back(titled[n]);
+    fieldOfColumn[*free] = i;
+    columnOf.push_back(*free);
   }
   return std::nullopt;
 }
@@ -65,9 +74,13 @@ std::string tableCsv(const workbook::Workbook& book, int page, tables::TitleLang
 
 std::optional<DocumentProblem> parseTableCsv(const workbook::Workbook& book, int page, std::string_view document,
                                              std::vector<CsvRow>& rows) {
-  // A header may name a column twice at most a few times over.
+  // A header may name a column twice at most a few times over. A line a
+  // record the table can hold, each once, and some blank lines: a file of
+  // far more lines is no export of the page, and is refused as soon as the
+  // reading passes that many, before it is all taken apart.
   const std::size_t maxFields = static_cast<std::size_t>(book.grid(page).columnCount()) + 16;
-  if (auto error = parseCsv(document, rows, maxFields)) return atLine(error->line, error->message);
+  const std::size_t maxRows = 2 * container::infoOf(container::tableOfPage(page)).capacity + 64;
+  if (auto error = parseCsv(document, rows, maxFields, maxRows)) return atLine(error->line, error->message);
   if (rows.empty()) return DocumentProblem{" is empty; it needs at least a header line"};
   return std::nullopt;
 }
@@ -112,6 +125,13 @@ std::optional<DocumentProblem> planTableImport(const workbook::Workbook& book, i
     }
   }
   planned = std::move(cells);
+  return std::nullopt;
+}
+
+std::optional<RefusedCell> firstRefusedCell(const std::vector<PlannedCell>& planned) {
+  for (const PlannedCell& cell : planned) {
+    if (const auto problem = cellTextProblem(cell.text)) return RefusedCell{&cell, *problem};
+  }
   return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exchange/csv.h"
+#include "exchange/csv_input.h"
 #include "tables/titles.h"
 #include "workbook/workbook.h"
 
@@ -42,5 +43,15 @@ std::optional<DocumentProblem> parseTableCsv(const workbook::Workbook& book, int
 // The cells whose text the parsed rows would change on the open page.
 std::optional<DocumentProblem> planTableImport(const workbook::Workbook& book, int page,
                                                const std::vector<CsvRow>& rows, std::vector<PlannedCell>& planned);
+
+// A planned cell whose text cannot be taken as it stands (a NUL byte, bytes
+// that are not UTF-8): the cell, as the file named it, and why.
+struct RefusedCell {
+  const PlannedCell* cell = nullptr;
+  CellTextProblem problem;
+};
+
+// The first such cell of the plan, in the file's order, or nothing.
+std::optional<RefusedCell> firstRefusedCell(const std::vector<PlannedCell>& planned);
 
 }  // namespace exchange

@@ -47,6 +47,9 @@ QString editErrorText(const edits::EditError& error, bool withPosition) {
     case edits::EditErrorKind::ReadOnlyColumn:
       what = Text::tr("“%1”列不能修改").arg(subject);
       break;
+    case edits::EditErrorKind::NestedTooDeep:
+      what = Text::tr("括号嵌套超过 %1 层").arg(edits::kMaxNesting);
+      break;
   }
   if (!withPosition) return what;
   return Text::tr("第 %1 个字符处：%2").arg(error.position).arg(what);

@@ -171,7 +171,7 @@ TEST_F(DiffPatchCli, PatchReportsRecordsItCannotFindAndStrictRefusesThem) {
   const std::string before = read(target);
   EXPECT_EQ(run({"patch", target, "--diff", diff, "--strict", "--no-backup"}), 1);
   EXPECT_EQ(err_.str(), "unmatched: table players row 999\n");
-  EXPECT_EQ(out_.str(), "applied 1, normalised 0, rejected 0\n");
+  EXPECT_EQ(out_.str(), "would apply 1, normalised 0, rejected 0\n");
   EXPECT_TRUE(read(target) == before);
 
   EXPECT_EQ(run({"patch", target, "--diff", diff, "--no-backup"}), 0) << err_.str();

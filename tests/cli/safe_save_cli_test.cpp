@@ -1,128 +1,18 @@
 // Saves through corvane-cli that cannot lose work: a failure at any step
 // writes nothing, one import at a time per file, bad input refused whole,
 // standard output checked, checksums kept in their byte order.
-#include <fcntl.h>
-#include <gtest/gtest.h>
-#if !defined(_WIN32)
-#include <sys/wait.h>
-#endif
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "cli/cli.h"
 #include "cli/process.h"
-#include "container/checksum.h"
-#include "container/file_io.h"
 #include "container/file_lock.h"
-#include "sample/sample_save.h"
-#include "workbook/workbook.h"
+#include "save_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace cli_test;
 using container::FileStep;
-
-constexpr int kPlayers = 1;
-constexpr int kBirthYear = 19;  // "出生年", an integer column 1..4095
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-#if !defined(_WIN32)  // the tests that start the program itself fork it
-// Runs the program with its output going to the files (or devices) given;
-// returns the raw wait status.
-int runProgram(const std::vector<std::string>& args, const std::string& out, const std::string& err,
-               const char* lockWait = nullptr) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (lockWait) ::setenv("CORVANE_LOCK_WAIT_SECONDS", lockWait, 1);
-    const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(outFd, 1);
-    ::dup2(errFd, 2);
-    std::vector<char*> argv{const_cast<char*>(CORVANE_CLI_PATH)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(CORVANE_CLI_PATH, argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return status;
-}
-#endif
-
-class SafeSaveCli : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("corvane-safe-save-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    save_ = (folder_ / "ROSTER.ROS").string();
-    writeSample(save_, container::ChecksumOrder::None);
-    original_ = readFile(save_);
-  }
-  void TearDown() override {
-    container::setFileStepHook({});
-    fs::remove_all(folder_);
-  }
-  static void writeSample(const std::string& path, container::ChecksumOrder order,
-                          sample::Scale scale = sample::Scale::Small) {
-    sample::SampleOptions options;
-    options.scale = scale;
-    options.checksum = order != container::ChecksumOrder::None;
-    options.checksumOrder = order;
-    ASSERT_TRUE(sample::writeSampleFile(path, options).ok());
-  }
-  std::string writeCsv(const std::string& text, const std::string& name = "in.csv") {
-    const std::string path = (folder_ / name).string();
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-  // A birth year for record `record` that differs from the one it has.
-  std::string newYear(int record) {
-    workbook::Workbook book;
-    EXPECT_TRUE(book.open(save_));
-    const std::string now = book.grid(kPlayers).cell(record + 1, kBirthYear);
-    const std::string year = std::to_string(1950 + record);
-    return year == now ? std::to_string(1900 + record) : year;
-  }
-  int run(std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    cli::Environment env{out_, err_};
-    env.backupSetting = [this] { return (folder_ / "backup").string(); };
-    env.lockWait = std::chrono::milliseconds(300);
-    return cli::runCli(args, env);
-  }
-  // Everything in the save's folder other than the save, the CSV and the
-  // (empty) backup folder.
-  std::vector<std::string> leftovers() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
-      const std::string name = entry.path().filename().string();
-      if (name == "ROSTER.ROS" || name == "in.csv" || (name == "backup" && entry.is_directory())) continue;
-      names.push_back(fs::relative(entry.path(), folder_).string());
-    }
-    return names;
-  }
-
-  fs::path folder_;
-  std::string save_;
-  std::string original_;
-  std::ostringstream out_, err_;
-};
 
 // ---- A failed save writes nothing ----
 
@@ -166,14 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SaveFailure>& failure) { return std::string(failure.param.name); });
 
 #if !defined(_WIN32)
-TEST_F(SafeSaveCli, ASaveStoppedBySigtermLeavesNoTemporaryFileAndNoBackup) {
+// A kill, or the terminal closing.
+class StoppedSave : public SafeSaveCli, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StoppedSave, LeavesNoTemporaryFileAndNoBackup) {
   const std::string csv = writeCsv("序号,出生年\r\n0," + newYear(0) + "\r\n");
   const pid_t child = ::fork();
   if (child == 0) {
     cli::setUpSignals();
     // Stopped once the new bytes are on disk and the backup is being made.
-    container::setFileStepHook([](FileStep at) {
-      if (at == FileStep::WriteBackup) ::raise(SIGTERM);
+    container::setFileStepHook([signal = GetParam()](FileStep at) {
+      if (at == FileStep::WriteBackup) ::raise(signal);
       return 0;
     });
     std::ostringstream out, err;
@@ -185,11 +78,16 @@ TEST_F(SafeSaveCli, ASaveStoppedBySigtermLeavesNoTemporaryFileAndNoBackup) {
   int status = 0;
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status)) << status;
-  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_EQ(WTERMSIG(status), GetParam());
   EXPECT_EQ(readFile(save_), original_);
   EXPECT_EQ(leftovers(), std::vector<std::string>{});
   EXPECT_TRUE(!fs::exists(folder_ / "backup") || fs::is_empty(folder_ / "backup"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedSave, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& signal) {
+                           return std::string(signal.param == SIGTERM ? "sigterm" : "sighup");
+                         });
 #endif
 
 // ---- One writer at a time ----
@@ -408,6 +306,7 @@ TEST_F(SafeSaveCli, SampleWritesTheChecksumInTheOrderAsked) {
        {std::pair{"big", container::ChecksumOrder::Big}, std::pair{"little", container::ChecksumOrder::Little},
         std::pair{"", container::ChecksumOrder::Little}}) {
     const std::string path = (folder_ / "S.ROS").string();
+    fs::remove(path);  // a sample replaces no file unless forced
     std::vector<std::string> args{"sample", "--kind", "ROS", "--scale", "small", "--output", path, "--checksum"};
     if (*word) args.push_back(word);
     ASSERT_EQ(run(args), 0) << err_.str();

@@ -125,6 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
                        container::writeLeUint(b, at.field(TableId::Players, 1, "赛季数据1"), 2, count + 3);
                      },
                      Problem::ReferenceOutside, TableId::Players, "1", "赛季数据1"},
+        PlantedFault{"player_one_past_the_last_category",
+                     [](const Layout& at, container::Bytes& b) {
+                       const container::TableRegion& legends = at.book.tables().region(TableId::Legends);
+                       Layout::aim(b, at.field(TableId::Lineups, 1, "首发PG"),
+                                   legends.start + legends.count * legends.recordSize);
+                     },
+                     Problem::ReferenceOutside, TableId::Lineups, "1", "首发PG"},
+        PlantedFault{"text_pointer_at_the_end_of_the_text_area",
+                     [](const Layout& at, container::Bytes& b) {
+                       Layout::aim(b, at.field(TableId::Colleges, 1, "名称"), at.book.tables().mainTextEnd());
+                     },
+                     Problem::TextOutside, TableId::Colleges, "1", "名称"},
         PlantedFault{"text_pointer_into_a_table",
                      [](const Layout& at, container::Bytes& b) {
                        Layout::aim(b, at.field(TableId::Colleges, 1, "名称"), at.record(TableId::Teams, 0));

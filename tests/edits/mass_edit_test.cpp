@@ -242,7 +242,30 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedRule{"RandomBoundsReversed", "位置 = rand(4, 1)", EditErrorKind::BadRandomBounds, 6},
                     RefusedRule{"RandomRealBoundsOnIntegers", "位置 = rand(0.5, 3)", EditErrorKind::RandomNotWhole, 6},
                     RefusedRule{"RandomWithoutComma", "位置 = rand(1 3)", EditErrorKind::ExpectedValue, 14},
-                    RefusedRule{"TrailingText", "位置 = rand(1, 3) x", EditErrorKind::UnexpectedText, 17}),
+                    RefusedRule{"TrailingText", "位置 = rand(1, 3) x", EditErrorKind::UnexpectedText, 17},
+                    RefusedRule{"RandomHalfBoundOnIntegers", "位置 = rand(1, 3.5)", EditErrorKind::RandomNotWhole, 6},
+                    RefusedRule{"RandomIsNoOperand", "位置 += rand(1, 2)", EditErrorKind::NotANumber, 7}),
     [](const testing::TestParamInfo<RefusedRule>& param) { return std::string(param.param.name); });
+
+TEST_F(MassEditOnSample, RandomBetweenEqualBoundsGivesThatValue) {
+  const edits::ChangeRule random = rule("位置 = rand(2, 2)");
+  EXPECT_EQ(random.low, 2);
+  EXPECT_EQ(random.high, 2);
+  const std::vector<edits::ChangeRule> rules{random};
+  const edits::MassEditResult result = edits::applyMassEdit(book_, kPlayers, {1, 2, 3}, rules, 7);
+  EXPECT_EQ(texts("位置"), (std::vector<std::string>{"2", "2", "2"}));
+  EXPECT_EQ(result.rejected, 0);
+}
+
+TEST_F(MassEditOnSample, CheckRuleRefusesACopyFromAColumnThePageLacks) {
+  edits::ChangeRule copy = rule("姓 = [名]");
+  EXPECT_FALSE(edits::checkRule(copy, columns_));
+  for (const int source : {-1, static_cast<int>(columns_.columns.size())}) {
+    copy.source = source;
+    const auto error = edits::checkRule(copy, columns_);
+    ASSERT_TRUE(error) << source;
+    EXPECT_EQ(error->kind, EditErrorKind::UnknownTitle);
+  }
+}
 
 }  // namespace

@@ -110,7 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterCase{"EmptyNumberCellIsInNoOrder", "位置 < 4", true, {1, 4}},
                     FilterCase{"TitleWithSlash", "能.上篮/扣篮.转身 >= 90", true, {2, 4}},
                     FilterCase{"TitleWithParentheses", "能.背身.背身(跳步)上篮 < 50", true, {1, 3}},
-                    FilterCase{"BracketedTitleNoBlanks", "[能.上篮/扣篮.转身]>=90 and 位置=4", true, {2}}),
+                    FilterCase{"BracketedTitleNoBlanks", "[能.上篮/扣篮.转身]>=90 and 位置=4", true, {2}},
+                    FilterCase{"StartsWithTheWholeCell", "姓 starts with Smith", true, {0}},
+                    FilterCase{"NotEmptyNumberCell", "位置 != \"\"", true, {0, 1, 2, 4}},
+                    FilterCase{"NestedAtTheLimit",
+                               "(((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((("
+                               "位置 = 1))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))",
+                               true,
+                               {1}}),
     [](const testing::TestParamInfo<FilterCase>& param) { return std::string(param.param.name); });
 
 struct ErrorCase {
@@ -144,7 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"StrayParenthesis", "位置 = 4)", EditErrorKind::UnexpectedText, 7},
                     ErrorCase{"UnknownJoiner", "位置 = 4 xor 位置 = 1", EditErrorKind::UnexpectedText, 8},
                     ErrorCase{"UnclosedQuote", "昵称 = \"abc", EditErrorKind::UnclosedQuote, 6},
-                    ErrorCase{"NothingAfterAnd", "位置 = 4 and", EditErrorKind::ExpectedTitle, 11}),
+                    ErrorCase{"NothingAfterAnd", "位置 = 4 and", EditErrorKind::ExpectedTitle, 11},
+                    ErrorCase{"NestedOnePastTheLimit",
+                              "(((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((位置 = "
+                              "1)))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))",
+                              EditErrorKind::NestedTooDeep, 65}),
     [](const testing::TestParamInfo<ErrorCase>& param) { return std::string(param.param.name); });
 
 TEST(FilterErrorText, NamesThePositionAndTheTitleInEnglish) {

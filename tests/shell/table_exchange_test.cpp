@@ -85,6 +85,42 @@ TEST_F(TableExchangeTest, AFileThatDoesNotFitChangesNothing) {
   EXPECT_FALSE(window_->book().modified());
 }
 
+// A NUL would cut a name short and stray bytes would become replacement
+// characters; the whole file is refused, naming the cell, and no other cell
+// of it is taken either.
+struct UnusableCell {
+  const char* name;
+  QByteArray text;
+  const char* why;
+};
+
+void PrintTo(const UnusableCell& c, std::ostream* out) { *out << c.name; }
+
+class TableExchangeUnusableCell : public TableExchangeTest, public ::testing::WithParamInterface<UnusableCell> {};
+
+TEST_P(TableExchangeUnusableCell, RefusesTheFileNamingRecordAndColumnAndChangesNothing) {
+  const std::string firstName = grid(kPlayers).cell(1, 2);
+  const std::string secondName = grid(kPlayers).cell(3, 2);
+  const QByteArray changed = QByteArray::fromStdString(firstName == "Lin" ? "Wang" : "Lin");
+  dialogs_->readPath = folder_.filePath(QStringLiteral("bad.csv"));
+  writeAll(dialogs_->readPath,
+           QByteArrayLiteral("序号,姓\r\n0,") + changed + QByteArrayLiteral("\r\n2,") + GetParam().text + "\r\n");
+  MessageBoxAnswer answer(QMessageBox::Ok);
+  window_->menus().importTable->trigger();
+  ASSERT_TRUE(answer.seen());
+  EXPECT_TRUE(answer.text().contains(QStringLiteral("序号 2 的“姓”列"))) << answer.text().toStdString();
+  EXPECT_TRUE(answer.text().contains(QString::fromUtf8(GetParam().why))) << answer.text().toStdString();
+  EXPECT_FALSE(window_->book().modified());
+  EXPECT_EQ(grid(kPlayers).cell(1, 2), firstName);
+  EXPECT_EQ(grid(kPlayers).cell(3, 2), secondName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableExchangeUnusableCell,
+                         ::testing::Values(UnusableCell{"nul_byte", QByteArray("Li\0u", 4), "NUL"},
+                                           UnusableCell{"stray_byte", QByteArray("W\xFFng"), "第 2 个字节起不是 UTF-8"},
+                                           UnusableCell{"cut_sequence", QByteArray("\xE9\x83"), "第 1 个字节"}),
+                         [](const ::testing::TestParamInfo<UnusableCell>& c) { return std::string(c.param.name); });
+
 TEST_F(TableExchangeTest, ExportAllWritesATableAFileAndAsksBeforeReplacing) {
   dialogs_->folder = folder_.filePath(QStringLiteral("tables"));
   ASSERT_TRUE(QDir().mkpath(dialogs_->folder));

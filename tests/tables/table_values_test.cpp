@@ -68,6 +68,23 @@ TEST_P(EveryColumn, StaysInsideItsRecordAndItsWord) {
   }
 }
 
+// The codec cuts an integer to its width before it shifts, and a real is
+// written as a whole word: a field past its width, or another column in a
+// real's word, would be lost on the next save.
+TEST_P(EveryColumn, IntegersFitTheirWidthAndRealsHaveTheirWordAlone) {
+  const auto columns = GetParam().columns;
+  for (const Column& c : columns) {
+    if (c.kind == FieldKind::Integer && !c.encode) {
+      EXPECT_LE(c.field.shift + c.field.bits, 8u * c.field.width) << c.title;
+    }
+    if (c.kind != FieldKind::Real) continue;
+    for (const Column& other : columns) {
+      if (&other == &c || other.kind == FieldKind::Detached) continue;
+      EXPECT_NE(wordIndex(other.field), wordIndex(c.field)) << c.title << " shares its word with " << other.title;
+    }
+  }
+}
+
 // Far apart, after the record, so that a pointer and a table start never
 // meet by chance; more statistics than any index column allows.
 References someReferences() {

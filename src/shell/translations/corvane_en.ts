@@ -769,6 +769,10 @@ Continue?</translation>
         <translation>the column “%1” cannot be changed</translation>
     </message>
     <message>
+        <source>括号嵌套超过 %1 层</source>
+        <translation>parentheses nested more than %1 deep</translation>
+    </message>
+    <message>
         <source>第 %1 个字符处：%2</source>
         <translation>At character %1: %2</translation>
     </message>
@@ -1379,8 +1383,28 @@ The system said: {reason}</translation>
         <translation>Exported %1 tables to “%2”</translation>
     </message>
     <message>
-        <source>“%1”大于 256 MB，不是这个游戏的表。</source>
-        <translation>“%1” is larger than 256 MB; that is no table of this game.</translation>
+        <source>“%1”是文件夹，不是 CSV 文件。</source>
+        <translation>“%1” is a folder, not a CSV file.</translation>
+    </message>
+    <message>
+        <source>“%1”大于 %2 MB，不是这个游戏的表。</source>
+        <translation>“%1” is larger than %2 MB; that is no table of this game.</translation>
+    </message>
+    <message>
+        <source>“%1”第 %2 行长于 %3 MB，不是这个游戏的表。</source>
+        <translation>Line %2 of “%1” is longer than %3 MB; that is no table of this game.</translation>
+    </message>
+    <message>
+        <source>含有 NUL 字节</source>
+        <translation>holds a NUL byte</translation>
+    </message>
+    <message>
+        <source>第 %1 个字节起不是 UTF-8</source>
+        <translation>is not UTF-8 from byte %1 on</translation>
+    </message>
+    <message>
+        <source>“%1”没有导入，存档未改动：序号 %2 的“%3”列%4。</source>
+        <translation>“%1” was not imported and the save is unchanged: record %2, column “%3” %4.</translation>
     </message>
     <message>
         <source>无法读取“%1”：%2</source>

@@ -1,13 +1,15 @@
-#include "cli/csv_input.h"
+#include "exchange/csv_input.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "container/native_file.h"
 
-namespace cli {
+namespace exchange {
 
 namespace {
 
@@ -45,19 +47,26 @@ std::size_t utf8Length(std::string_view text, std::size_t i) {
 
 }  // namespace
 
-std::optional<std::string> readCsvInput(const std::string& path, std::string& out, const CsvInputLimits& limits) {
+std::optional<CsvInputError> readCsvInput(const std::string& path, std::string& out, const CsvInputLimits& limits) {
   namespace fs = std::filesystem;
   const fs::path file = container::pathFromUtf8(path);
+  const auto refusal = [&path](CsvInputErrorKind kind, std::uintmax_t limit = 0, std::size_t line = 0) {
+    CsvInputError error;
+    error.kind = kind;
+    error.file = path;
+    error.limit = limit;
+    error.line = line;
+    if (kind == CsvInputErrorKind::CannotRead) error.reason = std::strerror(errno);
+    return error;
+  };
   std::error_code ec;
-  if (fs::is_directory(file, ec)) return "\"" + path + "\" is a folder, not a CSV file";
+  if (fs::is_directory(file, ec)) return refusal(CsvInputErrorKind::IsFolder);
   if (fs::is_regular_file(file, ec)) {
     const auto size = fs::file_size(file, ec);
-    if (!ec && size > limits.fileBytes) {
-      return "\"" + path + "\" is larger than " + megabytes(limits.fileBytes) + "; that is no table of this game";
-    }
+    if (!ec && size > limits.fileBytes) return refusal(CsvInputErrorKind::FileTooLarge, limits.fileBytes);
   }
   std::ifstream in(file, std::ios::binary);
-  if (!in) return "cannot read \"" + path + "\"";
+  if (!in) return refusal(CsvInputErrorKind::CannotRead);
   // Read in pieces, so that a device or pipe without end is stopped at the
   // first bound it passes.
   std::string document;
@@ -68,34 +77,52 @@ std::optional<std::string> readCsvInput(const std::string& path, std::string& ou
     const auto got = static_cast<std::size_t>(in.gcount());
     if (got == 0) break;
     const std::size_t scanFrom = document.size();
+    if (document.size() + got > limits.fileBytes) return refusal(CsvInputErrorKind::FileTooLarge, limits.fileBytes);
     document.append(piece, 0, got);
-    if (document.size() > limits.fileBytes) {
-      return "\"" + path + "\" is larger than " + megabytes(limits.fileBytes) + "; that is no table of this game";
-    }
     for (std::size_t i = scanFrom; i < document.size(); ++i) {
       if (document[i] != '\n') continue;
       if (i - lineStart > limits.lineBytes) break;
       lineStart = i + 1;
       ++lineNumber;
     }
-    if (document.size() - lineStart > limits.lineBytes) {
-      return "\"" + path + "\" line " + std::to_string(lineNumber) + " is longer than " + megabytes(limits.lineBytes) +
-             "; that is no table of this game";
-    }
+    if (document.size() - lineStart > limits.lineBytes)
+      return refusal(CsvInputErrorKind::LineTooLong, limits.lineBytes, lineNumber);
   }
-  if (in.bad()) return "cannot read \"" + path + "\"";
+  if (in.bad()) return refusal(CsvInputErrorKind::CannotRead);
   out = std::move(document);
   return std::nullopt;
 }
 
-std::optional<std::string> cellTextProblem(std::string_view text) {
-  if (text.find('\0') != std::string_view::npos) return std::string("it holds a NUL byte");
+std::string describeInEnglish(const CsvInputError& error) {
+  const std::string file = "\"" + error.file + "\"";
+  switch (error.kind) {
+    case CsvInputErrorKind::IsFolder:
+      return file + " is a folder, not a CSV file";
+    case CsvInputErrorKind::CannotRead:
+      return "cannot read " + file + (error.reason.empty() ? "" : ": " + error.reason);
+    case CsvInputErrorKind::FileTooLarge:
+      return file + " is larger than " + megabytes(error.limit) + "; that is no table of this game";
+    case CsvInputErrorKind::LineTooLong:
+      return file + " line " + std::to_string(error.line) + " is longer than " + megabytes(error.limit) +
+             "; that is no table of this game";
+  }
+  return file;
+}
+
+std::optional<CellTextProblem> cellTextProblem(std::string_view text) {
+  if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+    return CellTextProblem{CellTextFault::NulByte, nul + 1};
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t length = utf8Length(text, i);
-    if (length == 0) return "it is not UTF-8 (byte " + std::to_string(i + 1) + ")";
+    if (length == 0) return CellTextProblem{CellTextFault::NotUtf8, i + 1};
     i += length;
   }
   return std::nullopt;
+}
+
+std::string describeInEnglish(const CellTextProblem& problem) {
+  if (problem.fault == CellTextFault::NulByte) return "it holds a NUL byte";
+  return "it is not UTF-8 (byte " + std::to_string(problem.byte) + ")";
 }
 
 std::string printableText(std::string_view text) {
@@ -116,4 +143,4 @@ std::string printableText(std::string_view text) {
   return out;
 }
 
-}  // namespace cli
+}  // namespace exchange
