@@ -15,6 +15,7 @@
 #include "shell/frozen_columns.h"
 #include "shell/grid_commands.h"
 #include "shell/header_clicks.h"
+#include "shell/title_header.h"
 #include "shell/ui_text.h"
 
 namespace shell {
@@ -27,6 +28,7 @@ constexpr int kFrozenPlayerColumns = 2;
 
 GridView::GridView(workbook::Workbook& book, EditHistory& history, int page, QWidget* parent)
     : QTableView(parent), book_(book), history_(history), page_(page), model_(new GridModel(history, page, this)) {
+  setHorizontalHeader(new TitleHeader(this));
   setModel(model_);
   setSortingEnabled(false);
   setWordWrap(false);

@@ -3,11 +3,14 @@
 // of the cells changed since the last save.
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
+#include "shell/busy_work.h"
 #include "shell/edit_history.h"
 #include "shell/window_status.h"
 #include "shell_fixture.h"
@@ -134,6 +137,27 @@ TEST_F(ShellTest, APastePastTheLastRowSaysHowManyRowsItLeftOut) {
   EXPECT_EQ(statusMessage(*window_), QStringLiteral("粘贴超出了最后一行：2 行没有粘贴"));
 }
 
+// Slow work shows a busy cursor at once and, past half a second, its
+// progress in the status bar; both go when it ends.
+TEST_F(ShellTest, SlowWorkShowsABusyCursorThenItsProgress) {
+  shell::WindowStatus* status = window_->windowStatus();
+  {
+    shell::BusyWork work(status, 4);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    work.step(1);
+    EXPECT_EQ(work.progressBar(), nullptr);  // too soon to show
+    QTest::qWait(shell::kProgressDelayMilliseconds + 50);
+    work.step(2);
+    ASSERT_NE(work.progressBar(), nullptr);
+    EXPECT_TRUE(work.progressBar()->isVisible());
+    EXPECT_EQ(work.progressBar()->value(), 2);
+    EXPECT_EQ(work.progressBar()->maximum(), 4);
+  }
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(status->findChild<QProgressBar*>(), nullptr);
+}
+
 // The tint marks exactly the cells that differ from the last save, after
 // any mix of edits, undos and redos.
 TEST_F(ShellTest, TheTintFollowsUndoRedoAndEditsBackToTheSavedText) {
@@ -167,7 +191,8 @@ TEST_F(ShellTest, TheTintFollowsUndoRedoAndEditsBackToTheSavedText) {
 // Enter on a cell whose text stays as it was changes nothing at all.
 TEST_F(ShellTest, EnterOnAnUnchangedCellRecordsNothingAndLeavesTheFileUnmodified) {
   const int integerColumn = boundedIntegerColumns(window_->book()).at(0);
-  for (const int column : {1, integerColumn}) {
+  constexpr int kHeight = 17;  // "身高", a real number
+  for (const int column : {1, kHeight, integerColumn}) {
     // The editor opens with the cell's text; Enter takes it as it is.
     moveCursor(kPlayers, 1, column);
     const QModelIndex index = view(kPlayers)->model()->index(0, column - 1);

@@ -95,6 +95,8 @@ struct OnDiskCase {
   bool deleted;      // the file is gone when the save starts
 };
 
+void PrintTo(const OnDiskCase& c, std::ostream* out) { *out << c.name; }
+
 class BackupOfTheFileOnDisk : public ::testing::TestWithParam<OnDiskCase> {};
 
 TEST_P(BackupOfTheFileOnDisk, KeepsTheBytesTheSaveReplaces) {
