@@ -34,7 +34,8 @@ std::string tabOf(TableId id) { return std::string(container::infoOf(id).tab); }
 
 class Checker {
  public:
-  Checker(const workbook::Workbook& book, CheckReport& report) : book_(book), report_(report) {}
+  Checker(const workbook::Workbook& book, const EditedCell& edited, CheckReport& report)
+      : book_(book), edited_(edited), report_(report) {}
 
   void checkPage(int page) {
     const tables::Table* table = book_.tableOf(page);
@@ -80,15 +81,19 @@ class Checker {
   }
 
   void checkCell(int page, int row, int column, const tables::Column& c, std::size_t recordStart) {
+    // The bytes of an edited cell are rewritten from its text at the next
+    // save: only the text is checked.
+    const auto stored = [&] { return !edited_ || !edited_(page, row, column); };
     switch (c.kind) {
       case FieldKind::Reference:
-        if (checkReference(page, row, column, c) || checkAlignment(page, row, column, c, recordStart)) return;
+        if (checkReference(page, row, column, c) || (stored() && checkAlignment(page, row, column, c, recordStart)))
+          return;
         break;
       case FieldKind::StatIndex:
-        if (checkStatIndex(page, row, column, c, recordStart)) return;
+        if (stored() && checkStatIndex(page, row, column, c, recordStart)) return;
         break;
       case FieldKind::Text:
-        if (checkTextPointer(page, row, column, recordStart + c.field.offset)) return;
+        if (stored() && checkTextPointer(page, row, column, recordStart + c.field.offset)) return;
         break;
       default:
         break;
@@ -151,6 +156,7 @@ class Checker {
     if (into == 0) return false;
     add(page, row, column, Problem::ReferenceOutside,
         "aims at byte " + std::to_string(into) + " inside a record of " + tabOf(c.target) + ", not at its start");
+    report_.findings.back().bytesIntoRecord = into;
     return true;
   }
 
@@ -181,17 +187,18 @@ class Checker {
   }
 
   const workbook::Workbook& book_;
+  const EditedCell& edited_;
   CheckReport& report_;
   const tables::Table* table_ = nullptr;  // the page's
 };
 
 }  // namespace
 
-CheckReport checkSave(const workbook::Workbook& book) {
+CheckReport checkSave(const workbook::Workbook& book, const EditedCell& edited) {
   CheckReport report;
   if (!book.hasTables()) return report;
   report.checksum = book.checksumOrder();
-  Checker checker(book, report);
+  Checker checker(book, edited, report);
   for (int page = 1; page <= container::kPageCount; ++page) checker.checkPage(page);
   checker.checkSpillArea();
   return report;

@@ -6,6 +6,8 @@
 // with no room for a new text. As data, so that a window can list the
 // findings and jump to each cell.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +34,9 @@ struct Finding {
   std::string record, title, value;
   Problem problem = Problem::Refused;
   std::string message;  // what is wrong, in English
+  // A reference that aims inside a record rather than at its start: how
+  // many bytes in (0 for every other finding).
+  std::int64_t bytesIntoRecord = 0;
 };
 
 struct CheckReport {
@@ -42,9 +47,14 @@ struct CheckReport {
   bool clean() const { return findings.empty(); }
 };
 
-// The stored pointers are read from the file as opened: run it on a save
-// as it stands on disk (cells edited since Open are checked as texts only).
-CheckReport checkSave(const workbook::Workbook& book);
+// Whether a cell's text differs from the file as opened or last saved.
+using EditedCell = std::function<bool(int page, int row, int column)>;
+
+// The stored pointers are read from the file as opened or last saved. A
+// cell edited since (as `edited` tells) is checked by its text only: the
+// next save writes its bytes anew, so the old ones no longer count. Without
+// `edited`, every cell is taken as stored.
+CheckReport checkSave(const workbook::Workbook& book, const EditedCell& edited = {});
 
 // A short name of a problem for machine-readable output ("reference-outside").
 const char* problemName(Problem problem);

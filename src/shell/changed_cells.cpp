@@ -8,10 +8,24 @@ std::string ChangedCells::keyOf(const views::Grid& grid, int row, int column) {
   return std::to_string(column) + '\t' + grid.cell(row, 0);
 }
 
-void ChangedCells::mark(const views::Grid& grid, const workbook::EditBatch& batch) {
+void ChangedCells::mark(const views::Grid& grid, const workbook::EditBatch& batch, bool forward) {
   if (batch.page < 1 || batch.page > container::kPageCount) return;
   auto& cells = pages_[static_cast<std::size_t>(batch.page)];
-  for (const workbook::CellEdit& cell : batch.cells) cells.insert(keyOf(grid, cell.row, cell.column));
+  // A cell not yet differing held its saved text before this change: the
+  // text it had before the first write of the change, in the order the
+  // writes were made (backwards for an undo).
+  const auto note = [&](const workbook::CellEdit& edit) {
+    cells.try_emplace(keyOf(grid, edit.row, edit.column), forward ? edit.before : edit.after);
+  };
+  if (forward) {
+    std::for_each(batch.cells.begin(), batch.cells.end(), note);
+  } else {
+    std::for_each(batch.cells.rbegin(), batch.cells.rend(), note);
+  }
+  for (const workbook::CellEdit& edit : batch.cells) {
+    const auto found = cells.find(keyOf(grid, edit.row, edit.column));
+    if (found != cells.end() && grid.cell(edit.row, edit.column) == found->second) cells.erase(found);
+  }
 }
 
 bool ChangedCells::contains(int page, const views::Grid& grid, int row, int column) const {

@@ -19,9 +19,12 @@ QString titleOf(const workbook::Workbook& book, int page, int column) {
   return column > 0 ? columnTitleOf(book, page, column) : QStringLiteral("—");
 }
 
-QString problemText(compare::Problem problem) {
-  switch (problem) {
+QString problemText(const compare::Finding& finding) {
+  switch (finding.problem) {
     case compare::Problem::ReferenceOutside:
+      // Aimed inside a record, the reference still lands in the table.
+      if (finding.bytesIntoRecord > 0)
+        return Text::tr("指向一条记录内的第 %1 字节，而不是记录的开头").arg(finding.bytesIntoRecord);
       return Text::tr("指向的记录不在表内");
     case compare::Problem::ReferenceNull:
       return Text::tr("应指向一条记录，却为空");
@@ -99,7 +102,7 @@ void listFindings(CellListWindow& window, const workbook::Workbook& book, const 
     QTreeWidgetItem* item = window.addCell(
         {finding.page, fromUtf8(finding.record), finding.column},
         {caption, fromUtf8(finding.record), finding.page > 0 ? titleOf(book, finding.page, finding.column) : QString(),
-         fromUtf8(finding.value), problemText(finding.problem)});
+         fromUtf8(finding.value), problemText(finding)});
     // The core's own words, for a report to the developers.
     item->setToolTip(4, fromUtf8(finding.message));
   }

@@ -23,6 +23,8 @@ std::size_t heldBytesOf(const workbook::EditBatch& batch) {
   std::size_t bytes =
       sizeof(batch) + batch.cells.capacity() * sizeof(workbook::CellEdit) + batch.rowOrder.capacity() * sizeof(int);
   for (const workbook::CellEdit& cell : batch.cells) bytes += heapBytesOf(cell.before) + heapBytesOf(cell.after);
+  bytes += batch.notes.capacity() * sizeof(workbook::CheckNote);
+  for (const workbook::CheckNote& note : batch.notes) bytes += heapBytesOf(note.typed);
   return bytes;
 }
 
@@ -75,10 +77,9 @@ EditHistory::~EditHistory() {
 const EditHistory::Step* EditHistory::step(int index) const { return static_cast<const Step*>(stack_.command(index)); }
 
 void EditHistory::record(std::optional<workbook::EditBatch> batch) {
-  if (batch && !batch->notes.empty()) {
-    emit checksNoted(batch->page, batch->notes);
-    batch->notes = {};
-  }
+  // The notes stay with the step: its undo withdraws them, its redo shows
+  // them again.
+  if (batch && !batch->notes.empty()) emit checksNoted(batch->page, batch->notes);
   if (batch) changedCells_.mark(book_.grid(batch->page), *batch);
   if (batch && !batch->empty()) {
     stack_.push(new Step(*this, std::make_shared<const workbook::EditBatch>(std::move(*batch))));
@@ -97,6 +98,7 @@ void EditHistory::restart() {
   rebuilding_ = false;
   book_.setModified(modified);
   changedCells_.clear();
+  emit checksWithdrawn();
   emit stateChanged();
 }
 
@@ -116,8 +118,13 @@ void EditHistory::apply(const workbook::EditBatch& batch, bool forward) {
   } else {
     book_.undo(batch);
   }
-  changedCells_.mark(book_.grid(batch.page), batch);
+  changedCells_.mark(book_.grid(batch.page), batch, forward);
   emit stepApplied(batch.page);
+  if (forward && !batch.notes.empty()) {
+    emit checksNoted(batch.page, batch.notes);
+  } else {
+    emit checksWithdrawn();
+  }
 }
 
 void EditHistory::syncModified() {

@@ -58,6 +58,9 @@ class EditHistory : public QObject {
   void stepApplied(int page);
   // A change had texts its checks did not keep as typed.
   void checksNoted(int page, const std::vector<workbook::CheckNote>& notes);
+  // An undo or redo left no change with notes in the present: what was
+  // noted no longer stands.
+  void checksWithdrawn();
   // The modified flag or the changed cells may have changed.
   void stateChanged();
 

@@ -4,6 +4,7 @@
 
 #include "settings/directory_settings.h"
 #include "shell/background_open.h"
+#include "shell/busy_work.h"
 #include "shell/error_texts.h"
 #include "shell/message_boxes.h"
 
@@ -46,17 +47,23 @@ bool FileCommands::finishSave(const std::function<workbook::SaveResult(const wor
   workbook::SaveOptions options;
   // Read at every save: the folder may have been changed in "目录设置".
   options.backupFolder = settings::readDirectorySetting("Backup");
-  workbook::SaveResult result = write(options);
+  // The busy cursor only while writing: never over a question.
+  const auto writeBusy = [&write](const workbook::SaveOptions& chosen) {
+    const BusyWork work(nullptr);
+    return write(chosen);
+  };
+  workbook::SaveResult result = writeBusy(options);
   if (result.failedAt == workbook::SaveStage::Backup) {
     const ErrorText failed = errorText(result.status.error());
     if (!askSaveWithoutBackup(parent_, failed.detail.isEmpty() ? failed.summary : failed.detail)) return false;
     options.backup = false;
-    result = write(options);
+    result = writeBusy(options);
   }
   if (!result.ok()) {
     showFileMessage(parent_, result.status.error());
     return false;
   }
+  lastBackupPath_ = toQString(result.backupPath);
   return true;
 }
 

@@ -31,6 +31,9 @@ class FileCommands {
   // Asks for a new path, then saves there; that path is used from then on.
   bool saveAs();
 
+  // The backup the last successful save wrote; empty when it wrote none.
+  const QString& lastBackupPath() const { return lastBackupPath_; }
+
   // The path a save writes to, for the caption and the close prompt.
   QString targetPath() const;
   QString fileName() const;
@@ -41,6 +44,7 @@ class FileCommands {
   workbook::Workbook& book_;
   QWidget* parent_;
   std::unique_ptr<FileDialogs> dialogs_;
+  QString lastBackupPath_;
 };
 
 }  // namespace shell

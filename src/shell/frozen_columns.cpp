@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include "shell/title_header.h"
+
 namespace shell {
 
 FrozenColumns::FrozenColumns(QTableView* grid, int count) : QTableView(grid), grid_(grid), count_(count) {
@@ -13,6 +15,7 @@ FrozenColumns::FrozenColumns(QTableView* grid, int count) : QTableView(grid), gr
   setSelectionMode(grid->selectionMode());
   setEditTriggers(grid->editTriggers());
   setWordWrap(false);
+  setHorizontalHeader(new TitleHeader(this));
   // The keys stay with the grid, whose commands (paste, delete, copy) act
   // on the shared selection.
   setFocusPolicy(Qt::NoFocus);

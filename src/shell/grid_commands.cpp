@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include <algorithm>
+
+#include "views/clipboard_format.h"
 #include "views/search.h"
 
 namespace shell {
@@ -17,8 +20,14 @@ void putOnClipboard(const std::optional<std::string>& text) {
 
 }  // namespace
 
-void pasteClipboard(EditHistory& history, int page) {
-  history.record(history.book().pasteClipboard(page, clipboardText()));
+int pasteClipboard(EditHistory& history, int page) {
+  const std::string text = clipboardText();
+  const views::Grid& grid = history.book().grid(page);
+  const auto lines = static_cast<int>(views::splitPasteItems(text, '\n').size());
+  // Rows from the cursor's to the last; no cursor cell, no paste.
+  const int room = grid.cursorRow() > 0 ? grid.rowCount() - grid.cursorRow() : lines;
+  history.record(history.book().pasteClipboard(page, text));
+  return std::max(lines - room, 0);
 }
 
 void copySelection(const workbook::Workbook& book, int page) { putOnClipboard(book.copySelection(page)); }

@@ -10,7 +10,8 @@
 namespace shell {
 
 // Ctrl+V: the clipboard block, cell by cell through the table checks.
-void pasteClipboard(EditHistory& history, int page);
+// Returns how many of its rows went past the last row and were left out.
+int pasteClipboard(EditHistory& history, int page);
 // Ctrl+C, Ctrl+Insert: the block selection in the grid's copy format.
 void copySelection(const workbook::Workbook& book, int page);
 // Del: empties the selected cells through the table checks.

@@ -11,9 +11,11 @@
 #include <algorithm>
 
 #include "container/table_directory.h"
+#include "shell/busy_work.h"
 #include "shell/frozen_columns.h"
 #include "shell/grid_commands.h"
 #include "shell/header_clicks.h"
+#include "shell/title_header.h"
 #include "shell/ui_text.h"
 
 namespace shell {
@@ -26,6 +28,7 @@ constexpr int kFrozenPlayerColumns = 2;
 
 GridView::GridView(workbook::Workbook& book, EditHistory& history, int page, QWidget* parent)
     : QTableView(parent), book_(book), history_(history), page_(page), model_(new GridModel(history, page, this)) {
+  setHorizontalHeader(new TitleHeader(this));
   setModel(model_);
   setSortingEnabled(false);
   setWordWrap(false);
@@ -150,7 +153,25 @@ void GridView::showGridCursor() {
 
 void GridView::sortByGridColumn(int column) {
   if (!editablePage()) return;
-  shell::sortByColumn(history_, page_, column);
+  {
+    const BusyWork work(nullptr);
+    shell::sortByColumn(history_, page_, column);
+  }
+  // The column and the order just taken; the grid notes the other order
+  // for the next click. Sorted by record number, no title shows it.
+  QHeaderView* header = horizontalHeader();
+  header->setSortIndicatorShown(column > 0);
+  if (column > 0)
+    header->setSortIndicator(column - 1,
+                             book_.grid(page_).sortAscending(column) ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void GridView::fitColumnsToContents() {
+  const BusyWork work(nullptr);
+  // Columns a filter hides stay hidden.
+  for (int section = 0; section < model_->columnCount(); ++section)
+    if (!isColumnHidden(section)) resizeColumnToContents(section);
+  if (frozen_) frozen_->followGrid();
 }
 
 void GridView::keepScrollPosition() { book_.setSavedScrollPos(page_, verticalScrollBar()->value()); }
@@ -272,7 +293,7 @@ bool GridView::runKeyCommand(QKeyEvent* event) {
   }
   if (!editablePage()) return false;
   if (ctrl && key == Qt::Key_V) {
-    pasteClipboard(history_, page_);
+    if (const int leftOut = pasteClipboard(history_, page_); leftOut > 0) emit pasteCutShort(leftOut);
     return true;
   }
   if (ctrl && key == Qt::Key_X) return true;  // nothing is cut

@@ -33,6 +33,8 @@ class GridView : public QTableView {
   void applyColumnWidths();
   // Follows the cursor and the block selection the core put into the grid.
   void showGridCursor();
+  // "适合列宽": every column shown takes the width of its title and cells.
+  void fitColumnsToContents();
   // Sorts by a grid column as a header click does (column 0: the corner
   // or the row-number column).
   void sortByGridColumn(int column);
@@ -48,6 +50,9 @@ class GridView : public QTableView {
   void cursorMoved(int row, int column);
   // The right mouse button was released over the grid.
   void rowMenuRequested(const QPoint& globalPosition);
+  // A Ctrl+V block went past the last row: this many of its rows were left
+  // out.
+  void pasteCutShort(int rowsLeftOut);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

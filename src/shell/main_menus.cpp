@@ -72,6 +72,9 @@ MainMenus::MainMenus(QMainWindow* window) {
   edit->addSeparator();
   goToColumn = addItem(edit, QT_TRANSLATE_NOOP("shell::Text", "转到列…"), QKeySequence(Qt::CTRL | Qt::Key_G));
 
+  view = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "视图(&V)"));
+  fitColumns = addItem(view, QT_TRANSLATE_NOOP("shell::Text", "适合列宽"));
+
   settings = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "设置(&S)"));
   directorySettings = addItem(settings, QT_TRANSLATE_NOOP("shell::Text", "目录设置"));
   QObject::connect(directorySettings, &QAction::triggered, window, [window] { showSettingsWindow(window); });
@@ -109,6 +112,7 @@ void MainMenus::enableFileCommands(bool enabled) const {
   saveAs->setEnabled(enabled);
   close->setEnabled(enabled);
   goToColumn->setEnabled(enabled);
+  fitColumns->setEnabled(enabled);
   restoreBackup->setEnabled(enabled);
   compare->setEnabled(enabled);
   checkSave->setEnabled(enabled);

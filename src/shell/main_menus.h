@@ -32,6 +32,9 @@ struct MainMenus {
   QAction* redo = nullptr;        // Ctrl+Y, Ctrl+Shift+Z
   QAction* goToColumn = nullptr;  // Ctrl+G
 
+  QMenu* view = nullptr;
+  QAction* fitColumns = nullptr;  // "适合列宽": every shown column of the page to its contents
+
   QMenu* settings = nullptr;
   QAction* directorySettings = nullptr;
   QMenu* openFolder = nullptr;

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -98,6 +99,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   files_.dialogs().setInitialFolder(toQString(settings::readDirectorySetting("Saves")));
   book_.setChangeListener([this](const workbook::CellChange& change) { onWorkbookChanged(change); });
   connectMenus();
+  // A logout asks the same question before the session ends the program.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::settleForSessionEnd);
   new MassEditCommand(*this);
   tables_->setVisible(false);
   onTablePageChanged();
@@ -129,6 +132,9 @@ QWidget* MainWindow::buildTablesPage() {
     GridView* view = tablePage->grid();
     connect(view, &GridView::rowMenuRequested, this, &MainWindow::showRowMenu);
     connect(view, &GridView::cursorMoved, this, [this](int row, int column) { search_->showCursor(row, column); });
+    connect(view, &GridView::pasteCutShort, this, [this](int rows) {
+      status_->showMessage(Text::tr("粘贴超出了最后一行：%1 行没有粘贴").arg(rows), WindowStatus::kMessageMilliseconds);
+    });
   }
   connect(tables_, &QTabWidget::currentChanged, this, &MainWindow::onTablePageChanged);
   layout->addWidget(tables_, 1);
@@ -162,7 +168,11 @@ void MainWindow::connectMenus() {
   status_->hide();
   connect(&history_, &EditHistory::stateChanged, this, &MainWindow::showFileState);
   connect(&history_, &EditHistory::checksNoted, this, &MainWindow::showCheckNotes);
+  connect(&history_, &EditHistory::checksWithdrawn, status_, &WindowStatus::withdrawCheckLines);
+  // The comparison's list follows every change, undone and redone ones too.
+  connect(&history_, &EditHistory::stateChanged, this, &MainWindow::listDifferencesSoon);
   connect(menus_->goToColumn, &QAction::triggered, this, &MainWindow::goToColumn);
+  connect(menus_->fitColumns, &QAction::triggered, this, [this] { currentTableView()->fitColumnsToContents(); });
   connect(menus_->recent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
   connect(menus_->restoreBackup, &QAction::triggered, this, &MainWindow::restoreFromBackup);
   connect(menus_->compare, &QAction::triggered, this, &MainWindow::compareWith);
@@ -202,7 +212,8 @@ bool MainWindow::openBackup(const QString& path) { return openFile(path, true); 
 bool MainWindow::openFile(const QString& path, bool fromBackup) {
   // Opening replaces the edits held: the same question as closing first.
   if (!settleUnsavedEdits()) return false;
-  tables_->setVisible(false);
+  // The open file stays in sight while the other one loads: a cancelled or
+  // refused open keeps it.
   status_->show();
   status_->showMessage(Text::tr("正在打开“%1”…").arg(QFileInfo(path).fileName()));
   QGuiApplication::setOverrideCursor(Qt::BusyCursor);
@@ -303,7 +314,8 @@ bool MainWindow::saveFile() {
   // The game or another editor wrote the file since it was opened or last
   // saved: overwriting would lose that.
   if (book_.changedOnDisk()) {
-    switch (askOverwriteChangedFile(this, files_.targetPath())) {
+    const QString path = files_.targetPath();
+    switch (book_.goneFromDisk() ? askSaveGoneFile(this, path) : askOverwriteChangedFile(this, path)) {
       case ChangedFileAnswer::Overwrite:
         break;
       case ChangedFileAnswer::SaveAs:
@@ -314,7 +326,15 @@ bool MainWindow::saveFile() {
   }
   if (!files_.save()) return false;
   history_.markSaved();
+  showSaved();
   return true;
+}
+
+void MainWindow::showSaved() {
+  const QString backup = files_.lastBackupPath();
+  status_->showMessage(backup.isEmpty() ? Text::tr("已保存（没有备份）")
+                                        : Text::tr("已保存；备份为“%1”").arg(QFileInfo(backup).fileName()),
+                       WindowStatus::kMessageMilliseconds);
 }
 
 bool MainWindow::saveFileAs() {
@@ -324,6 +344,7 @@ bool MainWindow::saveFileAs() {
   // Another file: the steps so far were made to the old one.
   history_.restart();
   showOpenFile();
+  showSaved();
   return true;
 }
 
@@ -338,8 +359,9 @@ void MainWindow::showCheckNotes(int page, const std::vector<workbook::CheckNote>
 }
 
 void MainWindow::closeSave() {
-  // The image, the grids and the modified flag stay until the next open;
-  // the history does not.
+  // Closing forgets the file and its edits for good: they are asked about
+  // first, as at every other way out.
+  if (!settleUnsavedEdits()) return;
   book_.close();
   endComparison();
   if (checkWindow_) checkWindow_->close();
@@ -348,13 +370,26 @@ void MainWindow::closeSave() {
   showOpenFile();
 }
 
-void MainWindow::exitProgram() {
-  exiting_ = true;
-  close();
+// "退出" is the close box by another name: unsaved edits are asked about.
+void MainWindow::exitProgram() { close(); }
+
+void MainWindow::settleForSessionEnd(QSessionManager& manager) {
+  if (!book_.modified()) return;
+  // Without leave to ask, nothing can be settled here; the close that
+  // follows asks if it still may.
+  if (!manager.allowsInteraction()) return;
+  const bool settled = settleUnsavedEdits();
+  manager.release();
+  if (!settled) {
+    manager.cancel();
+    return;
+  }
+  // Answered: the close that ends the session asks no second time.
+  sessionSettled_ = true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!exiting_ && !settleUnsavedEdits()) {
+  if (!sessionSettled_ && !settleUnsavedEdits()) {
     event->ignore();
     return;
   }

@@ -14,6 +14,7 @@
 
 class QLabel;
 class QPushButton;
+class QSessionManager;
 class QStackedWidget;
 class QTabWidget;
 class QTimer;
@@ -104,6 +105,9 @@ class MainWindow : public QMainWindow {
   void fillRecentMenu();
   bool openFile(const QString& path, bool fromBackup);
   void listDifferencesAgain();
+  // Lists them again once the present change is done: several changes in a
+  // row are listed once.
+  void listDifferencesSoon();
   void showHiddenColumnNote(const QString& title);
   void adoptSelectedDifferences();
   // Shows every text of the window and its tool windows in the language
@@ -112,6 +116,8 @@ class MainWindow : public QMainWindow {
   // Unsaved edits: asks whether to save them first (Yes / No / Cancel).
   // True when the caller may go on and drop them.
   bool settleUnsavedEdits();
+  // A session ending (a logout) asks the closing question while it may.
+  void settleForSessionEnd(QSessionManager& manager);
   void showRowMenu(const QPoint& globalPosition);
   // Shows the cells an undo or redo changed.
   void showStep(int page);
@@ -119,6 +125,8 @@ class MainWindow : public QMainWindow {
   // state, or a new history under the new name.
   bool saveFile();
   bool saveFileAs();
+  // "已保存" in the status bar, with the name of the backup taken.
+  void showSaved();
   void showFileState();
   void showCheckNotes(int page, const std::vector<workbook::CheckNote>& notes);
 
@@ -135,11 +143,13 @@ class MainWindow : public QMainWindow {
   WindowStatus* status_ = nullptr;
   QTimer* trimTimer_ = nullptr;
   bool testMode_ = false;
-  bool exiting_ = false;
+  // The session's end has had its answer about unsaved edits.
+  bool sessionSettled_ = false;
   // The open file is a backup: "保存" would write into the backup folder.
   bool fromBackup_ = false;
   std::unique_ptr<Comparison> comparison_;
   CellListWindow* comparisonWindow_ = nullptr;
+  QTimer* relistDifferences_ = nullptr;
   CellListWindow* checkWindow_ = nullptr;
 };
 

@@ -6,16 +6,19 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <map>
 
 #include "compare/record_match.h"
 #include "compare/save_check.h"
 #include "shell/background_open.h"
+#include "shell/busy_work.h"
 #include "shell/cell_list_window.h"
 #include "shell/compare_lists.h"
 #include "shell/comparison.h"
 #include "shell/core_texts.h"
+#include "shell/error_texts.h"
 #include "shell/grid_view.h"
 #include "shell/main_window.h"
 #include "shell/message_boxes.h"
@@ -38,10 +41,20 @@ bool MainWindow::compareWithPath(const QString& path) {
                                                       container::OpenAccess::ReadOnly, other, this);
   // A cancelled read needs no message: the user stopped it.
   if (!read && read.error().kind == container::ErrorKind::OpenCancelled) return false;
-  std::string whyNot = read ? std::string() : read.message();
+  const container::SaveKind otherKind = other.image.kind;
+  std::string whyNot;
   std::unique_ptr<Comparison> comparison = read ? Comparison::of(book_, std::move(other), whyNot) : nullptr;
   if (!comparison) {
-    showFileMessage(this, Text::tr("无法与这个文件比较：%1").arg(QString::fromStdString(whyNot)));
+    // Said in the interface's language, not in the core's English.
+    QString reason;
+    if (!read) {
+      reason = errorText(read.error()).summary;
+    } else if (!book_.hasTables() || !container::hasTables(otherKind)) {
+      reason = Text::tr("只有带表格的存档（类型 1 到 6）才能比较");
+    } else {
+      reason = Text::tr("两个存档的类型不同");
+    }
+    showFileMessage(this, Text::tr("无法与这个文件比较：%1").arg(reason));
     return false;
   }
   endComparison();
@@ -70,8 +83,21 @@ bool MainWindow::compareWithPath(const QString& path) {
   return true;
 }
 
-void MainWindow::listDifferencesAgain() {
+void MainWindow::listDifferencesSoon() {
   if (!comparison_ || !comparisonWindow_) return;
+  if (!relistDifferences_) {
+    relistDifferences_ = new QTimer(this);
+    relistDifferences_->setSingleShot(true);
+    relistDifferences_->setInterval(0);
+    connect(relistDifferences_, &QTimer::timeout, this, &MainWindow::listDifferencesAgain);
+  }
+  relistDifferences_->start();
+}
+
+void MainWindow::listDifferencesAgain() {
+  if (relistDifferences_) relistDifferences_->stop();
+  if (!comparison_ || !comparisonWindow_) return;
+  const BusyWork work(status_);
   const int total = listDifferences(*comparisonWindow_, book_, comparison_->differences(book_));
   QString summary =
       Text::tr("对方：%1（只读）。").arg(QDir::toNativeSeparators(QString::fromStdString(comparison_->otherPath())));
@@ -126,7 +152,15 @@ void MainWindow::checkOpenSave() {
       if (checkWindow_ == window) checkWindow_ = nullptr;
     });
   }
-  listFindings(*checkWindow_, book_, compare::checkSave(book_));
+  // The open workbook is checked: a cell fixed since the last save counts
+  // by its new text.
+  const ChangedCells& changed = history_.changedCells();
+  {
+    const BusyWork work(status_);
+    listFindings(*checkWindow_, book_, compare::checkSave(book_, [this, &changed](int page, int row, int column) {
+      return changed.contains(page, book_.grid(page), row, column);
+    }));
+  }
   checkWindow_->show();
   checkWindow_->raise();
 }
@@ -181,12 +215,17 @@ void MainWindow::exportAllTables() {
                                                        .arg(existing.front())) != QMessageBox::Yes) {
     return;
   }
-  for (int page = 1; page <= container::kPageCount; ++page) {
-    if (const std::optional<QString> failure =
-            writePageCsv(book_, page, target.filePath(csvFileNameOf(page)), titleLanguage())) {
-      showFileMessage(this, *failure);
-      return;
+  std::optional<QString> failure;
+  {
+    BusyWork work(status_, container::kPageCount);
+    for (int page = 1; page <= container::kPageCount && !failure; ++page) {
+      failure = writePageCsv(book_, page, target.filePath(csvFileNameOf(page)), titleLanguage());
+      work.step(page);
     }
+  }
+  if (failure) {
+    showFileMessage(this, *failure);
+    return;
   }
   status_->showMessage(
       Text::tr("已把 %1 张表导出到“%2”").arg(container::kPageCount).arg(QDir::toNativeSeparators(*folder)),

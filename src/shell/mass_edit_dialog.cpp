@@ -18,6 +18,7 @@
 
 #include "edits/expression_reader.h"
 #include "edits/mass_edit.h"
+#include "shell/busy_work.h"
 #include "shell/core_texts.h"
 #include "shell/edit_error_texts.h"
 #include "shell/edit_history.h"
@@ -299,6 +300,7 @@ void MassEditDialog::accept() {
   const auto chosen = rule();
   if (!chosen) return;
   const std::vector<edits::ChangeRule> rules{*chosen};
+  const BusyWork work(nullptr);
   edits::MassEditResult result = edits::applyMassEdit(history_.book(), page_, chosenRows(), rules, *seed());
   applied_ = result.applied;
   normalised_ = result.normalised;

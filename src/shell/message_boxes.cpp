@@ -8,13 +8,13 @@
 namespace shell {
 
 void showFileMessage(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Information, messageCaption(), text, QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Warning, warningCaption(), text, QMessageBox::Ok, parent);
   box.exec();
 }
 
 void showFileMessage(QWidget* parent, const container::Error& error) {
   const ErrorText text = errorText(error);
-  QMessageBox box(QMessageBox::Information, messageCaption(), text.summary, QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Critical, errorCaption(), text.summary, QMessageBox::Ok, parent);
   if (!text.detail.isEmpty()) box.setDetailedText(text.detail);
   box.exec();
 }
@@ -30,7 +30,7 @@ QMessageBox::StandardButton askSaveBeforeClose(QWidget* parent, const QString& p
 }
 
 bool askSaveWithoutBackup(QWidget* parent, const QString& reason) {
-  QMessageBox box(QMessageBox::Warning, messageCaption(),
+  QMessageBox box(QMessageBox::Warning, warningCaption(),
                   Text::tr("备份存档失败：%1\n\n是否不备份直接保存？").arg(reason), QMessageBox::Yes | QMessageBox::No,
                   parent);
   box.setDefaultButton(QMessageBox::No);
@@ -42,9 +42,12 @@ QString changedOnDiskText(const QString& path) {
          Text::tr("覆盖会丢掉那些改动；另存为则两份都保留。");
 }
 
-ChangedFileAnswer askOverwriteChangedFile(QWidget* parent, const QString& path) {
-  QMessageBox box(QMessageBox::Warning, messageCaption(), changedOnDiskText(path), QMessageBox::NoButton, parent);
-  QPushButton* overwrite = box.addButton(Text::tr("覆盖"), QMessageBox::DestructiveRole);
+namespace {
+
+// Writing over the file (or where it was), another name, or nothing.
+ChangedFileAnswer askHowToSave(QWidget* parent, const QString& text, const QString& writeCaption) {
+  QMessageBox box(QMessageBox::Warning, warningCaption(), text, QMessageBox::NoButton, parent);
+  QPushButton* overwrite = box.addButton(writeCaption, QMessageBox::DestructiveRole);
   QPushButton* saveAs = box.addButton(Text::tr("另存为"), QMessageBox::AcceptRole);
   QPushButton* cancel = box.addButton(Text::tr("取消"), QMessageBox::RejectRole);
   // Nothing is lost by the key a hurried user presses.
@@ -54,6 +57,21 @@ ChangedFileAnswer askOverwriteChangedFile(QWidget* parent, const QString& path) 
   if (box.clickedButton() == overwrite) return ChangedFileAnswer::Overwrite;
   if (box.clickedButton() == saveAs) return ChangedFileAnswer::SaveAs;
   return ChangedFileAnswer::Cancel;
+}
+
+}  // namespace
+
+ChangedFileAnswer askOverwriteChangedFile(QWidget* parent, const QString& path) {
+  return askHowToSave(parent, changedOnDiskText(path), Text::tr("覆盖"));
+}
+
+QString goneFromDiskText(const QString& path) {
+  return Text::tr("\"%1\"在打开或上次保存之后已被删除或移走。").arg(path) + QLatin1Char('\n') +
+         Text::tr("保存会在原处重新写出它；另存为则写到别处。");
+}
+
+ChangedFileAnswer askSaveGoneFile(QWidget* parent, const QString& path) {
+  return askHowToSave(parent, goneFromDiskText(path), Text::tr("保存"));
 }
 
 }  // namespace shell

@@ -1,5 +1,5 @@
 #pragma once
-// The program's message boxes: core errors under the caption "信息：", the
+// The program's message boxes: core errors under the caption "错误", the
 // question before closing with unsaved edits, the question when the backup
 // copy could not be written, and the one before overwriting a file that
 // something else changed.
@@ -10,7 +10,7 @@
 
 namespace shell {
 
-// A message about files, with an OK button.
+// A warning about files ("警告"), with an OK button.
 void showFileMessage(QWidget* parent, const QString& text);
 // An error the core returned: what happened and what to do, and the
 // technical detail behind the box's "详细信息" button.
@@ -28,5 +28,9 @@ bool askSaveWithoutBackup(QWidget* parent, const QString& reason);
 enum class ChangedFileAnswer { Overwrite, SaveAs, Cancel };
 QString changedOnDiskText(const QString& path);
 ChangedFileAnswer askOverwriteChangedFile(QWidget* parent, const QString& path);
+// The file was deleted or moved away since: "保存" writes it again where it
+// was, "另存为" elsewhere, or "取消".
+QString goneFromDiskText(const QString& path);
+ChangedFileAnswer askSaveGoneFile(QWidget* parent, const QString& path);
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "shell/translators.h"
 #include "shell/ui_text.h"
 
 namespace shell {
@@ -24,7 +25,8 @@ RestoreDialog::RestoreDialog(std::vector<BackupFile> backups, QWidget* parent)
   layout->addWidget(note);
   list_->setRootIsDecorated(false);
   list_->setHeaderLabels({Text::tr("时间"), Text::tr("大小"), Text::tr("文件")});
-  const QLocale locale;
+  // Dates and sizes as the interface speaks, not as the system does.
+  const QLocale locale(appliedLanguage() == settings::InterfaceLanguage::English ? QLocale::English : QLocale::Chinese);
   for (const BackupFile& backup : backups_) {
     auto* item = new QTreeWidgetItem(list_);
     item->setText(0, locale.toString(backup.time, QLocale::ShortFormat));

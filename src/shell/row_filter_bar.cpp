@@ -113,6 +113,11 @@ RowFilterBar::RowFilterBar(const workbook::Workbook& book, GridView* view, QWidg
     const QAbstractItemView* titles = completer_->completer()->popup();
     if (!titles->isVisible() || !titles->currentIndex().isValid()) apply();
   });
+  // An emptied expression filters nothing: every row shows again at once,
+  // as "清除" would show them.
+  connect(box_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    if (text.trimmed().isEmpty() && shownRecords_) clear();
+  });
   connect(box_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
     box_->setEditText(box_->itemData(index).toString());
     apply();
@@ -181,8 +186,8 @@ bool RowFilterBar::apply() {
 
 void RowFilterBar::clear() {
   error_->hide();
-  box_->setEditText(QString());
   shownRecords_.reset();
+  box_->setEditText(QString());
   showRows();
   emit filterChanged();
 }

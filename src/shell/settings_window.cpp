@@ -110,12 +110,12 @@ void SettingsWindow::saveValues() {
     showInformation(this, Text::tr("请确保游戏运行目录中含有nba2k12.exe文件"));
 }
 
+// Fills the boxes only: like every other change in the window, the
+// defaults reach the settings with "保存".
 void SettingsWindow::resetFolders() {
   for (const settings::FolderAssignment& assignment :
-       settings::applicationDataFolders(settings::applicationDataFolder())) {
+       settings::applicationDataFolders(settings::applicationDataFolder()))
     showText(rowOfValue(assignment.valueName), assignment.folder);
-    settings::writeSetting(assignment.valueName, assignment.folder);
-  }
 }
 
 void SettingsWindow::setFoldersUnderGame() {
@@ -135,7 +135,8 @@ void SettingsWindow::setFoldersUnderGame() {
 void SettingsWindow::browse(int row) {
   const QString chosen =
       chooseFolder(this, Text::tr(kRows[row].prompt), settings::withoutTrailingSeparator(edits_[row]->text()));
-  showText(row, chosen);
+  // A cancelled browser changes nothing.
+  if (!chosen.isEmpty()) showText(row, chosen);
 }
 
 void SettingsWindow::showText(int row, const QString& text) {

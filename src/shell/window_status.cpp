@@ -66,6 +66,13 @@ void WindowStatus::showCheckLines(const QStringList& lines) {
   listButton_->show();
 }
 
+void WindowStatus::withdrawCheckLines() {
+  if (lines_.isEmpty()) return;
+  lines_.clear();
+  listButton_->hide();
+  clearMessage();
+}
+
 void WindowStatus::showList() {
   QDialog dialog(window());
   dialog.setObjectName(QStringLiteral("检查结果"));

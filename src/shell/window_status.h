@@ -23,6 +23,8 @@ class WindowStatus : public QStatusBar {
   void showFileState(bool open, bool readOnly, bool fromBackup, bool modified);
   // One line per cell a check did not keep as typed; nothing for none.
   void showCheckLines(const QStringList& lines);
+  // The lines no longer stand (their change was undone): the list goes.
+  void withdrawCheckLines();
 
   const QLabel* readOnlyNote() const { return readOnlyNote_; }
   const QLabel* backupNote() const { return backupNote_; }

@@ -13,7 +13,11 @@ inline QString windowTitleWithFile(const QString& fileName) {
   return kWindowTitle + QString(27, QLatin1Char(' ')) + Text::tr("当前存档：") + fileName;
 }
 
+// The settings window and the folder tools tell under "信息："; the file
+// commands (open, save, CSV, compare) say whether they warn or failed.
 inline QString messageCaption() { return Text::tr("信息："); }
+inline QString warningCaption() { return Text::tr("警告"); }
+inline QString errorCaption() { return Text::tr("错误"); }
 
 inline constexpr int kWindowLeft = 50;
 inline constexpr int kWindowTop = 50;

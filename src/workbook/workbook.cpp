@@ -58,6 +58,11 @@ bool Workbook::changedOnDisk() const {
   return container::fileStampOf(image_.fullPath) != diskStamp_;
 }
 
+bool Workbook::goneFromDisk() const {
+  if (!fileOpen_ || image_.kind == SaveKind::None) return false;
+  return !container::fileStampOf(image_.fullPath).has_value();
+}
+
 Status Workbook::rebuild(container::Bytes& image) {
   // Saves of kinds without tables write their image back unchanged.
   if (!hasTables()) return {};
@@ -97,6 +102,19 @@ SaveResult Workbook::saveAs(const std::string& path, const SaveOptions& options)
   return result;
 }
 
+namespace {
+
+// A save replaces only a file that is there: a new path, or a file deleted
+// since Open, has nothing to keep. A file that is there but cannot be read
+// cannot be kept either, and says why.
+Status readFileBeingReplaced(const std::string& path, container::Bytes& bytes, bool& present) {
+  present = container::fileStampOf(path).has_value();
+  if (!present) return {};
+  return container::readSaveFile(path, bytes, container::OpenAccess::ReadOnly);
+}
+
+}  // namespace
+
 SaveResult Workbook::saveTo(const std::string& path, const SaveOptions& options) {
   SaveResult result;
   if (image_.kind == SaveKind::None) {
@@ -105,8 +123,7 @@ SaveResult Workbook::saveTo(const std::string& path, const SaveOptions& options)
     return result;
   }
   // Rebuild first, into a copy: a save refused because its new texts do not
-  // fit leaves nothing behind, not even a backup. The backup is still of the
-  // image as it stood before this save.
+  // fit leaves nothing behind, not even a backup.
   const container::StringPool poolBefore = tables_.pool();
   container::Bytes rebuilt;
   container::assignLarge(rebuilt, image_.bytes);
@@ -119,11 +136,23 @@ SaveResult Workbook::saveTo(const std::string& path, const SaveOptions& options)
   // A checksum that was valid when the file was opened stays valid, in the
   // byte order it had.
   container::storeLeadingChecksum(rebuilt, checksumOrder_);
+  // The backup keeps what the save replaces: the file as it stands on disk
+  // now, which another program may have written since Open.
+  container::Bytes onDisk;
+  bool backupWanted = false;
+  if (options.backup) {
+    if (Status s = readFileBeingReplaced(path, onDisk, backupWanted); !s) {
+      tables_.pool() = poolBefore;
+      result.status = s;
+      result.failedAt = SaveStage::Backup;
+      return result;
+    }
+  }
   // The new file is written and flushed before the backup, and the backup
   // before the switch: whatever fails leaves neither behind.
-  container::BackupRequest backup{options.backupFolder, image_.extension, image_.bytes,
+  container::BackupRequest backup{options.backupFolder, image_.extension, onDisk,
                                   options.now.value_or(std::chrono::system_clock::now())};
-  container::ReplaceResult replaced = container::replaceFile(path, rebuilt, options.backup ? &backup : nullptr);
+  container::ReplaceResult replaced = container::replaceFile(path, rebuilt, backupWanted ? &backup : nullptr);
   if (!replaced.ok()) {
     tables_.pool() = poolBefore;
     result.status = replaced.status;

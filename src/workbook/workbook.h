@@ -98,8 +98,10 @@ class Workbook {
   // Refused while readOnly(); Save As works and ends read-only mode.
   SaveResult save(const SaveOptions& options = {});
   SaveResult saveAs(const std::string& path, const SaveOptions& options = {});
-  // Hides the tables: the image, grids and modified flag stay as they are.
-  void close() { fileOpen_ = false; }
+  // Puts the open file aside and forgets it: its image, its cells and any
+  // unsaved edits go; each page keeps its view state (widths, sort
+  // directions), as at the next open.
+  void close();
 
   // The image a save with no backup and no write would produce.
   container::Status rebuildInMemory(container::Bytes& out);
@@ -118,6 +120,9 @@ class Workbook {
   // at the last successful save (or the file is gone): something else wrote
   // it, and saving now would overwrite that.
   bool changedOnDisk() const;
+  // The open file is no longer on disk: deleted or moved away since Open
+  // or the last save.
+  bool goneFromDisk() const;
   long long lastLoadMilliseconds() const { return lastLoadMilliseconds_; }
 
   const container::SaveImage& image() const { return image_; }

@@ -121,6 +121,25 @@ bool Workbook::loadGrids(LoadedSave& loaded, const LoadControl& control) const {
   return true;
 }
 
+void Workbook::close() {
+  for (int page = 1; page <= container::kPageCount; ++page) {
+    views::Grid blank = blankGrid(page);
+    carryViewState(grid(page), blank);
+    mutableGrid(page) = std::move(blank);
+  }
+  image_ = {};
+  tables_ = {};
+  checkContext_ = {};
+  checksumOrder_ = container::ChecksumOrder::None;
+  lastLoadMilliseconds_ = 0;
+  fileOpen_ = false;
+  modified_ = false;
+  readOnly_ = false;
+  diskStamp_.reset();
+  for (int page = 1; page <= container::kPageCount; ++page)
+    notifyChanged({page, 0, 0, grid(page).rowCount() - 1, grid(page).columnCount() - 1});
+}
+
 void Workbook::adopt(LoadedSave loaded) {
   for (int page = 1; page <= container::kPageCount; ++page) {
     views::Grid& next = loaded.grids[static_cast<std::size_t>(page - 1)];

@@ -92,7 +92,7 @@ TEST_F(SettingsWindowTest, SaveAcceptsTheGameFolderInEitherForm) {
   }
 }
 
-TEST_F(SettingsWindowTest, ResetSetsTheApplicationDataFoldersAndLeavesTheGameFolder) {
+TEST_F(SettingsWindowTest, ResetFillsTheApplicationDataFoldersWritesNothingAndLeavesTheGameFolder) {
   const QString appData = settings::applicationDataFolder();
   ASSERT_TRUE(appData.endsWith(QDir::separator()));
   writeSetting("Program", "stored game");
@@ -109,10 +109,13 @@ TEST_F(SettingsWindowTest, ResetSetsTheApplicationDataFoldersAndLeavesTheGameFol
       appData + native("2K Sports/NBA 2K12/Saves/Backup"),
   };
   EXPECT_EQ(boxTexts(), expected);
-  QStringList expectedStored = expected;
-  expectedStored[0] = "stored game";
-  EXPECT_EQ(storedValues(), expectedStored);
+  // Only "保存" writes them.
+  QStringList stored(6, QString());
+  stored[0] = "stored game";
+  EXPECT_EQ(storedValues(), stored);
   EXPECT_TRUE(messages_.isEmpty());
+  click("保存");
+  EXPECT_EQ(storedValues(), expected);
 }
 
 TEST_F(SettingsWindowTest, GameFolderLayoutFollowsTheStoredGameFolderInEveryForm) {
@@ -143,7 +146,7 @@ TEST_F(SettingsWindowTest, GameFolderLayoutWithoutAStoredGameFolderOnlyTellsTheU
   EXPECT_EQ(storedValues(), QStringList(6, QString()));
 }
 
-TEST_F(SettingsWindowTest, BrowserFillsItsRowCancelEmptiesItAndReadBringsTheStoredValuesBack) {
+TEST_F(SettingsWindowTest, BrowserFillsItsRowCancelKeepsWhatWasThereAndReadBringsTheStoredValuesBack) {
   const QStringList prompts{"请选择游戏目录", "请选择存档目录",     "请选择缓存目录",
                             "请选择球鞋目录", "请选择在线数据目录", "请选择备份存档目录"};
   const QStringList buttons{"游戏目录打开", "存档目录打开", "缓存目录打开",
@@ -155,12 +158,14 @@ TEST_F(SettingsWindowTest, BrowserFillsItsRowCancelEmptiesItAndReadBringsTheStor
   click(buttons[1]);
   EXPECT_EQ(box("存档目录")->text(), pathIn("chosen"));
 
-  folderChoice_.clear();  // the user cancels every other browser
-  for (int row = 0; row < 6; ++row)
-    if (row != 1) click(buttons[row]);
-  EXPECT_EQ(folderPrompts_, QStringList{prompts[1]} + (prompts.mid(0, 1) + prompts.mid(2)));
-  QStringList expected(6, QString());
+  box("缓存目录")->setText("typed, not saved");
+  folderChoice_.clear();  // the user cancels every browser, this one too
+  for (int row = 0; row < 6; ++row) click(buttons[row]);
+  EXPECT_EQ(folderPrompts_, QStringList{prompts[1]} + prompts);
+  QStringList expected;
+  for (int row = 0; row < 6; ++row) expected << QStringLiteral("stored %1").arg(row);
   expected[1] = pathIn("chosen");
+  expected[2] = "typed, not saved";
   EXPECT_EQ(boxTexts(), expected);
   EXPECT_EQ(readSetting("Saves"), "stored 1");  // browsing writes nothing
 

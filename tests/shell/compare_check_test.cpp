@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
+#include <optional>
 
 #include "container/table_directory.h"
 #include "sample/sample_save.h"
@@ -98,6 +100,8 @@ TEST_F(ComparisonTest, ASaveOfAnotherKindIsRefused) {
   MessageBoxAnswer answer(QMessageBox::Ok);
   EXPECT_FALSE(window_->compareWithPath(path));
   EXPECT_TRUE(answer.seen());
+  // Worded in the interface's language throughout.
+  EXPECT_EQ(answer.text(), QStringLiteral("无法与这个文件比较：两个存档的类型不同"));
   EXPECT_EQ(window_->comparison(), nullptr);
 }
 
@@ -152,6 +156,87 @@ TEST_F(ShellTest, CheckListsAFaultAndJumpsToItsCell) {
   emit list->list()->itemActivated(found, 0);
   EXPECT_EQ(grid(kPlayers).cursorColumn(), kSeasonStatsColumn);
   EXPECT_EQ(grid(kPlayers).cell(grid(kPlayers).cursorRow(), 0), "0");
+}
+
+// The check reads the open workbook: a cell fixed in the window is no
+// longer listed, before any save; a reference aimed inside a record is
+// worded as such.
+TEST_F(ShellTest, RecheckAfterAFixNoLongerListsTheCell) {
+  constexpr int kCollegeColumn = 24;  // "大学ID", a reference into the colleges
+  workbook::Workbook layout;
+  ASSERT_TRUE(layout.open(savePath().toStdString(), container::OpenAccess::ReadOnly).ok());
+  const container::TableRegion& players = layout.tables().region(container::TableId::Players);
+  const container::TableRegion& colleges = layout.tables().region(container::TableId::Colleges);
+  ASSERT_GE(colleges.count, 2u);
+  QByteArray bytes = fileBytes();
+  // Player 0's statistics index past the statistics, and its college
+  // pointer five bytes into college 1.
+  const std::size_t stats = players.start + 68;
+  bytes[static_cast<qsizetype>(stats)] = '\xff';
+  bytes[static_cast<qsizetype>(stats + 1)] = '\x7f';
+  const std::size_t college = players.start + 36;
+  const auto pointer = static_cast<std::int32_t>(colleges.start + colleges.recordSize + 5 - college + 1);
+  for (int i = 0; i < 4; ++i)
+    bytes[static_cast<qsizetype>(college) + i] =
+        static_cast<char>((static_cast<std::uint32_t>(pointer) >> (8 * i)) & 0xff);
+  const QString planted = folder_.filePath(QStringLiteral("PLANTED.ROS"));
+  QFile file(planted);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  ASSERT_TRUE(window_->openPath(planted));
+
+  const auto problemOf = [&](int column) -> std::optional<QString> {
+    const QTreeWidget* list = window_->checkWindow()->list();
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+      const auto cell = shell::CellListWindow::cellOf(list->topLevelItem(i));
+      if (cell->page == kPlayers && cell->record == QStringLiteral("0") && cell->column == column)
+        return list->topLevelItem(i)->text(4);
+    }
+    return std::nullopt;
+  };
+  window_->menus().checkSave->trigger();
+  ASSERT_NE(window_->checkWindow(), nullptr);
+  EXPECT_EQ(problemOf(kSeasonStatsColumn), QStringLiteral("指向的记录不在表内"));
+  EXPECT_EQ(problemOf(kCollegeColumn), QStringLiteral("指向一条记录内的第 5 字节，而不是记录的开头"));
+
+  int row = 1;
+  while (grid(kPlayers).cell(row, 0) != "0") ++row;
+  typeIntoCell(kPlayers, row, kSeasonStatsColumn, QStringLiteral("0"));
+  typeIntoCell(kPlayers, row, kCollegeColumn, QStringLiteral("0"));
+  ASSERT_EQ(grid(kPlayers).cell(row, kSeasonStatsColumn), "0");
+  ASSERT_EQ(grid(kPlayers).cell(row, kCollegeColumn), "0");
+  window_->menus().checkSave->trigger();  // what "重新检查" runs
+  EXPECT_EQ(problemOf(kSeasonStatsColumn), std::nullopt);
+  EXPECT_EQ(problemOf(kCollegeColumn), std::nullopt);
+
+  // Undone, the stored bytes count again.
+  window_->menus().undo->trigger();
+  window_->menus().undo->trigger();
+  window_->menus().checkSave->trigger();
+  EXPECT_NE(problemOf(kSeasonStatsColumn), std::nullopt);
+  EXPECT_NE(problemOf(kCollegeColumn), std::nullopt);
+}
+
+// The comparison's list follows the workbook: an undo or an edit changes
+// what it lists.
+TEST_F(ComparisonTest, TheListFollowsUndoAndEdits) {
+  const int column = 5;
+  const std::string ours = grid(kPlayers).cell(1, column);
+  const std::string theirs = ours == "1" ? "2" : "1";
+  ASSERT_TRUE(window_->compareWithPath(otherSave(column, theirs)));
+  shell::CellListWindow* list = window_->comparisonWindow();
+  ASSERT_EQ(list->list()->topLevelItemCount(), 1);
+  list->list()->topLevelItem(0)->setSelected(true);
+  list->buttons()->findChild<QPushButton*>(QStringLiteral("采用对方的值"))->click();
+  EXPECT_EQ(list->list()->topLevelItemCount(), 0);
+
+  window_->menus().undo->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return list->list()->topLevelItemCount() == 1; }));
+  window_->menus().redo->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return list->list()->topLevelItemCount() == 0; }));
+  typeIntoCell(kPlayers, 2, 1, QStringLiteral("Different"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return list->list()->topLevelItemCount() == 1; }));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -209,6 +210,20 @@ TEST_F(ShellTest, HidingTheNameGroupHidesTheFrozenColumns) {
   EXPECT_FALSE(view(kPlayers)->frozenColumns()->isVisible());
   box->checkBox(nameGroup)->setChecked(true);
   EXPECT_TRUE(view(kPlayers)->frozenColumns()->isVisible());
+}
+
+// A narrow title ends in "…"; "适合列宽" widens every shown column to its
+// whole title, and leaves the columns a filter hides hidden.
+TEST_F(ShellTest, FitColumnWidthsShowsWholeTitlesAndKeepsHiddenColumnsHidden) {
+  constexpr int kCustomNickname = 4;  // "自建昵称"
+  shell::GridView* grid = view(kPlayers);
+  grid->setColumnWidth(kCustomNickname - 1, 12);
+  grid->setColumnHidden(kCustomNickname, true);
+  window_->menus().fitColumns->trigger();
+  const QString title = grid->model()->headerData(kCustomNickname - 1, Qt::Horizontal).toString();
+  EXPECT_GE(grid->columnWidth(kCustomNickname - 1), grid->horizontalHeader()->fontMetrics().horizontalAdvance(title));
+  EXPECT_TRUE(grid->isColumnHidden(kCustomNickname));
+  EXPECT_EQ(window_->book().grid(kPlayers).columnWidth(kCustomNickname), grid->columnWidth(kCustomNickname - 1));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "settings/directory_settings.h"
 
 #include "shell/message_boxes.h"
+#include "shell/window_status.h"
 #include "shell/window_texts.h"
 #include "shell_fixture.h"
 
@@ -61,26 +62,95 @@ TEST_F(ShellTest, NoEditNoPrompt) {
   EXPECT_FALSE(answer.seen());
 }
 
-TEST_F(ShellTest, CloseCommandThenTheCloseBoxNamesThePathPutAside) {
+// "退出" and "关闭" leave the file as the close box does: the one closing
+// question, and its answer followed.
+enum class WayOut { Exit, CloseCommand };
+
+struct WayOutCase {
+  const char* name;
+  WayOut way;
+  QMessageBox::StandardButton answer;
+};
+
+void PrintTo(const WayOutCase& c, std::ostream* out) { *out << c.name; }
+
+class LeavingWithEdits : public ShellTest, public ::testing::WithParamInterface<WayOutCase> {
+ protected:
+  void leave(WayOut way) {
+    if (way == WayOut::Exit) {
+      window_->menus().exit->trigger();
+    } else {
+      window_->menus().close->trigger();
+    }
+  }
+};
+
+TEST_P(LeavingWithEdits, AsksTheClosingQuestionAndFollowsTheAnswer) {
+  const WayOutCase& c = GetParam();
+  const QByteArray before = fileBytes();
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
-  window_->menus().close->trigger();
+  const QString title = window_->windowTitle();
+
+  {
+    MessageBoxAnswer answer(c.answer);
+    leave(c.way);
+    ASSERT_EQ(answer.count(), 1);
+    EXPECT_EQ(answer.text(), shell::closePromptText(savePath()));
+  }
+
+  workbook::Workbook onDisk;
+  ASSERT_TRUE(onDisk.open(savePath().toStdString()).ok());
+  if (c.answer == QMessageBox::Yes) {
+    EXPECT_EQ(onDisk.grid(kPlayers).cell(1, 1), "Edited");
+  } else {
+    EXPECT_EQ(fileBytes(), before);
+  }
+  if (c.answer == QMessageBox::Cancel) {
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(window_->tablePages()->isVisible());
+    EXPECT_EQ(window_->windowTitle(), title);
+    EXPECT_TRUE(window_->book().modified());
+    EXPECT_EQ(grid(kPlayers).cell(1, 1), "Edited");
+    return;
+  }
+  if (c.way == WayOut::Exit) {
+    EXPECT_FALSE(window_->isVisible());
+    return;
+  }
+  // Closed for good: no file, no edits, no history, and nothing more is
+  // asked about them.
   EXPECT_FALSE(window_->tablePages()->isVisible());
   EXPECT_FALSE(window_->menus().save->isEnabled());
   EXPECT_EQ(window_->windowTitle(), shell::kWindowTitle);
-  MessageBoxAnswer answer(QMessageBox::Cancel);
-  EXPECT_FALSE(window_->close());
-  EXPECT_EQ(answer.text(), QStringLiteral("关闭前是否保存至\"") + savePath() + QStringLiteral("\""));
+  EXPECT_FALSE(window_->book().modified());
+  EXPECT_FALSE(window_->book().fileOpen());
+  EXPECT_EQ(grid(kPlayers).rowCount(), 1);
+  EXPECT_FALSE(window_->menus().undo->isEnabled());
+  MessageBoxAnswer later(QMessageBox::Yes);
+  window_->files().setDialogs(std::make_unique<ScriptedDialogs>(savePath()));
+  window_->menus().open->trigger();
+  EXPECT_TRUE(window_->book().fileOpen());
+  EXPECT_TRUE(window_->close());
+  QTest::qWait(30);
+  EXPECT_FALSE(later.seen());
 }
 
-TEST_F(ShellTest, ExitEndsWithoutAPromptAndWritesNothing) {
-  const QByteArray before = fileBytes();
-  typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
-  MessageBoxAnswer answer(QMessageBox::Yes);
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LeavingWithEdits,
+    ::testing::Values(WayOutCase{"ExitCancelStays", WayOut::Exit, QMessageBox::Cancel},
+                      WayOutCase{"ExitNoEndsWithoutWriting", WayOut::Exit, QMessageBox::No},
+                      WayOutCase{"ExitYesSavesThenEnds", WayOut::Exit, QMessageBox::Yes},
+                      WayOutCase{"CloseCancelKeepsTheFile", WayOut::CloseCommand, QMessageBox::Cancel},
+                      WayOutCase{"CloseNoForgetsTheEdits", WayOut::CloseCommand, QMessageBox::No},
+                      WayOutCase{"CloseYesSavesThenForgets", WayOut::CloseCommand, QMessageBox::Yes}),
+    [](const ::testing::TestParamInfo<WayOutCase>& param) { return param.param.name; });
+
+TEST_F(ShellTest, ExitWithoutEditsAsksNothing) {
+  MessageBoxAnswer answer(QMessageBox::Cancel);
   window_->menus().exit->trigger();
   QTest::qWait(30);
   EXPECT_FALSE(window_->isVisible());
   EXPECT_FALSE(answer.seen());
-  EXPECT_EQ(fileBytes(), before);
 }
 
 TEST_F(ShellTest, ARefusedOpenIsShownAndTheOpenFileStays) {
@@ -96,7 +166,7 @@ TEST_F(ShellTest, ARefusedOpenIsShownAndTheOpenFileStays) {
   MessageBoxAnswer answer(QMessageBox::Ok);
   window_->menus().open->trigger();
   EXPECT_TRUE(answer.seen());
-  EXPECT_EQ(answer.caption(), QStringLiteral("信息："));
+  EXPECT_EQ(answer.caption(), shell::errorCaption());
   EXPECT_EQ(window_->windowTitle(), title);
   EXPECT_EQ(grid(kPlayers).rowCount(), rows);
   EXPECT_TRUE(window_->tablePages()->isVisible());
@@ -106,6 +176,10 @@ TEST_F(ShellTest, SaveClearsTheMarkAndSaveAsRenamesTheCaption) {
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
   window_->menus().save->trigger();
   EXPECT_FALSE(window_->book().modified());
+  // The status bar says so, with the backup's name.
+  const QStringList backups = QDir(folder_.filePath(QStringLiteral("backup"))).entryList(QDir::Files);
+  ASSERT_EQ(backups.size(), 1);
+  EXPECT_EQ(window_->windowStatus()->currentMessage(), QStringLiteral("已保存；备份为“%1”").arg(backups.front()));
   const QString copy = folder_.filePath(QStringLiteral("COPY.ROS"));
   window_->files().setDialogs(std::make_unique<ScriptedDialogs>(copy));
   window_->menus().saveAs->trigger();
@@ -120,7 +194,7 @@ TEST_F(ShellTest, AFailedWriteIsShownAndTheEditsStayMarked) {
   MessageBoxAnswer answer(QMessageBox::Ok);
   window_->menus().saveAs->trigger();
   EXPECT_TRUE(answer.seen());
-  EXPECT_EQ(answer.caption(), QStringLiteral("信息："));
+  EXPECT_EQ(answer.caption(), shell::errorCaption());
   EXPECT_TRUE(window_->book().modified());
   EXPECT_EQ(window_->windowTitle(), shell::windowTitleWithFile(QStringLiteral("ROSTER.ROS")));
 }
@@ -146,7 +220,7 @@ TEST_F(ShellTest, AFailedBackupAsksWhetherToSaveWithoutOne) {
     MessageBoxAnswer answer(QMessageBox::No);
     window_->menus().save->trigger();
     EXPECT_TRUE(answer.seen());
-    EXPECT_EQ(answer.caption(), QStringLiteral("信息："));
+    EXPECT_EQ(answer.caption(), shell::warningCaption());
     EXPECT_EQ(fileBytes(), before);
     EXPECT_TRUE(window_->book().modified());
   }
@@ -163,11 +237,12 @@ TEST_F(ShellTest, AFailedSaveFromTheClosePromptKeepsTheWindow) {
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
   QFile::remove(savePath());
   ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("ROSTER.ROS")));  // the target is now a folder
-  // The file is gone from under the program: overwriting is asked first.
-  MessageBoxAnswer answers({QMessageBox::Yes, QStringLiteral("覆盖"), QMessageBox::Ok});
+  // The file is gone from under the program: that is asked about first.
+  MessageBoxAnswer answers({QMessageBox::Yes, QStringLiteral("保存"), QMessageBox::Ok});
   EXPECT_FALSE(window_->close());
   ASSERT_EQ(answers.count(), 3);
-  EXPECT_EQ(answers.captions().at(2), QStringLiteral("信息："));
+  EXPECT_EQ(answers.texts().at(1), shell::goneFromDiskText(savePath()));
+  EXPECT_EQ(answers.captions().at(2), shell::errorCaption());
   EXPECT_TRUE(window_->isVisible());
   EXPECT_TRUE(window_->book().modified());
   EXPECT_EQ(grid(kPlayers).cell(1, 1), "Edited");

@@ -96,6 +96,19 @@ TEST_F(MassEditWindowTest, FilterHidesOtherRowsCountsAndKeepsItsRecordsThroughAS
   EXPECT_EQ(filter()->countLabel()->text(), QStringLiteral("显示 %1 / %1 行").arg(total));
 }
 
+// Emptying the expression by hand filters nothing: every row shows again.
+TEST_F(MassEditWindowTest, EmptyingTheExpressionShowsEveryRow) {
+  const int total = grid(kPlayers).rowCount() - 1;
+  applyFilter(QStringLiteral("位置 = 4"));
+  ASSERT_LT(shownRecords().size(), total);
+  QLineEdit* line = filter()->expressionBox()->lineEdit();
+  line->setFocus();
+  line->selectAll();
+  QTest::keyClick(line, Qt::Key_Backspace);
+  EXPECT_EQ(shownRecords().size(), total);
+  EXPECT_EQ(filter()->countLabel()->text(), QStringLiteral("显示 %1 / %1 行").arg(total));
+}
+
 TEST_F(MassEditWindowTest, MassEditOnTheFilteredRowsIsOneUndoStepCountedInTheStatusBar) {
   auto* command = window_->findChild<shell::MassEditCommand*>();
   ASSERT_TRUE(command);
@@ -141,9 +154,12 @@ TEST_F(MassEditWindowTest, MassEditOnTheFilteredRowsIsOneUndoStepCountedInTheSta
             QStringLiteral("批量修改：%1 个单元格已写入，0 个被检查改写，0 个被恢复").arg(changed));
   EXPECT_TRUE(window_->book().modified());
 
+  EXPECT_FALSE(window_->history().changedCells().empty());
   window_->menus().undo->trigger();
   EXPECT_EQ(test_support::gridCells(grid(kPlayers)), before);
   EXPECT_FALSE(window_->book().modified());
+  // No tint outlives the edit it marked.
+  EXPECT_TRUE(window_->history().changedCells().empty());
   window_->menus().redo->trigger();
   EXPECT_EQ(grid(kPlayers).cell(view(kPlayers)->currentIndex().row() + 1, dunk), "99");
 }

@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
 #include "settings/directory_settings.h"
+#include "shell/message_boxes.h"
 #include "shell/restore_dialog.h"
 #include "shell/window_status.h"
 #include "shell_fixture.h"
@@ -84,6 +87,32 @@ TEST_F(ShellTest, RestoreFromBackupOpensTheBackupAsANewFile) {
   EXPECT_TRUE(window_->menus().save->isEnabled());
   ASSERT_TRUE(backupFile.open(QIODevice::ReadOnly));
   EXPECT_EQ(backupFile.readAll(), backupBytes);
+}
+
+// "最近打开" and "从备份恢复…" replace the open file: unsaved edits are asked
+// about first, and Cancel keeps them.
+TEST_F(ShellTest, RecentFileAndRestoreAskBeforeReplacingUnsavedEdits) {
+  typeIntoCell(1, 1, 1, QStringLiteral("Saved"));
+  window_->saveSave();
+  typeIntoCell(1, 1, 1, QStringLiteral("Unsaved"));
+  const auto choices = {
+      std::function<void()>([&] { recentEntries(*window_).at(0)->trigger(); }),
+      std::function<void()>([&] {
+        window_->menus().restoreBackup->trigger();
+        auto* dialog = window_->findChild<shell::RestoreDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->accept();
+      }),
+  };
+  for (const std::function<void()>& choose : choices) {
+    MessageBoxAnswer answer(QMessageBox::Cancel);
+    choose();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.seen(); }));
+    EXPECT_EQ(answer.text(), shell::closePromptText(savePath()));
+    EXPECT_EQ(grid(1).cell(1, 1), "Unsaved");
+    EXPECT_TRUE(window_->book().modified());
+    EXPECT_FALSE(window_->openedFromBackup());
+  }
 }
 
 }  // namespace

@@ -3,10 +3,15 @@
 // of the cells changed since the last save.
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
+#include "shell/busy_work.h"
+#include "shell/edit_history.h"
 #include "shell/window_status.h"
 #include "shell_fixture.h"
 #include "tables/table_engine.h"
@@ -98,6 +103,116 @@ TEST_F(ShellTest, ChangedCellsAreTintedAndMarkedModifiedUntilTheSave) {
   EXPECT_FALSE(window_->book().modified());
   EXPECT_FALSE(tinted(view(kPlayers), row, 1));
   EXPECT_FALSE(status->modifiedNote()->isVisible());
+}
+
+// The list of a change's put-back cells belongs to that change: its undo
+// withdraws it, its redo offers it again.
+TEST_F(ShellTest, TheListOfPutBackCellsFollowsUndoAndRedo) {
+  const int column = boundedIntegerColumns(window_->book()).at(0);
+  const tables::ColumnBounds bounds = tables::boundsOf(*window_->book().tableOf(kPlayers), column, {});
+  const std::string kept = grid(kPlayers).cell(2, column) == std::to_string(bounds.minimum)
+                               ? std::to_string(bounds.minimum + 1)
+                               : std::to_string(bounds.minimum);
+  // Row 1 puts its text back, row 2 takes its value: one step with a note.
+  moveCursor(kPlayers, 1, column);
+  QApplication::clipboard()->setText(QStringLiteral("abc\n%1\n").arg(QString::fromStdString(kept)));
+  QTest::keyClick(view(kPlayers), Qt::Key_V, Qt::ControlModifier);
+  shell::WindowStatus* status = window_->windowStatus();
+  ASSERT_EQ(grid(kPlayers).cell(2, column), kept);
+  ASSERT_EQ(status->listedLines().size(), 1);
+
+  window_->menus().undo->trigger();
+  EXPECT_TRUE(status->listedLines().isEmpty());
+  EXPECT_FALSE(status->listButton()->isVisible());
+  window_->menus().redo->trigger();
+  EXPECT_EQ(status->listedLines().size(), 1);
+}
+
+TEST_F(ShellTest, APastePastTheLastRowSaysHowManyRowsItLeftOut) {
+  const int last = grid(kPlayers).rowCount() - 1;
+  moveCursor(kPlayers, last, 1);
+  QApplication::clipboard()->setText(QStringLiteral("Alpha\nBeta\nGamma"));
+  QTest::keyClick(view(kPlayers), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(grid(kPlayers).cell(last, 1), "Alpha");
+  EXPECT_EQ(statusMessage(*window_), QStringLiteral("粘贴超出了最后一行：2 行没有粘贴"));
+}
+
+// Slow work shows a busy cursor at once and, past half a second, its
+// progress in the status bar; both go when it ends.
+TEST_F(ShellTest, SlowWorkShowsABusyCursorThenItsProgress) {
+  shell::WindowStatus* status = window_->windowStatus();
+  {
+    shell::BusyWork work(status, 4);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    work.step(1);
+    EXPECT_EQ(work.progressBar(), nullptr);  // too soon to show
+    QTest::qWait(shell::kProgressDelayMilliseconds + 50);
+    work.step(2);
+    ASSERT_NE(work.progressBar(), nullptr);
+    EXPECT_TRUE(work.progressBar()->isVisible());
+    EXPECT_EQ(work.progressBar()->value(), 2);
+    EXPECT_EQ(work.progressBar()->maximum(), 4);
+  }
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(status->findChild<QProgressBar*>(), nullptr);
+}
+
+// The tint marks exactly the cells that differ from the last save, after
+// any mix of edits, undos and redos.
+TEST_F(ShellTest, TheTintFollowsUndoRedoAndEditsBackToTheSavedText) {
+  const std::string saved = grid(kPlayers).cell(1, 1);
+  const auto tints = [&] {
+    return std::vector<bool>{tinted(view(kPlayers), 1, 1), tinted(view(kPlayers), 1, 2), tinted(view(kPlayers), 2, 1)};
+  };
+  typeIntoCell(kPlayers, 1, 1, QStringLiteral("First"));
+  typeIntoCell(kPlayers, 1, 2, QStringLiteral("Second"));
+  typeIntoCell(kPlayers, 1, 1, QStringLiteral("Third"));
+  EXPECT_EQ(tints(), (std::vector<bool>{true, true, false}));
+
+  window_->menus().undo->trigger();  // (1,1) is "First" again: still not saved
+  EXPECT_EQ(tints(), (std::vector<bool>{true, true, false}));
+  window_->menus().undo->trigger();
+  EXPECT_EQ(tints(), (std::vector<bool>{true, false, false}));
+  window_->menus().undo->trigger();  // back at the save point
+  EXPECT_EQ(tints(), (std::vector<bool>{false, false, false}));
+  EXPECT_FALSE(window_->windowStatus()->modifiedNote()->isVisible());
+
+  window_->menus().redo->trigger();
+  EXPECT_EQ(tints(), (std::vector<bool>{true, false, false}));
+  // Typing the saved text back is a change of its own that ends the
+  // difference.
+  const QModelIndex cell = view(kPlayers)->model()->index(0, 0);
+  ASSERT_TRUE(view(kPlayers)->model()->setData(cell, QString::fromStdString(saved)));
+  EXPECT_EQ(tints(), (std::vector<bool>{false, false, false}));
+  EXPECT_TRUE(window_->history().changedCells().empty());
+}
+
+// Enter on a cell whose text stays as it was changes nothing at all.
+TEST_F(ShellTest, EnterOnAnUnchangedCellRecordsNothingAndLeavesTheFileUnmodified) {
+  const int integerColumn = boundedIntegerColumns(window_->book()).at(0);
+  constexpr int kHeight = 17;  // "身高", a real number
+  for (const int column : {1, kHeight, integerColumn}) {
+    // The editor opens with the cell's text; Enter takes it as it is.
+    moveCursor(kPlayers, 1, column);
+    const QModelIndex index = view(kPlayers)->model()->index(0, column - 1);
+    view(kPlayers)->scrollTo(index);
+    view(kPlayers)->edit(index);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* candidate : view(kPlayers)->findChildren<QLineEdit*>())
+      if (candidate->isVisible()) editor = candidate;
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window_->book().modified()) << column;
+    EXPECT_FALSE(window_->windowStatus()->modifiedNote()->isVisible()) << column;
+    EXPECT_FALSE(window_->menus().undo->isEnabled()) << column;
+    EXPECT_EQ(window_->history().stack().count(), 0) << column;
+  }
+  MessageBoxAnswer answer(QMessageBox::Cancel);
+  EXPECT_TRUE(window_->close());
+  QTest::qWait(30);
+  EXPECT_FALSE(answer.seen());
 }
 
 }  // namespace

@@ -177,13 +177,19 @@ TEST_F(ShellTest, OpenCloseAndSaveAsStartANewHistory) {
   EXPECT_FALSE(window_->book().modified());
 
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Again"));
-  window_->menus().close->trigger();
+  {
+    // Closing asks; No forgets the edits with their history.
+    MessageBoxAnswer answer(QMessageBox::No);
+    window_->menus().close->trigger();
+    EXPECT_TRUE(answer.seen());
+  }
   EXPECT_FALSE(window_->menus().undo->isEnabled());
-  EXPECT_TRUE(window_->book().modified());
+  EXPECT_FALSE(window_->book().modified());
 
   MessageBoxAnswer answer(QMessageBox::No);
   window_->menus().open->trigger();
-  EXPECT_TRUE(answer.seen());
+  QTest::qWait(30);
+  EXPECT_FALSE(answer.seen());
   EXPECT_FALSE(window_->menus().undo->isEnabled());
   EXPECT_FALSE(window_->book().modified());
 }

@@ -13,6 +13,7 @@
 #include "container/file_io.h"
 #include "sample/sample_save.h"
 #include "shell/message_boxes.h"
+#include "shell/window_status.h"
 #include "shell/window_texts.h"
 #include "shell_fixture.h"
 #include "workbook/workbook.h"
@@ -98,11 +99,12 @@ TEST_F(ShellTest, AFailedSaveBeforeOpeningKeepsTheEditsAndTheOpenFile) {
   QFile::remove(savePath());
   ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("ROSTER.ROS")));  // the target is now a folder
   window_->files().setDialogs(std::make_unique<ScriptedDialogs>(other));
-  // The file is gone from under the program: overwriting is asked first.
-  MessageBoxAnswer answers({QMessageBox::Yes, QStringLiteral("覆盖"), QMessageBox::Ok});
+  // The file is gone from under the program: that is asked about first.
+  MessageBoxAnswer answers({QMessageBox::Yes, QStringLiteral("保存"), QMessageBox::Ok});
   window_->menus().open->trigger();
   ASSERT_EQ(answers.count(), 3);
-  EXPECT_EQ(answers.captions().at(2), shell::messageCaption());
+  EXPECT_EQ(answers.texts().at(1), shell::goneFromDiskText(savePath()));
+  EXPECT_EQ(answers.captions().at(2), shell::errorCaption());
   EXPECT_EQ(window_->windowTitle(), title);
   EXPECT_TRUE(window_->book().modified());
   EXPECT_EQ(grid(kPlayers).cell(1, 1), "Edited");
@@ -186,6 +188,12 @@ TEST_P(ChangedOnDisk, SaveAsksBeforeOverwriting) {
     workbook::Workbook onDisk;
     ASSERT_TRUE(onDisk.open(savePath().toStdString()).ok());
     EXPECT_EQ(onDisk.grid(kPlayers).cell(1, 1), "Edited");
+    // Their file lives on in the backup, byte for byte.
+    const QFileInfoList backups = QDir(folder_.filePath(QStringLiteral("backup"))).entryInfoList(QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    QFile backup(backups.front().filePath());
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), theirs);
   } else {
     EXPECT_EQ(fileBytes(), theirs);
   }
@@ -204,6 +212,23 @@ INSTANTIATE_TEST_SUITE_P(Answers, ChangedOnDisk,
                                            ChangedFileCase{"SaveAsKeepsBoth", "另存为", false, true},
                                            ChangedFileCase{"CancelWritesNothing", "取消", false, false}),
                          [](const ::testing::TestParamInfo<ChangedFileCase>& param) { return param.param.name; });
+
+// A save deleted since Open says so; saving writes it again where it was,
+// with no backup, as there was nothing left to keep.
+TEST_F(ShellTest, ADeletedSaveSaysSoAndIsWrittenAgainWithoutABackup) {
+  typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
+  ASSERT_TRUE(QFile::remove(savePath()));
+  MessageBoxAnswer answer(QStringLiteral("保存"));
+  window_->menus().save->trigger();
+  ASSERT_EQ(answer.count(), 1);
+  EXPECT_EQ(answer.text(), shell::goneFromDiskText(savePath()));
+  workbook::Workbook onDisk;
+  ASSERT_TRUE(onDisk.open(savePath().toStdString()).ok());
+  EXPECT_EQ(onDisk.grid(kPlayers).cell(1, 1), "Edited");
+  EXPECT_TRUE(QDir(folder_.filePath(QStringLiteral("backup"))).entryList(QDir::Files).isEmpty());
+  EXPECT_EQ(window_->windowStatus()->currentMessage(), QStringLiteral("已保存（没有备份）"));
+  EXPECT_FALSE(window_->book().modified());
+}
 
 // The program's own saves do not count as changes by another.
 TEST_F(ShellTest, SavingTwiceAsksNothing) {

@@ -86,6 +86,52 @@ TEST(SavePipeline, BackupsInTheSameSecondAreAllKept) {
   EXPECT_EQ(readAll(folder.file("backup/20120305093007-4.ROS")), (Bytes{1, 2, 3}));
 }
 
+// The backup keeps what the save replaces: the file as it stands on disk at
+// that moment, whoever wrote it last; where there is no file there is
+// nothing to keep.
+struct OnDiskCase {
+  const char* name;
+  bool otherWriter;  // another program rewrote the file after Open
+  bool deleted;      // the file is gone when the save starts
+};
+
+void PrintTo(const OnDiskCase& c, std::ostream* out) { *out << c.name; }
+
+class BackupOfTheFileOnDisk : public ::testing::TestWithParam<OnDiskCase> {};
+
+TEST_P(BackupOfTheFileOnDisk, KeepsTheBytesTheSaveReplaces) {
+  const OnDiskCase& c = GetParam();
+  TempFolder folder;
+  const std::string path = folder.file("Roster.ROS");
+  writeAll(path, seasonSample(SaveKind::Roster));
+  workbook::Workbook book;
+  ASSERT_TRUE(book.open(path));
+  ASSERT_EQ(book.editCell(1, 1, 1, "Mine").batch.cells.size(), 1u);
+  const Bytes theirs = seasonSample(SaveKind::Roster, false, sample::Scale::Small, 99);
+  if (c.otherWriter) writeAll(path, theirs);
+  if (c.deleted) fs::remove(path);
+  const Bytes onDisk = c.deleted ? Bytes{} : readAll(path);
+
+  const workbook::SaveResult saved = book.save(backupTo(folder.file("backup"), march5()));
+  ASSERT_TRUE(saved.ok()) << saved.status.message();
+  if (c.deleted) {
+    EXPECT_TRUE(saved.backupPath.empty());
+    EXPECT_FALSE(fs::exists(folder.file("backup")) && !fs::is_empty(folder.file("backup")));
+  } else {
+    EXPECT_EQ(readAll(saved.backupPath), onDisk);
+  }
+  if (c.otherWriter) EXPECT_EQ(onDisk, theirs);
+  workbook::Workbook reopened;
+  ASSERT_TRUE(reopened.open(path));
+  EXPECT_EQ(reopened.grid(1).cell(1, 1), "Mine");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BackupOfTheFileOnDisk,
+                         ::testing::Values(OnDiskCase{"AsOpened", false, false},
+                                           OnDiskCase{"RewrittenByAnotherProgram", true, false},
+                                           OnDiskCase{"DeletedSinceOpen", false, true}),
+                         [](const ::testing::TestParamInfo<OnDiskCase>& param) { return param.param.name; });
+
 TEST(SavePipeline, SaveAsThenSaveWritesTheNewNameAndBacksUpWithTheFirstExtension) {
   TempFolder folder;
   const Bytes original = seasonSample(SaveKind::Playoffs);
@@ -101,8 +147,9 @@ TEST(SavePipeline, SaveAsThenSaveWritesTheNewNameAndBacksUpWithTheFirstExtension
   writeAll(first, Bytes{9});  // a later save must not touch the first file
   const workbook::SaveResult saved = book.save(options);
   ASSERT_TRUE(saved.ok()) << saved.status.message();
-  // The Save As took the plain name in this second; the Save gets the next.
-  EXPECT_EQ(saved.backupPath, folder.file("backup/20120305093007-2.PMG"));
+  // The Save As wrote a new file and kept nothing; the Save keeps the file
+  // it replaces.
+  EXPECT_EQ(saved.backupPath, folder.file("backup/20120305093007.PMG"));
   EXPECT_EQ(readAll(second), original);
   EXPECT_EQ(readAll(first), Bytes{9});
   EXPECT_EQ(book.image().kind, SaveKind::Playoffs);

@@ -1418,5 +1418,53 @@ The system said: {reason}</translation>
         <source>已取消打开“{file}”，之前打开的文件保持不变。</source>
         <translation>Opening “{file}” was cancelled; the file open before stays as it was.</translation>
     </message>
+    <message>
+        <source>指向一条记录内的第 %1 字节，而不是记录的开头</source>
+        <translation>aims at byte %1 inside a record, not at its start</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;在打开或上次保存之后已被删除或移走。</source>
+        <translation>&quot;%1&quot; was deleted or moved away since it was opened or last saved.</translation>
+    </message>
+    <message>
+        <source>保存会在原处重新写出它；另存为则写到别处。</source>
+        <translation>Save writes it again where it was; Save As writes it elsewhere.</translation>
+    </message>
+    <message>
+        <source>已保存（没有备份）</source>
+        <translation>Saved (no backup)</translation>
+    </message>
+    <message>
+        <source>已保存；备份为“%1”</source>
+        <translation>Saved; backup “%1”</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>适合列宽</source>
+        <translation>Fit column widths</translation>
+    </message>
+    <message>
+        <source>粘贴超出了最后一行：%1 行没有粘贴</source>
+        <translation>The paste went past the last row: %1 rows were left out</translation>
+    </message>
+    <message>
+        <source>只有带表格的存档（类型 1 到 6）才能比较</source>
+        <translation>only saves with tables (kinds 1 to 6) can be compared</translation>
+    </message>
+    <message>
+        <source>两个存档的类型不同</source>
+        <translation>the two saves are of different kinds</translation>
+    </message>
 </context>
 </TS>
