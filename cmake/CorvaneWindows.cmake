@@ -1,6 +1,7 @@
 # The Windows build of the programs: icon and version resources, the Qt
 # runtime beside corvane.exe (windeployqt at install time), and CPack's ZIP,
-# plus an NSIS installer when makensis is found.
+# plus an NSIS installer when makensis is found, which associates the six
+# kinds of save with corvane.exe.
 #
 #   cmake --preset windows-msvc            (see CMakePresets.json)
 #   cmake --build --preset windows-msvc
@@ -53,3 +54,20 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME ${CMAKE_INSTALL_BINDIR}/corvane.exe)
 set(CPACK_NSIS_DISPLAY_NAME Corvane)
 set(CPACK_NSIS_PACKAGE_NAME Corvane)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# A 64-bit program goes to "Program Files", not "Program Files (x86)". Where
+# NSIS has its 64-bit stubs (Debian's does; the official Windows download
+# does not) the installer is a 64-bit program too, writing the registry's
+# own view rather than its 32-bit copy; Wine's wine64 runs only those.
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+if(CORVANE_MAKENSIS)
+  get_filename_component(corvane_nsis_bin ${CORVANE_MAKENSIS} DIRECTORY)
+  find_path(CORVANE_NSIS_AMD64_STUBS zlib-amd64-unicode
+            PATHS ${corvane_nsis_bin}/Stubs ${corvane_nsis_bin}/../share/nsis/Stubs NO_DEFAULT_PATH
+            NO_CMAKE_FIND_ROOT_PATH)
+  if(CORVANE_NSIS_AMD64_STUBS)
+    set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  endif()
+endif()
+if(TARGET corvane)
+  include(CorvaneNsisAssociations)
+endif()
