@@ -351,6 +351,9 @@ bool MainWindow::saveFileAs() {
 const QLabel* MainWindow::readOnlyNote() const { return status_->readOnlyNote(); }
 
 void MainWindow::showFileState() {
+  // A change after the session's question (a logout another program
+  // cancelled) is asked about again.
+  sessionSettled_ = false;
   status_->showFileState(book_.fileOpen(), book_.readOnly(), fromBackup_, book_.modified());
 }
 
