@@ -102,19 +102,6 @@ SaveResult Workbook::saveAs(const std::string& path, const SaveOptions& options)
   return result;
 }
 
-namespace {
-
-// A save replaces only a file that is there: a new path, or a file deleted
-// since Open, has nothing to keep. A file that is there but cannot be read
-// cannot be kept either, and says why.
-Status readFileBeingReplaced(const std::string& path, container::Bytes& bytes, bool& present) {
-  present = container::fileStampOf(path).has_value();
-  if (!present) return {};
-  return container::readSaveFile(path, bytes, container::OpenAccess::ReadOnly);
-}
-
-}  // namespace
-
 SaveResult Workbook::saveTo(const std::string& path, const SaveOptions& options) {
   SaveResult result;
   if (image_.kind == SaveKind::None) {
@@ -137,20 +124,13 @@ SaveResult Workbook::saveTo(const std::string& path, const SaveOptions& options)
   // byte order it had.
   container::storeLeadingChecksum(rebuilt, checksumOrder_);
   // The backup keeps what the save replaces: the file as it stands on disk
-  // now, which another program may have written since Open.
-  container::Bytes onDisk;
-  bool backupWanted = false;
-  if (options.backup) {
-    if (Status s = readFileBeingReplaced(path, onDisk, backupWanted); !s) {
-      tables_.pool() = poolBefore;
-      result.status = s;
-      result.failedAt = SaveStage::Backup;
-      return result;
-    }
-  }
+  // now, which another program may have written since Open (replaceFile
+  // reads it at the moment of saving). A new path, or a file deleted since
+  // Open, has nothing to keep.
+  const bool backupWanted = options.backup && container::fileStampOf(path).has_value();
   // The new file is written and flushed before the backup, and the backup
   // before the switch: whatever fails leaves neither behind.
-  container::BackupRequest backup{options.backupFolder, image_.extension, onDisk,
+  container::BackupRequest backup{options.backupFolder, image_.extension, image_.bytes,
                                   options.now.value_or(std::chrono::system_clock::now())};
   container::ReplaceResult replaced = container::replaceFile(path, rebuilt, backupWanted ? &backup : nullptr);
   if (!replaced.ok()) {
