@@ -48,7 +48,7 @@ struct BackupRequest {
 
 enum class ReplaceStep { Done, Write, Backup, Replace };
 
-struct ReplaceResult {
+struct [[nodiscard]] ReplaceResult {
   Status status;
   ReplaceStep failedAt = ReplaceStep::Done;
   std::string backupPath;  // the backup written, if any

@@ -9,7 +9,7 @@
 
 namespace container {
 
-class Status {
+class [[nodiscard]] Status {
  public:
   Status() = default;
   static Status failure(Error error) {

@@ -38,7 +38,7 @@ struct SaveOptions {
 
 enum class SaveStage { Done, NotOpen, ReadOnly, Backup, Rebuild, Write };
 
-struct SaveResult {
+struct [[nodiscard]] SaveResult {
   container::Status status;
   SaveStage failedAt = SaveStage::Done;
   std::string backupPath;  // the backup written, if any
