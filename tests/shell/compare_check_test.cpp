@@ -23,6 +23,15 @@ namespace {
 constexpr int kPlayers = 1;
 constexpr int kSeasonStatsColumn = 71;  // "赛季数据1", an index into the player statistics
 
+// Writes a save with planted faults beside the sample and opens it.
+bool openPlanted(const QTemporaryDir& folder, shell::MainWindow& window, const QByteArray& bytes) {
+  const QString planted = folder.filePath(QStringLiteral("PLANTED.ROS"));
+  QFile file(planted);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return false;
+  file.close();
+  return window.openPath(planted);
+}
+
 class ComparisonTest : public ShellTest {
  protected:
   // A copy of the open save with one player value changed, as another
@@ -134,12 +143,7 @@ TEST_F(ShellTest, CheckListsAFaultAndJumpsToItsCell) {
   const std::size_t at = layout.tables().region(container::TableId::Players).start + 68;
   bytes[static_cast<qsizetype>(at)] = '\xff';
   bytes[static_cast<qsizetype>(at + 1)] = '\x7f';
-  const QString planted = folder_.filePath(QStringLiteral("PLANTED.ROS"));
-  QFile file(planted);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-  file.close();
-  ASSERT_TRUE(window_->openPath(planted));
+  ASSERT_TRUE(openPlanted(folder_, *window_, bytes));
 
   window_->menus().checkSave->trigger();
   shell::CellListWindow* list = window_->checkWindow();
@@ -179,12 +183,7 @@ TEST_F(ShellTest, RecheckAfterAFixNoLongerListsTheCell) {
   for (int i = 0; i < 4; ++i)
     bytes[static_cast<qsizetype>(college) + i] =
         static_cast<char>((static_cast<std::uint32_t>(pointer) >> (8 * i)) & 0xff);
-  const QString planted = folder_.filePath(QStringLiteral("PLANTED.ROS"));
-  QFile file(planted);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-  file.close();
-  ASSERT_TRUE(window_->openPath(planted));
+  ASSERT_TRUE(openPlanted(folder_, *window_, bytes));
 
   const auto problemOf = [&](int column) -> std::optional<QString> {
     const QTreeWidget* list = window_->checkWindow()->list();
