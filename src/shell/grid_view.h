@@ -10,8 +10,9 @@
 class QAbstractButton;
 
 namespace shell {
+class ColumnWidthMemory;
 class FrozenColumns;
-}
+}  // namespace shell
 
 #include "shell/edit_history.h"
 #include "shell/grid_model.h"
@@ -31,6 +32,10 @@ class GridView : public QTableView {
 
   // Shows the grid's column widths: width 0 hides a column.
   void applyColumnWidths();
+  // Gives each shown column the width the user chose for it before (kept
+  // in the settings), then shows the widths.
+  void restoreChosenWidths();
+  ColumnWidthMemory& widthMemory() const { return *widths_; }
   // Follows the cursor and the block selection the core put into the grid.
   void showGridCursor();
   // "适合列宽": every column shown takes the width of its title and cells.
@@ -78,6 +83,7 @@ class GridView : public QTableView {
   int page_;
   GridModel* model_;
   FrozenColumns* frozen_ = nullptr;
+  ColumnWidthMemory* widths_;
   // Set while the program itself moves the cursor or the column widths, so
   // that the echoes are not taken for user actions.
   bool programmatic_ = false;
