@@ -1,7 +1,6 @@
 #include "shell/busy_work.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -11,40 +10,13 @@
 #include <QTimer>
 #include <exception>
 
+#include "shell/input_hold.h"
+
 namespace shell {
 
 namespace {
 
 constexpr int kIdleCheckMilliseconds = 50;
-
-bool isUserInput(const QEvent* event) {
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::InputMethod:
-    case QEvent::ToolTip:
-    case QEvent::WhatsThis:
-    case QEvent::Close:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // The status bar of the main window a widget belongs to, a dialog's
 // owner's one for a widget of a dialog.
@@ -58,28 +30,8 @@ QStatusBar* statusBarOf(QWidget* within) {
 
 }  // namespace
 
-// Swallows the input the user makes while work runs. Only input from the
-// user (spontaneous events) is held back: the program's own key events go
-// through. A window closed by the window manager's button is held back
-// too, and so, as Qt delivers it the same way, is a window the program
-// closes itself: close windows once the work is done.
-class InputBlock : public QObject {
- public:
-  InputBlock() { QCoreApplication::instance()->installEventFilter(this); }
-  ~InputBlock() override { QCoreApplication::instance()->removeEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->spontaneous() && isUserInput(event)) {
-      event->ignore();
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-};
-
 BusyWork::BusyWork(QWidget* within, int steps)
-    : bar_(statusBarOf(within)), steps_(steps), block_(std::make_unique<InputBlock>()) {
+    : bar_(statusBarOf(within)), steps_(steps), hold_(std::make_unique<InputHold>()) {
   QGuiApplication::setOverrideCursor(Qt::BusyCursor);
   clock_.start();
 }

@@ -4,8 +4,8 @@
 // a whole page): a busy cursor at once, and once half a second has passed
 // a progress bar in the status bar of the window. The window paints
 // meanwhile, but no key, click, drop or close reaches it until the work is
-// done, so that nothing changes the workbook under the work: input made
-// meanwhile waits, and what still arrives is dropped.
+// done (see input_hold.h), so that nothing changes the workbook under the
+// work.
 //
 // Work told in steps runs on the window's thread and lets the window paint
 // at each step. Work that leaves the cells alone (a check, a comparison, a
@@ -25,7 +25,7 @@ namespace shell {
 
 inline constexpr int kProgressDelayMilliseconds = 500;
 
-class InputBlock;
+class InputHold;
 
 class BusyWork {
  public:
@@ -54,7 +54,7 @@ class BusyWork {
   int steps_;
   QElapsedTimer clock_;
   QProgressBar* progress_ = nullptr;
-  std::unique_ptr<InputBlock> block_;
+  std::unique_ptr<InputHold> hold_;
 };
 
 }  // namespace shell
