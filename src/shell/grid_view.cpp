@@ -80,6 +80,10 @@ GridView::GridView(workbook::Workbook& book, EditHistory& history, int page, QWi
   if (QAbstractButton* corner = cornerButton()) corner->installEventFilter(this);
   if (container::isPlayerCategory(container::tableOfPage(page_))) freezeNameColumns();
   connect(model_, &QAbstractItemModel::modelReset, this, &GridView::applyColumnWidths);
+  // An undone or redone sort leaves rows in an order no title can tell.
+  connect(&history_, &EditHistory::rowsReordered, this, [this](int reordered) {
+    if (reordered == page_) forgetSortIndicator();
+  });
   restoreChosenWidths();
 }
 
@@ -186,6 +190,8 @@ void GridView::sortByGridColumn(int column) {
     header->setSortIndicator(column - 1,
                              book_.grid(page_).sortAscending(column) ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
+
+void GridView::forgetSortIndicator() { horizontalHeader()->setSortIndicatorShown(false); }
 
 void GridView::fitColumnsToContents() {
   const BusyWork work(this);

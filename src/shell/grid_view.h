@@ -43,6 +43,9 @@ class GridView : public QTableView {
   // Sorts by a grid column as a header click does (column 0: the corner
   // or the row-number column).
   void sortByGridColumn(int column);
+  // The rows are no longer in the order of the last sort (another file,
+  // an undone sort): no title shows a sort.
+  void forgetSortIndicator();
   // Makes a grid column the cursor's, selected whole and scrolled to.
   void selectGridColumn(int column);
   // A frozen cell is shown and edited in the frozen columns, never under

@@ -74,6 +74,26 @@ TEST_F(ShellTest, AHeaderClickSortsDescendingAndASecondReverses) {
   EXPECT_EQ(grid(kPlayers).cell(1, 0), std::to_string(grid(kPlayers).rowCount() - 2));
 }
 
+// The sort mark tells the order the rows stand in: it goes when the sort
+// is undone or redone and when another file opens.
+TEST_F(ShellTest, TheSortMarkGoesWhenTheRowsLeaveTheSortsOrder) {
+  constexpr int kColumn = 4;
+  const QHeaderView* titles = view(kPlayers)->horizontalHeader();
+  const auto sorted = [&] {
+    clickHeader(kPlayers, kColumn);
+    return titles->isSortIndicatorShown();
+  };
+  ASSERT_TRUE(sorted());
+  window_->menus().undo->trigger();
+  EXPECT_FALSE(titles->isSortIndicatorShown());
+  window_->menus().redo->trigger();
+  EXPECT_FALSE(titles->isSortIndicatorShown());
+
+  ASSERT_TRUE(sorted());
+  ASSERT_TRUE(window_->openPath(savePath()));
+  EXPECT_FALSE(titles->isSortIndicatorShown());
+}
+
 TEST_F(ShellTest, LocatedOnlyPagesAreNotSorted) {
   const std::string first = grid(8).cell(1, 0);
   clickHeader(8, 0);
