@@ -101,12 +101,14 @@ void MainWindow::listDifferencesSoon() {
 void MainWindow::listDifferencesAgain() {
   if (relistDifferences_) relistDifferences_->stop();
   if (!comparison_ || !comparisonWindow_) return;
-  compare::SaveDifference difference;
+  int total = 0;
   {
     BusyWork work(status_);
+    compare::SaveDifference difference;
     work.wait([&] { difference = comparison_->differences(book_); });
+    // Counting every difference takes a moment too.
+    total = listDifferences(*comparisonWindow_, book_, difference);
   }
-  const int total = listDifferences(*comparisonWindow_, book_, difference);
   QString summary =
       Text::tr("对方：%1（只读）。").arg(QDir::toNativeSeparators(QString::fromStdString(comparison_->otherPath())));
   summary += total == 0 ? Text::tr("两个存档的表完全相同。") : Text::tr("共 %1 处不同。").arg(total);
@@ -163,16 +165,16 @@ void MainWindow::checkOpenSave() {
   // The open workbook is checked: a cell fixed since the last save counts
   // by its new text.
   const ChangedCells& changed = history_.changedCells();
-  compare::CheckReport report;
   {
     BusyWork work(status_);
+    compare::CheckReport report;
     work.wait([&] {
       report = compare::checkSave(book_, [this, &changed](int page, int row, int column) {
         return changed.contains(page, book_.grid(page), row, column);
       });
     });
+    listFindings(*checkWindow_, book_, report);
   }
-  listFindings(*checkWindow_, book_, report);
   checkWindow_->show();
   checkWindow_->raise();
 }
