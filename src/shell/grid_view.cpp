@@ -66,16 +66,16 @@ GridView::GridView(workbook::Workbook& book, EditHistory& history, int page, QWi
       connect(corner, &QAbstractButton::clicked, this, [this] { sortByGridColumn(0); });
       if (page_ == 1) corner->setObjectName(QStringLiteral("球员1序号标签"));
     }
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int newSize) {
-      if (programmatic_) return;
-      book_.setColumnWidth(page_, section + 1, newSize);
-      restoreScrollPosition();
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+      if (!programmatic_) restoreScrollPosition();
     });
   }
   // A width the user gives a column (by a drag, a double click on the
-  // title's edge or "适合列宽") is kept for the next time.
+  // title's edge or "适合列宽") is the grid's, and kept for the next time.
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int newSize) {
-    if (!programmatic_) widths_->choose(section + 1, newSize);
+    if (programmatic_) return;
+    book_.setColumnWidth(page_, section + 1, newSize);
+    widths_->choose(section + 1, newSize);
   });
   if (QAbstractButton* corner = cornerButton()) corner->installEventFilter(this);
   if (container::isPlayerCategory(container::tableOfPage(page_))) freezeNameColumns();

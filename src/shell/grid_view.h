@@ -35,7 +35,6 @@ class GridView : public QTableView {
   // Gives each shown column the width the user chose for it before (kept
   // in the settings), then shows the widths.
   void restoreChosenWidths();
-  ColumnWidthMemory& widthMemory() const { return *widths_; }
   // Follows the cursor and the block selection the core put into the grid.
   void showGridCursor();
   // "适合列宽": every column shown takes the width of its title and cells.
