@@ -19,8 +19,8 @@ TablePage::TablePage(workbook::Workbook& book, EditHistory& history, int page, Q
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
-  if (pageAt(page).hasColumnFilter) {
-    filter_ = new FilterBox(page, filterGroupsOf(page), this);
+  if (std::vector<FilterGroup> groups = filterGroupsOf(page); !groups.empty()) {
+    filter_ = new FilterBox(page, std::move(groups), this);
     layout->addWidget(filter_);
   }
   note_ = new QLabel(this);
