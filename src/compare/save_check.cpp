@@ -1,6 +1,5 @@
 #include "compare/save_check.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string_view>
 
@@ -8,6 +7,7 @@
 #include "container/string_pool.h"
 #include "tables/table.h"
 #include "tables/table_engine.h"
+#include "views/cell_number.h"
 
 namespace compare {
 
@@ -23,11 +23,7 @@ std::optional<long long> wholeNumber(const views::Grid& grid, int row, int colum
     if (const std::optional<std::uint32_t> bits = grid.storedBits(row, column)) return static_cast<std::int32_t>(*bits);
   }
   char buffer[views::kCellTextBuffer];
-  const std::string_view text = grid.cellView(row, column, buffer);
-  long long value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return views::exactInteger<long long>(grid.cellView(row, column, buffer));
 }
 
 std::string tabOf(TableId id) { return std::string(container::infoOf(id).tab); }

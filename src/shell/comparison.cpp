@@ -1,6 +1,6 @@
 #include "shell/comparison.h"
 
-#include <charconv>
+#include "views/cell_number.h"
 
 namespace shell {
 
@@ -19,11 +19,11 @@ std::unique_ptr<Comparison> Comparison::of(const workbook::Workbook& book, workb
 
 int Comparison::otherRow(int page, const std::string& record) const {
   // The other save is never sorted: record r stands in row r + 1.
-  int number = -1;
-  if (std::from_chars(record.data(), record.data() + record.size(), number).ec != std::errc() || number < 0) return 0;
+  const std::optional<std::size_t> number = views::recordNumber(record);
   const views::Grid& grid = other_.grid(page);
-  const int row = number + 1;
-  return row < grid.rowCount() && grid.cell(row, 0) == record ? row : 0;
+  if (!number || *number >= static_cast<std::size_t>(grid.rowCount() - 1)) return 0;
+  const int row = static_cast<int>(*number) + 1;
+  return grid.cell(row, 0) == record ? row : 0;
 }
 
 std::optional<std::string> Comparison::otherText(const workbook::Workbook& book, int page, int row, int column) const {
