@@ -15,7 +15,9 @@ QString fromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString titleOf(const workbook::Workbook& book, int page, int column) {
+// A row's column as the lists show it: its title, or a dash where the row
+// names a whole record.
+QString columnCaption(const workbook::Workbook& book, int page, int column) {
   return column > 0 ? columnTitleOf(book, page, column) : QStringLiteral("—");
 }
 
@@ -81,8 +83,8 @@ int listDifferences(CellListWindow& window, const workbook::Workbook& book, cons
       }
       for (const compare::CellDifference& cell : row.cells) {
         if (total++ >= kListedEntryLimit) continue;
-        window.addCell({page.page, record, cell.column},
-                       {caption, record, titleOf(book, page.page, cell.column), fromUtf8(cell.a), fromUtf8(cell.b)});
+        window.addCell({page.page, record, cell.column}, {caption, record, columnCaption(book, page.page, cell.column),
+                                                          fromUtf8(cell.a), fromUtf8(cell.b)});
       }
     }
   }
@@ -99,10 +101,11 @@ void listFindings(CellListWindow& window, const workbook::Workbook& book, const 
   for (const compare::Finding& finding : report.findings) {
     if (listed++ >= kListedEntryLimit) break;
     const QString caption = finding.page > 0 ? tabCaptionOf(finding.page) : Text::tr("整个文件");
-    QTreeWidgetItem* item = window.addCell(
-        {finding.page, fromUtf8(finding.record), finding.column},
-        {caption, fromUtf8(finding.record), finding.page > 0 ? titleOf(book, finding.page, finding.column) : QString(),
-         fromUtf8(finding.value), problemText(finding)});
+    QTreeWidgetItem* item =
+        window.addCell({finding.page, fromUtf8(finding.record), finding.column},
+                       {caption, fromUtf8(finding.record),
+                        finding.page > 0 ? columnCaption(book, finding.page, finding.column) : QString(),
+                        fromUtf8(finding.value), problemText(finding)});
     // The core's own words, for a report to the developers.
     item->setToolTip(4, fromUtf8(finding.message));
   }

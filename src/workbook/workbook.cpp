@@ -28,9 +28,6 @@ std::vector<TableId> loadOrder() {
 }
 
 Workbook::Workbook() {
-  for (const tables::Table& t : allTables()) {
-    tablesByPage_[static_cast<std::size_t>(container::pageOf(t.id) - 1)] = &t;
-  }
   for (int page = 1; page <= container::kPageCount; ++page) mutableGrid(page) = blankGrid(page);
 }
 
@@ -43,10 +40,7 @@ views::Grid Workbook::blankGrid(int page) const {
   return g;
 }
 
-const tables::Table* Workbook::tableOf(int page) const {
-  if (page < 1 || page > container::kPageCount) return nullptr;
-  return tablesByPage_[static_cast<std::size_t>(page - 1)];
-}
+const tables::Table* Workbook::tableOf(int page) const { return tableOfPage(page); }
 
 bool Workbook::editable(int page) const {
   const tables::Table* t = tableOf(page);

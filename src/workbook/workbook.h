@@ -180,7 +180,6 @@ class Workbook {
   bool loadGrids(LoadedSave& loaded, const LoadControl& control) const;
 
   std::array<views::Grid, container::kPageCount> grids_;
-  std::array<const tables::Table*, container::kPageCount> tablesByPage_{};
   container::SaveImage image_;
   container::SaveTables tables_;
   bool fileOpen_ = false;
