@@ -20,7 +20,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/changed_cells.h"
+#include "workbook/changed_cells.h"
 #include "workbook/workbook.h"
 
 namespace shell {
@@ -51,7 +51,7 @@ class EditHistory : public QObject {
   // The bytes the steps hold.
   std::size_t heldBytes() const { return heldBytes_; }
   // The cells changed since the file was opened or last saved.
-  const ChangedCells& changedCells() const { return changedCells_; }
+  const workbook::ChangedCells& changedCells() const { return changedCells_; }
 
  signals:
   // An undo or redo changed this page; its grid's cursor is on the cells.
@@ -80,7 +80,7 @@ class EditHistory : public QObject {
   // Set while the stack is rebuilt: the steps then move without touching
   // the workbook.
   bool rebuilding_ = false;
-  ChangedCells changedCells_;
+  workbook::ChangedCells changedCells_;
 };
 
 // The bytes a batch holds in memory, texts included.

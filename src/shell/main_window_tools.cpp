@@ -10,13 +10,13 @@
 #include <QTreeWidget>
 #include <map>
 
+#include "compare/comparison.h"
 #include "compare/record_match.h"
 #include "compare/save_check.h"
 #include "shell/background_open.h"
 #include "shell/busy_work.h"
 #include "shell/cell_list_window.h"
 #include "shell/compare_lists.h"
-#include "shell/comparison.h"
 #include "shell/core_texts.h"
 #include "shell/error_texts.h"
 #include "shell/grid_view.h"
@@ -43,7 +43,8 @@ bool MainWindow::compareWithPath(const QString& path) {
   if (!read && read.error().kind == container::ErrorKind::OpenCancelled) return false;
   const container::SaveKind otherKind = other.image.kind;
   std::string whyNot;
-  std::unique_ptr<Comparison> comparison = read ? Comparison::of(book_, std::move(other), whyNot) : nullptr;
+  std::unique_ptr<compare::Comparison> comparison =
+      read ? compare::Comparison::of(book_, std::move(other), whyNot) : nullptr;
   if (!comparison) {
     // Said in the interface's language, not in the core's English.
     QString reason;
@@ -120,7 +121,8 @@ void MainWindow::adoptSelectedDifferences() {
     if (const int row = rows.byRecord(cell->record.toStdString()); row > 0)
       cellsOfPage[cell->page].emplace_back(row, cell->column);
   }
-  for (const auto& [page, cells] : cellsOfPage) history_.record(adoptOtherValues(book_, *comparison_, page, cells));
+  for (const auto& [page, cells] : cellsOfPage)
+    history_.record(compare::adoptOtherValues(book_, *comparison_, page, cells));
   listDifferencesAgain();
 }
 
@@ -154,7 +156,7 @@ void MainWindow::checkOpenSave() {
   }
   // The open workbook is checked: a cell fixed since the last save counts
   // by its new text.
-  const ChangedCells& changed = history_.changedCells();
+  const workbook::ChangedCells& changed = history_.changedCells();
   {
     const BusyWork work(status_);
     listFindings(*checkWindow_, book_, compare::checkSave(book_, [this, &changed](int page, int row, int column) {

@@ -10,11 +10,11 @@
 #include <QTreeWidget>
 #include <optional>
 
+#include "compare/comparison.h"
 #include "container/table_directory.h"
 #include "sample/sample_save.h"
 #include "shell/cell_list_window.h"
 #include "shell/compare_lists.h"
-#include "shell/comparison.h"
 #include "shell_fixture.h"
 
 namespace shell_test {

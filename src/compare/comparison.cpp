@@ -1,15 +1,13 @@
-#include "shell/comparison.h"
+#include "compare/comparison.h"
 
-#include "views/cell_number.h"
-
-namespace shell {
+namespace compare {
 
 std::unique_ptr<Comparison> Comparison::of(const workbook::Workbook& book, workbook::LoadedSave other,
                                            std::string& whyNot) {
   std::unique_ptr<Comparison> comparison(new Comparison);
   const std::string otherPath = other.image.fullPath;
   comparison->other_.adopt(std::move(other));
-  if (const std::optional<std::string> why = compare::comparable(book, comparison->other_)) {
+  if (const std::optional<std::string> why = comparable(book, comparison->other_)) {
     whyNot = *why;
     return nullptr;
   }
@@ -18,12 +16,9 @@ std::unique_ptr<Comparison> Comparison::of(const workbook::Workbook& book, workb
 }
 
 int Comparison::otherRow(int page, const std::string& record) const {
-  // The other save is never sorted: record r stands in row r + 1.
-  const std::optional<std::size_t> number = views::recordNumber(record);
-  const views::Grid& grid = other_.grid(page);
-  if (!number || *number >= static_cast<std::size_t>(grid.rowCount() - 1)) return 0;
-  const int row = static_cast<int>(*number) + 1;
-  return grid.cell(row, 0) == record ? row : 0;
+  std::unique_ptr<RowLocator>& rows = rows_[static_cast<std::size_t>(page - 1)];
+  if (!rows) rows = std::make_unique<RowLocator>(page, other_.grid(page));
+  return rows->byRecord(record);
 }
 
 std::optional<std::string> Comparison::otherText(const workbook::Workbook& book, int page, int row, int column) const {
@@ -39,8 +34,8 @@ std::optional<std::string> Comparison::otherText(const workbook::Workbook& book,
   return text;
 }
 
-compare::SaveDifference Comparison::differences(const workbook::Workbook& book) const {
-  return compare::diffSaves(book, other_, {compare::Match::Row, std::nullopt});
+SaveDifference Comparison::differences(const workbook::Workbook& book) const {
+  return diffSaves(book, other_, {Match::Row, std::nullopt});
 }
 
 std::optional<workbook::EditBatch> adoptOtherValues(workbook::Workbook& book, const Comparison& comparison, int page,
@@ -53,4 +48,4 @@ std::optional<workbook::EditBatch> adoptOtherValues(workbook::Workbook& book, co
   return book.editCells(page, typed);
 }
 
-}  // namespace shell
+}  // namespace compare
