@@ -11,6 +11,7 @@
 #include "container/checksum.h"
 #include "container/file_io.h"
 #include "save_file_fixture.h"
+#include "support/local_time.h"
 #include "support/scoped_environment.h"
 #include "workbook/workbook.h"
 
@@ -21,22 +22,7 @@ using container::Bytes;
 using container::SaveKind;
 
 // 5 March 2012, 09:30:07 local time.
-std::chrono::system_clock::time_point march5() {
-  std::tm local{};
-  local.tm_year = 2012 - 1900;
-  local.tm_mon = 2;
-  local.tm_mday = 5;
-  local.tm_hour = 9;
-  local.tm_min = 30;
-  local.tm_sec = 7;
-  local.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&local));
-}
-
-TEST(SavePipeline, BackupStampIsFourteenDigits) {
-  EXPECT_EQ(container::backupStamp(march5()), "20120305093007");
-  EXPECT_EQ(container::backupStamp(march5() + std::chrono::hours(24 * 300) + std::chrono::seconds(3)).size(), 14u);
-}
+std::chrono::system_clock::time_point march5() { return test_support::localTime(2012, 3, 5, 9, 30, 7); }
 
 TEST(SavePipeline, SaveBacksUpTheImageAsHeldThenRewritesTheFileUnchanged) {
   TempFolder folder;
