@@ -100,7 +100,7 @@ class Checker {
     const views::Grid& grid = book_.grid(page);
     if (tables::checkKeepsCell(*table_, book_.checkContext(), grid, row, column)) return;
     const std::string text = grid.cell(row, column);
-    const views::CheckOutcome outcome = tables::checkCell(*table_, book_.checkContext(), grid, row, column, text);
+    const views::CheckOutcome outcome = tables::checkCell(*table_, book_.checkContext(), grid, row, column, text, text);
     if (outcome.result == views::CheckResult::PutBack) {
       add(page, row, column, Problem::Refused, "the column's check would refuse this value");
     } else if (outcome.text != text) {
@@ -113,7 +113,8 @@ class Checker {
     const auto index = wholeNumber(book_.grid(page), row, column);
     if (!index) return false;
     if (*index == -1) {
-      if (tables::checkCell(*table_, book_.checkContext(), book_.grid(page), row, column, "-1").result ==
+      const views::Grid& grid = book_.grid(page);
+      if (tables::checkCell(*table_, book_.checkContext(), grid, row, column, grid.cell(row, column), "-1").result ==
           views::CheckResult::Accepted)
         return false;
       add(page, row, column, Problem::ReferenceNull, "names no record, but the column always names one");

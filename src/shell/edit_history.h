@@ -4,11 +4,10 @@
 // becomes one step of a QUndoStack; undo and redo hand the batch back to the
 // workbook, which puts the texts back without running any check.
 //
-// The modified flag follows the history: the file is modified while the
-// steps between the saved state and the present change cells. Rows moved
-// by a sort do not count (a save writes the same bytes), and a history that
-// began with unsaved edits (a Close keeps them) has no saved state to go
-// back to.
+// The modified flag is the workbook's own: each undo and redo returns it to
+// the state its batch noted, so the file is modified exactly while the
+// cells differ from the saved state. The history only tells the window
+// when that may have changed.
 //
 // The history keeps up to kStepLimit steps and holds at most its byte
 // budget (kByteBudget unless told) of texts: past either, the oldest steps
@@ -69,7 +68,7 @@ class EditHistory : public QObject {
   friend class Step;
 
   void apply(const workbook::EditBatch& batch, bool forward);
-  void syncModified();
+  void tellStateChanged();
   void forgetOldestSteps();
   const Step* step(int index) const;
 

@@ -13,6 +13,7 @@
 #include "save_file_fixture.h"
 #include "support/local_time.h"
 #include "support/scoped_environment.h"
+#include "workbook/grid_backdoor.h"
 #include "workbook/workbook.h"
 
 namespace save_file_test {
@@ -31,7 +32,7 @@ TEST(SavePipeline, SaveBacksUpTheImageAsHeldThenRewritesTheFileUnchanged) {
   writeAll(path, original);
   workbook::Workbook book;
   ASSERT_TRUE(book.open(path));
-  book.setModified(true);
+  workbook::GridBackdoor::markChanged(book);
   const workbook::SaveResult saved = book.save(backupTo(folder.file("backup"), march5()));
   ASSERT_TRUE(saved.ok()) << saved.status.message();
   EXPECT_EQ(saved.backupPath, folder.file("backup/20120305093007.ROS"));
@@ -149,7 +150,7 @@ TEST(SavePipeline, AFailedBackupStopsTheSaveAndKeepsTheModifiedFlag) {
   writeAll(folder.file("not-a-folder"), Bytes{1});
   workbook::Workbook book;
   ASSERT_TRUE(book.open(path));
-  book.setModified(true);
+  workbook::GridBackdoor::markChanged(book);
   const workbook::SaveResult saved = book.save(backupTo(folder.file("not-a-folder/backup")));
   ASSERT_FALSE(saved.ok());
   EXPECT_EQ(saved.failedAt, workbook::SaveStage::Backup);
@@ -183,7 +184,7 @@ TEST(SavePipeline, AFailedWriteLeavesTheOldFileAndKeepsTheModifiedFlag) {
   writeAll(path, original);
   workbook::Workbook book;
   ASSERT_TRUE(book.open(path));
-  book.setModified(true);
+  workbook::GridBackdoor::markChanged(book);
 
   // Into a folder that does not exist.
   workbook::SaveResult saved = book.saveAs(folder.file("missing/x.ROS"), noBackup());
