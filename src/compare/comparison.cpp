@@ -3,14 +3,12 @@
 namespace compare {
 
 std::unique_ptr<Comparison> Comparison::of(const workbook::Workbook& book, workbook::LoadedSave other,
-                                           std::string& whyNot) {
+                                           std::optional<NotComparable>& whyNot) {
   std::unique_ptr<Comparison> comparison(new Comparison);
   const std::string otherPath = other.image.fullPath;
   comparison->other_.adopt(std::move(other));
-  if (const std::optional<std::string> why = comparable(book, comparison->other_)) {
-    whyNot = *why;
-    return nullptr;
-  }
+  whyNot = comparable(book, comparison->other_);
+  if (whyNot) return nullptr;
   comparison->otherPath_ = otherPath;
   return comparison;
 }

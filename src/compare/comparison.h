@@ -19,10 +19,10 @@ namespace compare {
 
 class Comparison {
  public:
-  // Compares with a save read read-only (Workbook::readSave); the reason
-  // in English when it is not of the open save's kind.
+  // Compares with a save read read-only (Workbook::readSave); nothing, and
+  // why, when the two cannot be compared.
   static std::unique_ptr<Comparison> of(const workbook::Workbook& book, workbook::LoadedSave other,
-                                        std::string& whyNot);
+                                        std::optional<NotComparable>& whyNot);
 
   const workbook::Workbook& other() const { return other_; }
   const std::string& otherPath() const { return otherPath_; }

@@ -41,20 +41,11 @@ bool MainWindow::compareWithPath(const QString& path) {
                                                       container::OpenAccess::ReadOnly, other, this);
   // A cancelled read needs no message: the user stopped it.
   if (!read && read.error().kind == container::ErrorKind::OpenCancelled) return false;
-  const container::SaveKind otherKind = other.image.kind;
-  std::string whyNot;
+  std::optional<compare::NotComparable> whyNot;
   std::unique_ptr<compare::Comparison> comparison =
       read ? compare::Comparison::of(book_, std::move(other), whyNot) : nullptr;
   if (!comparison) {
-    // Said in the interface's language, not in the core's English.
-    QString reason;
-    if (!read) {
-      reason = errorText(read.error()).summary;
-    } else if (!book_.hasTables() || !container::hasTables(otherKind)) {
-      reason = Text::tr("只有带表格的存档（类型 1 到 6）才能比较");
-    } else {
-      reason = Text::tr("两个存档的类型不同");
-    }
+    const QString reason = read ? comparisonErrorText(*whyNot) : errorText(read.error()).summary;
     showFileMessage(this, Text::tr("无法与这个文件比较：%1").arg(reason));
     return false;
   }

@@ -114,6 +114,22 @@ TEST_F(ComparisonTest, ASaveOfAnotherKindIsRefused) {
   EXPECT_EQ(window_->comparison(), nullptr);
 }
 
+// A finding's tip gives its facts in the interface's language, not the
+// core's English.
+TEST_F(ShellTest, AFindingsTipNamesItsFactsInTheInterfaceLanguage) {
+  compare::Finding finding;
+  finding.problem = compare::Problem::TextOutside;
+  finding.aimsAt = 99;
+  finding.textFirst = 1000;
+  finding.textLast = 1999;
+  EXPECT_EQ(shell::findingDetail(finding), QStringLiteral("指针指向第 99 字节，在文本区（第 1000 到 1999 字节）之外"));
+  finding.problem = compare::Problem::Refused;
+  finding.changedTo = "15";
+  EXPECT_EQ(shell::findingDetail(finding), QStringLiteral("这一列的检查会把它改为“15”"));
+  finding.changedTo.reset();
+  EXPECT_EQ(shell::findingDetail(finding), QStringLiteral("这一列的检查不接受这个值"));
+}
+
 // Two unrelated rosters differ in far more cells than a list can hold:
 // the list stops at its limit and the count covers every difference.
 TEST_F(ShellTest, ALongComparisonListStopsAtItsLimitAndCountsEveryDifference) {
