@@ -14,15 +14,11 @@ namespace shell {
 
 namespace {
 
-// Menus and items are named by their Chinese texts whatever the language.
 QAction* addItem(QMenu* menu, const char* source, const QKeySequence& shortcut = {}) {
-  QAction* action = menu->addAction(QString());
-  action->setObjectName(QString::fromUtf8(source));
-  setUiText(action, source);
-  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-  return action;
+  return addCommand({.menu = menu}, source, shortcut);
 }
 
+// Menus are named by their Chinese texts whatever the language, as items are.
 QMenu* addMenu(QMenuBar* bar, const char* source) {
   QMenu* menu = bar->addMenu(QString());
   menu->setObjectName(QString::fromUtf8(source));
@@ -52,13 +48,8 @@ MainMenus::MainMenus(QMainWindow* window) {
   setUiText(recent, QT_TRANSLATE_NOOP("shell::Text", "最近打开"));
   restoreBackup = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "从备份恢复…"));
   file->addSeparator();
-  compare = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "比较…"));
-  checkSave = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "检查存档"));
-  file->addSeparator();
-  exportTable = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "导出当前表…"));
-  importTable = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "导入到当前表…"));
-  exportAllTables = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "导出全部表…"));
-  file->addSeparator();
+  listTools = {.menu = file, .before = file->addSeparator()};
+  csvTools = {.menu = file, .before = file->addSeparator()};
   save = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
   saveAs = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "另存为"), QKeySequence(Qt::CTRL | Qt::Key_L));
   close = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "关闭"), QKeySequence(Qt::CTRL | Qt::Key_F4));
@@ -114,11 +105,12 @@ void MainMenus::enableFileCommands(bool enabled) const {
   goToColumn->setEnabled(enabled);
   fitColumns->setEnabled(enabled);
   restoreBackup->setEnabled(enabled);
-  compare->setEnabled(enabled);
-  checkSave->setEnabled(enabled);
-  exportTable->setEnabled(enabled);
-  importTable->setEnabled(enabled);
-  exportAllTables->setEnabled(enabled);
+  for (QAction* action : withFile_) action->setEnabled(enabled);
+}
+
+void MainMenus::enableWithFile(QAction* action) {
+  withFile_.push_back(action);
+  action->setEnabled(false);
 }
 
 }  // namespace shell

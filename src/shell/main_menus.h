@@ -2,6 +2,9 @@
 // The menu bar of the main window with its shortcut keys, the hidden test
 // menu, and the hidden menu "菜单" that serves as the grids' row menu.
 #include <QObject>
+#include <vector>
+
+#include "shell/window_commands.h"
 
 class QAction;
 class QMainWindow;
@@ -17,11 +20,8 @@ struct MainMenus {
   QAction* open = nullptr;
   QMenu* recent = nullptr;  // "最近打开": filled each time it opens
   QAction* restoreBackup = nullptr;
-  QAction* compare = nullptr;          // "比较…"
-  QAction* checkSave = nullptr;        // "检查存档"
-  QAction* exportTable = nullptr;      // "导出当前表…"
-  QAction* importTable = nullptr;      // "导入到当前表…"
-  QAction* exportAllTables = nullptr;  // "导出全部表…"
+  CommandPlace listTools;  // "比较…", "检查存档"
+  CommandPlace csvTools;   // "导出当前表…", "导入到当前表…", "导出全部表…"
   QAction* save = nullptr;
   QAction* saveAs = nullptr;
   QAction* close = nullptr;
@@ -54,6 +54,11 @@ struct MainMenus {
 
   // "保存", "另存为" and "关闭" are usable while a file is open.
   void enableFileCommands(bool enabled) const;
+  // Makes a command of a family usable only while a file is open, as they are.
+  void enableWithFile(QAction* action);
+
+ private:
+  std::vector<QAction*> withFile_;
 };
 
 }  // namespace shell

@@ -26,10 +26,11 @@
 #include "settings/recent_files.h"
 #include "shell/backup_list.h"
 #include "shell/cell_list_window.h"
+#include "shell/check_command.h"
 #include "shell/check_reasons.h"
-#include "shell/compare_lists.h"
-#include "shell/comparison.h"
+#include "shell/compare_command.h"
 #include "shell/core_texts.h"
+#include "shell/csv_commands.h"
 #include "shell/error_texts.h"
 #include "shell/go_to_column.h"
 #include "shell/grid_commands.h"
@@ -42,7 +43,6 @@
 #include "shell/restore_dialog.h"
 #include "shell/search_bar.h"
 #include "shell/start_page.h"
-#include "shell/table_exchange.h"
 #include "shell/table_page.h"
 #include "shell/translators.h"
 #include "shell/ui_text.h"
@@ -101,6 +101,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   connectMenus();
   // A logout asks the same question before the session ends the program.
   connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::settleForSessionEnd);
+  compare_ = new CompareCommand(*this, *menus_, this);
+  check_ = new CheckCommand(*this, *menus_, this);
+  csv_ = new CsvCommands(*this, *menus_, this);
   new MassEditCommand(*this);
   tables_->setVisible(false);
   onTablePageChanged();
@@ -109,7 +112,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
 MainWindow::~MainWindow() {
   book_.setChangeListener({});
   // The grids may not outlive the comparison they ask.
-  endComparison();
+  compare_->endComparison();
   // The pages read the workbook until they are gone, and the workbook is a
   // member, destroyed before the base class would delete its children.
   delete takeCentralWidget();
@@ -169,24 +172,19 @@ void MainWindow::connectMenus() {
   connect(&history_, &EditHistory::stateChanged, this, &MainWindow::showFileState);
   connect(&history_, &EditHistory::checksNoted, this, &MainWindow::showCheckNotes);
   connect(&history_, &EditHistory::checksWithdrawn, status_, &WindowStatus::withdrawCheckLines);
-  // The comparison's list follows every change, undone and redone ones too.
-  connect(&history_, &EditHistory::stateChanged, this, &MainWindow::listDifferencesSoon);
   connect(menus_->goToColumn, &QAction::triggered, this, &MainWindow::goToColumn);
   connect(menus_->fitColumns, &QAction::triggered, this, [this] { currentTableView()->fitColumnsToContents(); });
   connect(menus_->recent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
   connect(menus_->restoreBackup, &QAction::triggered, this, &MainWindow::restoreFromBackup);
-  connect(menus_->compare, &QAction::triggered, this, &MainWindow::compareWith);
-  connect(menus_->checkSave, &QAction::triggered, this, &MainWindow::checkOpenSave);
-  connect(menus_->exportTable, &QAction::triggered, this, &MainWindow::exportCurrentTable);
-  connect(menus_->importTable, &QAction::triggered, this, &MainWindow::importIntoCurrentTable);
-  connect(menus_->exportAllTables, &QAction::triggered, this, &MainWindow::exportAllTables);
   connect(menus_->startPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(0); });
   connect(menus_->tablesPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(1); });
 }
 
 GridView* MainWindow::gridView(int page) const { return tablePage(page)->grid(); }
 
-GridView* MainWindow::currentTableView() const { return gridView(tables_->currentIndex() + 1); }
+GridView* MainWindow::currentTableView() const { return gridView(currentPage()); }
+
+int MainWindow::currentPage() const { return tables_->currentIndex() + 1; }
 
 void MainWindow::onTablePageChanged() {
   const int page = tables_->currentIndex() + 1;
@@ -231,8 +229,7 @@ bool MainWindow::openFile(const QString& path, bool fromBackup) {
   if (opened) {
     history_.restart();
     forgetSortIndicators();
-    endComparison();
-    if (checkWindow_) checkWindow_->close();
+    forgetFileTools();
     fromBackup_ = fromBackup;
     // A backup is no file to come back to: its save goes elsewhere.
     if (!fromBackup) settings::rememberRecentFile(QDir::toNativeSeparators(path));
@@ -373,8 +370,7 @@ void MainWindow::closeSave() {
   if (!settleUnsavedEdits()) return;
   book_.close();
   forgetSortIndicators();
-  endComparison();
-  if (checkWindow_) checkWindow_->close();
+  forgetFileTools();
   fromBackup_ = false;
   history_.restart();
   showOpenFile();
@@ -423,6 +419,11 @@ void MainWindow::dropEvent(QDropEvent* event) {
   // and a question box must not hold the dragging program waiting.
   const QString path = urls.first().toLocalFile();
   QTimer::singleShot(0, this, [this, path] { openPath(path); });
+}
+
+void MainWindow::forgetFileTools() {
+  compare_->endComparison();
+  check_->closeList();
 }
 
 void MainWindow::showRowMenu(const QPoint& globalPosition) { menus_->rowMenu->popup(globalPosition); }
