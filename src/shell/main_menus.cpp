@@ -57,14 +57,7 @@ MainMenus::MainMenus(QMainWindow* window) {
   exit = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "退出"));
 
   edit = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "编辑(&E)"));
-  undo = addItem(edit, QT_TRANSLATE_NOOP("shell::Text", "撤销"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-  redo = addItem(edit, QT_TRANSLATE_NOOP("shell::Text", "重做"));
-  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  edit->addSeparator();
-  goToColumn = addItem(edit, QT_TRANSLATE_NOOP("shell::Text", "转到列…"), QKeySequence(Qt::CTRL | Qt::Key_G));
-
   view = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "视图(&V)"));
-  fitColumns = addItem(view, QT_TRANSLATE_NOOP("shell::Text", "适合列宽"));
 
   settings = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "设置(&S)"));
   directorySettings = addItem(settings, QT_TRANSLATE_NOOP("shell::Text", "目录设置"));
@@ -92,8 +85,6 @@ MainMenus::MainMenus(QMainWindow* window) {
   rowMenu = new QMenu(window);
   rowMenu->setObjectName(QStringLiteral("菜单"));
   setUiText(rowMenu, QT_TRANSLATE_NOOP("shell::Text", "菜单"));
-  copyRows = addItem(rowMenu, QT_TRANSLATE_NOOP("shell::Text", "复制行"));
-  pasteRows = addItem(rowMenu, QT_TRANSLATE_NOOP("shell::Text", "粘贴行"));
 
   enableFileCommands(false);
 }
@@ -102,8 +93,6 @@ void MainMenus::enableFileCommands(bool enabled) const {
   save->setEnabled(enabled);
   saveAs->setEnabled(enabled);
   close->setEnabled(enabled);
-  goToColumn->setEnabled(enabled);
-  fitColumns->setEnabled(enabled);
   restoreBackup->setEnabled(enabled);
   for (QAction* action : withFile_) action->setEnabled(enabled);
 }

@@ -28,12 +28,7 @@ struct MainMenus {
   QAction* exit = nullptr;
 
   QMenu* edit = nullptr;
-  QAction* undo = nullptr;        // Ctrl+Z
-  QAction* redo = nullptr;        // Ctrl+Y, Ctrl+Shift+Z
-  QAction* goToColumn = nullptr;  // Ctrl+G
-
   QMenu* view = nullptr;
-  QAction* fitColumns = nullptr;  // "适合列宽": every shown column of the page to its contents
 
   QMenu* settings = nullptr;
   QAction* directorySettings = nullptr;
@@ -49,8 +44,6 @@ struct MainMenus {
   QMenu* test = nullptr;  // shown in test mode only
 
   QMenu* rowMenu = nullptr;  // "菜单", never in the menu bar
-  QAction* copyRows = nullptr;
-  QAction* pasteRows = nullptr;
 
   // "保存", "另存为" and "关闭" are usable while a file is open.
   void enableFileCommands(bool enabled) const;

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -31,6 +32,7 @@
 #include "shell/compare_command.h"
 #include "shell/core_texts.h"
 #include "shell/csv_commands.h"
+#include "shell/edit_commands.h"
 #include "shell/error_texts.h"
 #include "shell/go_to_column.h"
 #include "shell/grid_commands.h"
@@ -41,11 +43,13 @@
 #include "shell/page_catalog.h"
 #include "shell/page_notes.h"
 #include "shell/restore_dialog.h"
+#include "shell/row_filter_bar.h"
 #include "shell/search_bar.h"
 #include "shell/start_page.h"
 #include "shell/table_page.h"
 #include "shell/translators.h"
 #include "shell/ui_text.h"
+#include "shell/view_commands.h"
 #include "shell/window_status.h"
 #include "shell/window_texts.h"
 
@@ -74,6 +78,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   setAcceptDrops(true);
 
   menus_ = std::make_unique<MainMenus>(this);
+  edit_ = new EditCommands(*this, *menus_, this);
+  view_ = new ViewCommands(*this, *menus_, this);
 
   pages_ = new QStackedWidget(this);
   pages_->setObjectName(QStringLiteral("主程序选择夹"));
@@ -81,7 +87,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   startPage->setObjectName(QStringLiteral("主界面"));
   pages_->addWidget(startPage);
   pages_->addWidget(buildTablesPage());
-  search_->addCommandButtons({menus_->undo, menus_->redo});
+  search_->addCommandButtons({edit_->undo(), edit_->redo()});
   // The tables are what the program is opened for; "主界面" is one menu away.
   pages_->setCurrentIndex(1);
   setCentralWidget(pages_);
@@ -104,7 +110,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   compare_ = new CompareCommand(*this, *menus_, this);
   check_ = new CheckCommand(*this, *menus_, this);
   csv_ = new CsvCommands(*this, *menus_, this);
-  new MassEditCommand(*this);
+  massEdit_ = new MassEditCommand(*this, *menus_, this);
   tables_->setVisible(false);
   onTablePageChanged();
 }
@@ -133,6 +139,8 @@ QWidget* MainWindow::buildTablesPage() {
     tablePages_.at(static_cast<std::size_t>(p - 1)) = tablePage;
     tables_->addTab(tablePage, tabCaptionOf(p));
     GridView* view = tablePage->grid();
+    // A row filter matches letters as the search bar's case box says.
+    tablePage->rowFilter()->setCaseRule([this] { return search_->caseBox()->isChecked(); });
     connect(view, &GridView::rowMenuRequested, this, &MainWindow::showRowMenu);
     connect(view, &GridView::cursorMoved, this, [this](int row, int column) { search_->showCursor(row, column); });
     connect(view, &GridView::pasteCutShort, this, [this](int rows) {
@@ -157,14 +165,6 @@ void MainWindow::connectMenus() {
   connect(menus_->saveAs, &QAction::triggered, this, &MainWindow::saveSaveAs);
   connect(menus_->close, &QAction::triggered, this, &MainWindow::closeSave);
   connect(menus_->exit, &QAction::triggered, this, &MainWindow::exitProgram);
-  connect(menus_->copyRows, &QAction::triggered, this, &MainWindow::copyRows);
-  connect(menus_->pasteRows, &QAction::triggered, this, &MainWindow::pasteRows);
-  connect(menus_->undo, &QAction::triggered, &history_, &EditHistory::undo);
-  connect(menus_->redo, &QAction::triggered, &history_, &EditHistory::redo);
-  menus_->undo->setEnabled(false);
-  menus_->redo->setEnabled(false);
-  connect(&history_.stack(), &QUndoStack::canUndoChanged, menus_->undo, &QAction::setEnabled);
-  connect(&history_.stack(), &QUndoStack::canRedoChanged, menus_->redo, &QAction::setEnabled);
   connect(&history_, &EditHistory::stepApplied, this, &MainWindow::showStep);
   status_ = new WindowStatus(this);
   setStatusBar(status_);
@@ -172,8 +172,6 @@ void MainWindow::connectMenus() {
   connect(&history_, &EditHistory::stateChanged, this, &MainWindow::showFileState);
   connect(&history_, &EditHistory::checksNoted, this, &MainWindow::showCheckNotes);
   connect(&history_, &EditHistory::checksWithdrawn, status_, &WindowStatus::withdrawCheckLines);
-  connect(menus_->goToColumn, &QAction::triggered, this, &MainWindow::goToColumn);
-  connect(menus_->fitColumns, &QAction::triggered, this, [this] { currentTableView()->fitColumnsToContents(); });
   connect(menus_->recent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
   connect(menus_->restoreBackup, &QAction::triggered, this, &MainWindow::restoreFromBackup);
   connect(menus_->startPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(0); });
@@ -185,6 +183,8 @@ GridView* MainWindow::gridView(int page) const { return tablePage(page)->grid();
 GridView* MainWindow::currentTableView() const { return gridView(currentPage()); }
 
 int MainWindow::currentPage() const { return tables_->currentIndex() + 1; }
+
+const RowFilterBar* MainWindow::rowFilter(int page) const { return tablePage(page)->rowFilter(); }
 
 void MainWindow::onTablePageChanged() {
   const int page = tables_->currentIndex() + 1;
@@ -428,17 +428,6 @@ void MainWindow::forgetFileTools() {
 
 void MainWindow::showRowMenu(const QPoint& globalPosition) { menus_->rowMenu->popup(globalPosition); }
 
-void MainWindow::copyRows() {
-  GridView* view = currentTableView();
-  shell::copyRows(book_, view->page());
-}
-
-void MainWindow::pasteRows() {
-  GridView* view = currentTableView();
-  shell::pasteRows(history_, view->page());
-  view->showGridCursor();
-}
-
 void MainWindow::showStep(int page) {
   pages_->setCurrentIndex(1);
   tables_->setCurrentIndex(page - 1);
@@ -448,32 +437,6 @@ void MainWindow::showStep(int page) {
 void MainWindow::search(bool downward) {
   GridView* view = currentTableView();
   if (findRow(book_, view->page(), search_->request(downward))) view->showGridCursor();
-}
-
-void MainWindow::goToColumn() {
-  GridView* view = currentTableView();
-  const QAbstractItemModel* model = view->model();
-  QStringList titles;
-  for (int section = 0; section < model->columnCount(); ++section)
-    titles << model->headerData(section, Qt::Horizontal).toString();
-  // Pages of undecoded tables have no titles to go by.
-  if (!book_.fileOpen() || !book_.tableOf(view->page()) || !book_.tableOf(view->page())->decoded()) {
-    status_->showMessage(Text::tr("这一页没有列标题可供转到"), WindowStatus::kMessageMilliseconds);
-    return;
-  }
-  auto* dialog = new GoToColumnDialog(titles, this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &QDialog::accepted, this, [this, dialog, view, titles] {
-    const std::optional<int> column = dialog->chosenColumn();
-    if (!column) return;
-    if (view->isColumnHidden(*column - 1)) {
-      showHiddenColumnNote(titles.at(*column - 1));
-      return;
-    }
-    view->selectGridColumn(*column);
-    view->setFocus();
-  });
-  dialog->open();
 }
 
 void MainWindow::fillRecentMenu() {
@@ -507,11 +470,6 @@ void MainWindow::restoreFromBackup() {
   dialog->open();
 }
 
-void MainWindow::showHiddenColumnNote(const QString& title) {
-  status_->showMessage(Text::tr("“%1”已被列筛选隐藏：勾选它所在的分组即可显示").arg(title),
-                       WindowStatus::kMessageMilliseconds);
-}
-
 void MainWindow::showRecordCell(const ListedCell& cell) {
   if (cell.page < 1 || cell.page > container::kPageCount) return;
   pages_->setCurrentIndex(1);
@@ -522,7 +480,7 @@ void MainWindow::showRecordCell(const ListedCell& cell) {
   const int row = compare::RowLocator(cell.page, grid).byRecord(cell.record.toStdString());
   if (row == 0) return;
   const int column = std::max(cell.column, 1);
-  if (view->isColumnHidden(column - 1)) showHiddenColumnNote(QString::fromStdString(grid.cell(0, column)));
+  if (view->isColumnHidden(column - 1)) status_->showHiddenColumnNote(QString::fromStdString(grid.cell(0, column)));
   const QModelIndex index = view->model()->index(row - 1, column - 1);
   view->setCurrentIndex(index);
   view->scrollTo(index);

@@ -25,10 +25,14 @@ namespace shell {
 class CheckCommand;
 class CompareCommand;
 class CsvCommands;
+class EditCommands;
 class GridView;
+class MassEditCommand;
 struct ListedCell;
+class RowFilterBar;
 class SearchBar;
 class TablePage;
+class ViewCommands;
 class WindowStatus;
 
 class MainWindow : public QMainWindow, private WindowContext {
@@ -63,17 +67,16 @@ class MainWindow : public QMainWindow, private WindowContext {
   void saveSaveAs();
   void closeSave();
   void exitProgram();
-  void copyRows();
-  void pasteRows();
   void search(bool downward);
-  // "转到列…": asks for a column of the current page and goes there.
-  void goToColumn();
   // "从备份恢复…": lists the open file's backups; the one chosen opens as a
   // new file, saved only with "另存为".
   void restoreFromBackup();
   bool openBackup(const QString& path);
   bool openedFromBackup() const { return fromBackup_; }
   // The command families of the menus.
+  EditCommands& editCommands() const { return *edit_; }
+  ViewCommands& viewCommands() const { return *view_; }
+  MassEditCommand& massEditCommand() const { return *massEdit_; }
   CompareCommand& compareCommand() const { return *compare_; }
   CheckCommand& checkCommand() const { return *check_; }
   CsvCommands& csvCommands() const { return *csv_; }
@@ -97,10 +100,10 @@ class MainWindow : public QMainWindow, private WindowContext {
   void forgetSortIndicators();
   void fillRecentMenu();
   bool openFile(const QString& path, bool fromBackup);
-  void showHiddenColumnNote(const QString& title);
   // What the command families reach of the window.
   FileDialogs& dialogs() override { return files_.dialogs(); }
   int currentPage() const override;
+  const RowFilterBar* rowFilter(int page) const override;
   QWidget* dialogParent() override { return this; }
   // The lists and tints of a file no longer open go.
   void forgetFileTools();
@@ -141,9 +144,12 @@ class MainWindow : public QMainWindow, private WindowContext {
   bool sessionSettled_ = false;
   // The open file is a backup: "保存" would write into the backup folder.
   bool fromBackup_ = false;
+  EditCommands* edit_ = nullptr;
+  ViewCommands* view_ = nullptr;
   CompareCommand* compare_ = nullptr;
   CheckCommand* check_ = nullptr;
   CsvCommands* csv_ = nullptr;
+  MassEditCommand* massEdit_ = nullptr;
 };
 
 }  // namespace shell

@@ -14,6 +14,7 @@ namespace shell {
 
 class GridView;
 struct ListedCell;
+class RowFilterBar;
 class WindowStatus;
 
 class WindowContext {
@@ -24,6 +25,8 @@ class WindowContext {
   // The page of the grid in sight, 1 to the page count.
   virtual int currentPage() const = 0;
   virtual GridView* gridView(int page) const = 0;
+  // The page's row filter, with the rows it shows.
+  virtual const RowFilterBar* rowFilter(int page) const = 0;
   virtual WindowStatus* windowStatus() const = 0;
   virtual QWidget* dialogParent() = 0;
   // Moves the cursor to a record's cell, wherever a sort put the record.

@@ -212,8 +212,8 @@ TEST_F(ShellTest, RecheckAfterAFixNoLongerListsTheCell) {
   EXPECT_EQ(problemOf(kCollegeColumn), std::nullopt);
 
   // Undone, the stored bytes count again.
-  window_->menus().undo->trigger();
-  window_->menus().undo->trigger();
+  window_->editCommands().undo()->trigger();
+  window_->editCommands().undo()->trigger();
   window_->checkCommand().action()->trigger();
   EXPECT_NE(problemOf(kSeasonStatsColumn), std::nullopt);
   EXPECT_NE(problemOf(kCollegeColumn), std::nullopt);
@@ -232,9 +232,9 @@ TEST_F(ComparisonTest, TheListFollowsUndoAndEdits) {
   list->buttons()->findChild<QPushButton*>(QStringLiteral("采用对方的值"))->click();
   EXPECT_EQ(list->list()->topLevelItemCount(), 0);
 
-  window_->menus().undo->trigger();
+  window_->editCommands().undo()->trigger();
   EXPECT_TRUE(QTest::qWaitFor([&] { return list->list()->topLevelItemCount() == 1; }));
-  window_->menus().redo->trigger();
+  window_->editCommands().redo()->trigger();
   EXPECT_TRUE(QTest::qWaitFor([&] { return list->list()->topLevelItemCount() == 0; }));
   typeIntoCell(kPlayers, 2, 1, QStringLiteral("Different"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return list->list()->topLevelItemCount() == 1; }));

@@ -103,7 +103,7 @@ TEST_F(LanguageTest, EnglishAtOnceThenChineseAgainWithoutARestart) {
   EXPECT_EQ(window_->menus().file->title(), QStringLiteral("&File"));
   EXPECT_EQ(window_->menus().open->text(), QStringLiteral("Open"));
   EXPECT_EQ(window_->menus().settings->title(), QStringLiteral("&Settings"));
-  EXPECT_EQ(window_->menus().copyRows->text(), QStringLiteral("Copy rows"));
+  EXPECT_EQ(window_->editCommands().copyRowsAction()->text(), QStringLiteral("Copy rows"));
   EXPECT_EQ(window_->tablePages()->tabText(0), QStringLiteral("Players"));
   EXPECT_EQ(window_->tablePages()->tabText(27), QStringLiteral("Hall of Fame"));
   EXPECT_EQ(columnTitle(1, 1), QStringLiteral("Last name"));

@@ -125,7 +125,7 @@ TEST_P(LeavingWithEdits, AsksTheClosingQuestionAndFollowsTheAnswer) {
   EXPECT_FALSE(window_->book().modified());
   EXPECT_FALSE(window_->book().fileOpen());
   EXPECT_EQ(grid(kPlayers).rowCount(), 1);
-  EXPECT_FALSE(window_->menus().undo->isEnabled());
+  EXPECT_FALSE(window_->editCommands().undo()->isEnabled());
   MessageBoxAnswer later(QMessageBox::Yes);
   window_->files().setDialogs(std::make_unique<ScriptedDialogs>(savePath()));
   window_->menus().open->trigger();

@@ -55,8 +55,8 @@ TEST(MainWindowFrame, MenuKeysAreTheProgramsOwn) {
   EXPECT_EQ(window.menus().saveAs->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
   EXPECT_EQ(window.menus().close->shortcut(), QKeySequence(QStringLiteral("Ctrl+F4")));
   EXPECT_EQ(window.menus().rowMenu->title(), QStringLiteral("菜单"));
-  EXPECT_EQ(window.menus().copyRows->text(), QStringLiteral("复制行"));
-  EXPECT_EQ(window.menus().pasteRows->text(), QStringLiteral("粘贴行"));
+  EXPECT_EQ(window.editCommands().copyRowsAction()->text(), QStringLiteral("复制行"));
+  EXPECT_EQ(window.editCommands().pasteRowsAction()->text(), QStringLiteral("粘贴行"));
 }
 
 TEST(MainWindowFrame, TwentyNinePagesInOrderEachGridTaggedWithItsPage) {
