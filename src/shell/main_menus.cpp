@@ -42,19 +42,11 @@ MainMenus::MainMenus(QMainWindow* window) {
   QMenuBar* bar = window->menuBar();
 
   file = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "文件(&F)"));
-  open = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "打开"), QKeySequence(Qt::CTRL | Qt::Key_O));
-  recent = file->addMenu(QString());
-  recent->setObjectName(QStringLiteral("最近打开"));
-  setUiText(recent, QT_TRANSLATE_NOOP("shell::Text", "最近打开"));
-  restoreBackup = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "从备份恢复…"));
-  file->addSeparator();
+  // The places of the command families, the last items ("退出") after them.
+  opening = {.menu = file, .before = file->addSeparator()};
   listTools = {.menu = file, .before = file->addSeparator()};
   csvTools = {.menu = file, .before = file->addSeparator()};
-  save = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
-  saveAs = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "另存为"), QKeySequence(Qt::CTRL | Qt::Key_L));
-  close = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "关闭"), QKeySequence(Qt::CTRL | Qt::Key_F4));
-  file->addSeparator();
-  exit = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "退出"));
+  saving = {.menu = file, .before = file->addSeparator()};
 
   edit = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "编辑(&E)"));
   view = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "视图(&V)"));
@@ -85,15 +77,9 @@ MainMenus::MainMenus(QMainWindow* window) {
   rowMenu = new QMenu(window);
   rowMenu->setObjectName(QStringLiteral("菜单"));
   setUiText(rowMenu, QT_TRANSLATE_NOOP("shell::Text", "菜单"));
-
-  enableFileCommands(false);
 }
 
 void MainMenus::enableFileCommands(bool enabled) const {
-  save->setEnabled(enabled);
-  saveAs->setEnabled(enabled);
-  close->setEnabled(enabled);
-  restoreBackup->setEnabled(enabled);
   for (QAction* action : withFile_) action->setEnabled(enabled);
 }
 

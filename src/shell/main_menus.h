@@ -17,15 +17,10 @@ struct MainMenus {
   explicit MainMenus(QMainWindow* window);
 
   QMenu* file = nullptr;
-  QAction* open = nullptr;
-  QMenu* recent = nullptr;  // "最近打开": filled each time it opens
-  QAction* restoreBackup = nullptr;
+  CommandPlace opening;    // "打开", "最近打开", "从备份恢复…"
   CommandPlace listTools;  // "比较…", "检查存档"
   CommandPlace csvTools;   // "导出当前表…", "导入到当前表…", "导出全部表…"
-  QAction* save = nullptr;
-  QAction* saveAs = nullptr;
-  QAction* close = nullptr;
-  QAction* exit = nullptr;
+  CommandPlace saving;     // "保存", "另存为", "关闭"; "退出" comes last
 
   QMenu* edit = nullptr;
   QMenu* view = nullptr;
@@ -45,7 +40,7 @@ struct MainMenus {
 
   QMenu* rowMenu = nullptr;  // "菜单", never in the menu bar
 
-  // "保存", "另存为" and "关闭" are usable while a file is open.
+  // The commands that need an open file are usable while one is.
   void enableFileCommands(bool enabled) const;
   // Makes a command of a family usable only while a file is open, as they are.
   void enableWithFile(QAction* action);

@@ -78,6 +78,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   setAcceptDrops(true);
 
   menus_ = std::make_unique<MainMenus>(this);
+  fileMenu_ = new FileMenuCommands(*this, *this, *menus_, this);
   edit_ = new EditCommands(*this, *menus_, this);
   view_ = new ViewCommands(*this, *menus_, this);
 
@@ -160,11 +161,6 @@ QWidget* MainWindow::buildTablesPage() {
 }
 
 void MainWindow::connectMenus() {
-  connect(menus_->open, &QAction::triggered, this, &MainWindow::openSave);
-  connect(menus_->save, &QAction::triggered, this, &MainWindow::saveSave);
-  connect(menus_->saveAs, &QAction::triggered, this, &MainWindow::saveSaveAs);
-  connect(menus_->close, &QAction::triggered, this, &MainWindow::closeSave);
-  connect(menus_->exit, &QAction::triggered, this, &MainWindow::exitProgram);
   connect(&history_, &EditHistory::stepApplied, this, &MainWindow::showStep);
   status_ = new WindowStatus(this);
   setStatusBar(status_);
@@ -172,8 +168,6 @@ void MainWindow::connectMenus() {
   connect(&history_, &EditHistory::stateChanged, this, &MainWindow::showFileState);
   connect(&history_, &EditHistory::checksNoted, this, &MainWindow::showCheckNotes);
   connect(&history_, &EditHistory::checksWithdrawn, status_, &WindowStatus::withdrawCheckLines);
-  connect(menus_->recent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
-  connect(menus_->restoreBackup, &QAction::triggered, this, &MainWindow::restoreFromBackup);
   connect(menus_->startPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(0); });
   connect(menus_->tablesPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(1); });
 }
@@ -266,7 +260,7 @@ void MainWindow::showOpenFile() {
   tables_->setVisible(open);
   menus_->enableFileCommands(open);
   // A file that may not be written is saved only under another name.
-  menus_->save->setEnabled(open && !book_.readOnly() && !fromBackup_);
+  fileMenu_->save()->setEnabled(open && !book_.readOnly() && !fromBackup_);
   showFileState();
   showWindowTitle();
   showPageNotes();
@@ -437,37 +431,6 @@ void MainWindow::showStep(int page) {
 void MainWindow::search(bool downward) {
   GridView* view = currentTableView();
   if (findRow(book_, view->page(), search_->request(downward))) view->showGridCursor();
-}
-
-void MainWindow::fillRecentMenu() {
-  menus_->recent->clear();
-  const QStringList paths = settings::recentFiles();
-  for (const QString& path : paths) {
-    QAction* entry = menus_->recent->addAction(path);
-    // A file moved or deleted since stays listed, so that the user sees
-    // what became of it, but cannot be chosen.
-    entry->setEnabled(QFileInfo::exists(path));
-    connect(entry, &QAction::triggered, this, [this, path] { openPath(path); });
-  }
-  if (paths.isEmpty()) menus_->recent->addAction(Text::tr("（无）"))->setEnabled(false);
-}
-
-void MainWindow::restoreFromBackup() {
-  if (!book_.fileOpen()) return;
-  const QString folder = backupFolder();
-  const QString extension = QLatin1Char('.') + QFileInfo(files_.targetPath()).suffix();
-  std::vector<BackupFile> backups = backupsOf(folder, extension);
-  if (backups.empty()) {
-    showFileMessage(this,
-                    Text::tr("备份文件夹“%1”中没有 %2 文件的备份。").arg(QDir::toNativeSeparators(folder), extension));
-    return;
-  }
-  auto* dialog = new RestoreDialog(std::move(backups), this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &QDialog::accepted, this, [this, dialog] {
-    if (const std::optional<QString> path = dialog->chosenPath()) openBackup(*path);
-  });
-  dialog->open();
 }
 
 void MainWindow::showRecordCell(const ListedCell& cell) {

@@ -9,6 +9,7 @@
 #include "container/table_directory.h"
 #include "shell/edit_history.h"
 #include "shell/file_commands.h"
+#include "shell/file_menu_commands.h"
 #include "shell/main_menus.h"
 #include "shell/window_context.h"
 #include "workbook/workbook.h"
@@ -35,7 +36,7 @@ class TablePage;
 class ViewCommands;
 class WindowStatus;
 
-class MainWindow : public QMainWindow, private WindowContext {
+class MainWindow : public QMainWindow, private WindowContext, private FileLifeCycle {
   Q_OBJECT
  public:
   explicit MainWindow(QWidget* parent = nullptr);
@@ -60,20 +61,18 @@ class MainWindow : public QMainWindow, private WindowContext {
 
   // Opens a save as "打开" does after its dialog: unsaved edits are asked
   // about first, as at closing.
-  bool openPath(const QString& path);
-  // The menu commands.
-  void openSave();
-  void saveSave();
-  void saveSaveAs();
-  void closeSave();
-  void exitProgram();
+  bool openPath(const QString& path) override;
+  // What the commands of "文件" do to the open file.
+  void openSave() override;
+  void saveSave() override;
+  void saveSaveAs() override;
+  void closeSave() override;
+  void exitProgram() override;
   void search(bool downward);
-  // "从备份恢复…": lists the open file's backups; the one chosen opens as a
-  // new file, saved only with "另存为".
-  void restoreFromBackup();
-  bool openBackup(const QString& path);
+  bool openBackup(const QString& path) override;
   bool openedFromBackup() const { return fromBackup_; }
   // The command families of the menus.
+  FileMenuCommands& fileMenuCommands() const { return *fileMenu_; }
   EditCommands& editCommands() const { return *edit_; }
   ViewCommands& viewCommands() const { return *view_; }
   MassEditCommand& massEditCommand() const { return *massEdit_; }
@@ -98,13 +97,13 @@ class MainWindow : public QMainWindow, private WindowContext {
   void showWindowTitle();
   void showPageNotes();
   void forgetSortIndicators();
-  void fillRecentMenu();
   bool openFile(const QString& path, bool fromBackup);
   // What the command families reach of the window.
   FileDialogs& dialogs() override { return files_.dialogs(); }
   int currentPage() const override;
   const RowFilterBar* rowFilter(int page) const override;
   QWidget* dialogParent() override { return this; }
+  QString targetPath() const override { return files_.targetPath(); }
   // The lists and tints of a file no longer open go.
   void forgetFileTools();
   // Shows every text of the window and its tool windows in the language
@@ -144,6 +143,7 @@ class MainWindow : public QMainWindow, private WindowContext {
   bool sessionSettled_ = false;
   // The open file is a backup: "保存" would write into the backup folder.
   bool fromBackup_ = false;
+  FileMenuCommands* fileMenu_ = nullptr;
   EditCommands* edit_ = nullptr;
   ViewCommands* view_ = nullptr;
   CompareCommand* compare_ = nullptr;

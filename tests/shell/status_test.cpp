@@ -103,7 +103,7 @@ TEST_F(ShellTest, ChangedCellsAreTintedAndMarkedModifiedUntilTheSave) {
   ASSERT_LT(row, grid(kPlayers).rowCount());
   EXPECT_TRUE(tinted(view(kPlayers), row, 1));
 
-  window_->menus().save->trigger();
+  window_->fileMenuCommands().save()->trigger();
   EXPECT_FALSE(window_->book().modified());
   EXPECT_FALSE(tinted(view(kPlayers), row, 1));
   EXPECT_FALSE(status->modifiedNote()->isVisible());

@@ -132,7 +132,7 @@ TEST_F(ShellTest, APutBackEditRecordsNoStep) {
 
 TEST_F(ShellTest, UndoingBackToTheSavedStateClearsTheMark) {
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Saved"));
-  window_->menus().save->trigger();
+  window_->fileMenuCommands().save()->trigger();
   ASSERT_FALSE(window_->book().modified());
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Unsaved"));
   EXPECT_TRUE(window_->book().modified());
@@ -172,7 +172,7 @@ TEST_F(ShellTest, OpenCloseAndSaveAsStartANewHistory) {
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
   const QString copy = folder_.filePath(QStringLiteral("COPY.ROS"));
   window_->files().setDialogs(std::make_unique<ScriptedDialogs>(copy));
-  window_->menus().saveAs->trigger();
+  window_->fileMenuCommands().saveAs()->trigger();
   EXPECT_FALSE(window_->editCommands().undo()->isEnabled());
   EXPECT_FALSE(window_->book().modified());
 
@@ -180,14 +180,14 @@ TEST_F(ShellTest, OpenCloseAndSaveAsStartANewHistory) {
   {
     // Closing asks; No forgets the edits with their history.
     MessageBoxAnswer answer(QMessageBox::No);
-    window_->menus().close->trigger();
+    window_->fileMenuCommands().close()->trigger();
     EXPECT_TRUE(answer.seen());
   }
   EXPECT_FALSE(window_->editCommands().undo()->isEnabled());
   EXPECT_FALSE(window_->book().modified());
 
   MessageBoxAnswer answer(QMessageBox::No);
-  window_->menus().open->trigger();
+  window_->fileMenuCommands().open()->trigger();
   QTest::qWait(30);
   EXPECT_FALSE(answer.seen());
   EXPECT_FALSE(window_->editCommands().undo()->isEnabled());
