@@ -5,9 +5,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "shell/language_menu.h"
-#include "shell/settings_window.h"
-#include "shell/tool_menus.h"
 #include "shell/ui_text.h"
 
 namespace shell {
@@ -52,23 +49,9 @@ MainMenus::MainMenus(QMainWindow* window) {
   view = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "视图(&V)"));
 
   settings = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "设置(&S)"));
-  directorySettings = addItem(settings, QT_TRANSLATE_NOOP("shell::Text", "目录设置"));
-  QObject::connect(directorySettings, &QAction::triggered, window, [window] { showSettingsWindow(window); });
-  openFolder = settings->addMenu(QString());
-  openFolder->setObjectName(QStringLiteral("打开目录"));
-  setUiText(openFolder, QT_TRANSLATE_NOOP("shell::Text", "打开目录"));
-  fillFolderMenu(openFolder, window);
-  // Named in both languages, so that it is found whichever is shown.
-  language = settings->addMenu(kLanguageMenuTitle);
-  language->setObjectName(kLanguageMenuTitle);
-  fillLanguageMenu(language);
-  settings->addSeparator();
-  startPage = addItem(settings, QT_TRANSLATE_NOOP("shell::Text", "主界面"));
-  tablesPage = addItem(settings, QT_TRANSLATE_NOOP("shell::Text", "修改界面"));
 
   help = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "帮助"));
   support = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "支持软件开发(&D)"));
-  fillHelpMenus(help, support, window);
 
   test = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "测试"));
   fillTestMenu(test);

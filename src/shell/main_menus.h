@@ -26,15 +26,8 @@ struct MainMenus {
   QMenu* view = nullptr;
 
   QMenu* settings = nullptr;
-  QAction* directorySettings = nullptr;
-  QMenu* openFolder = nullptr;
-  QMenu* language = nullptr;  // "语言 / Language": 中文 and English
-
   QMenu* help = nullptr;
   QMenu* support = nullptr;
-  // "主界面" and "修改界面": the two pages of the window.
-  QAction* startPage = nullptr;
-  QAction* tablesPage = nullptr;
 
   QMenu* test = nullptr;  // shown in test mode only
 

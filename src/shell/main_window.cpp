@@ -45,6 +45,7 @@
 #include "shell/restore_dialog.h"
 #include "shell/row_filter_bar.h"
 #include "shell/search_bar.h"
+#include "shell/settings_commands.h"
 #include "shell/start_page.h"
 #include "shell/table_page.h"
 #include "shell/translators.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   fileMenu_ = new FileMenuCommands(*this, *this, *menus_, this);
   edit_ = new EditCommands(*this, *menus_, this);
   view_ = new ViewCommands(*this, *menus_, this);
+  settings_ = new SettingsCommands(*this, *menus_, this);
 
   pages_ = new QStackedWidget(this);
   pages_->setObjectName(QStringLiteral("主程序选择夹"));
@@ -168,8 +170,6 @@ void MainWindow::connectMenus() {
   connect(&history_, &EditHistory::stateChanged, this, &MainWindow::showFileState);
   connect(&history_, &EditHistory::checksNoted, this, &MainWindow::showCheckNotes);
   connect(&history_, &EditHistory::checksWithdrawn, status_, &WindowStatus::withdrawCheckLines);
-  connect(menus_->startPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(0); });
-  connect(menus_->tablesPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(1); });
 }
 
 GridView* MainWindow::gridView(int page) const { return tablePage(page)->grid(); }
@@ -177,6 +177,8 @@ GridView* MainWindow::gridView(int page) const { return tablePage(page)->grid();
 GridView* MainWindow::currentTableView() const { return gridView(currentPage()); }
 
 int MainWindow::currentPage() const { return tables_->currentIndex() + 1; }
+
+void MainWindow::showPage(WindowPage page) { pages_->setCurrentIndex(page == WindowPage::Start ? 0 : 1); }
 
 const RowFilterBar* MainWindow::rowFilter(int page) const { return tablePage(page)->rowFilter(); }
 

@@ -32,6 +32,7 @@ class MassEditCommand;
 struct ListedCell;
 class RowFilterBar;
 class SearchBar;
+class SettingsCommands;
 class TablePage;
 class ViewCommands;
 class WindowStatus;
@@ -76,6 +77,7 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   EditCommands& editCommands() const { return *edit_; }
   ViewCommands& viewCommands() const { return *view_; }
   MassEditCommand& massEditCommand() const { return *massEdit_; }
+  SettingsCommands& settingsCommands() const { return *settings_; }
   CompareCommand& compareCommand() const { return *compare_; }
   CheckCommand& checkCommand() const { return *check_; }
   CsvCommands& csvCommands() const { return *csv_; }
@@ -104,6 +106,7 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   const RowFilterBar* rowFilter(int page) const override;
   QWidget* dialogParent() override { return this; }
   QString targetPath() const override { return files_.targetPath(); }
+  void showPage(WindowPage page) override;
   // The lists and tints of a file no longer open go.
   void forgetFileTools();
   // Shows every text of the window and its tool windows in the language
@@ -150,6 +153,7 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   CheckCommand* check_ = nullptr;
   CsvCommands* csv_ = nullptr;
   MassEditCommand* massEdit_ = nullptr;
+  SettingsCommands* settings_ = nullptr;
 };
 
 }  // namespace shell

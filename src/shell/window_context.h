@@ -17,6 +17,9 @@ struct ListedCell;
 class RowFilterBar;
 class WindowStatus;
 
+// The window's two pages: "主界面" and "修改界面" with the tables.
+enum class WindowPage { Start, Tables };
+
 class WindowContext {
  public:
   virtual workbook::Workbook& book() = 0;
@@ -29,6 +32,7 @@ class WindowContext {
   virtual const RowFilterBar* rowFilter(int page) const = 0;
   virtual WindowStatus* windowStatus() const = 0;
   virtual QWidget* dialogParent() = 0;
+  virtual void showPage(WindowPage page) = 0;
   // Moves the cursor to a record's cell, wherever a sort put the record.
   virtual void showRecordCell(const ListedCell& cell) = 0;
 
