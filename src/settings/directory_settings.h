@@ -24,7 +24,8 @@ void writeSetting(const QString& name, const QString& value);
 // The six value names in the order of the settings window's rows. The
 // spelling ("CaChe", "shoes") is the game's own and must not be changed.
 inline const QStringList& directoryValueNames() {
-  static const QStringList names{"Program", "Saves", "CaChe", "shoes", "Online Data", "Backup"};
+  static const QStringList names{QStringLiteral("Program"), QStringLiteral("Saves"),       QStringLiteral("CaChe"),
+                                 QStringLiteral("shoes"),   QStringLiteral("Online Data"), QStringLiteral("Backup")};
   return names;
 }
 

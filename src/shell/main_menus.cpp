@@ -5,24 +5,17 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "shell/language_menu.h"
-#include "shell/settings_window.h"
-#include "shell/tool_menus.h"
 #include "shell/ui_text.h"
 
 namespace shell {
 
 namespace {
 
-// Menus and items are named by their Chinese texts whatever the language.
 QAction* addItem(QMenu* menu, const char* source, const QKeySequence& shortcut = {}) {
-  QAction* action = menu->addAction(QString());
-  action->setObjectName(QString::fromUtf8(source));
-  setUiText(action, source);
-  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-  return action;
+  return addCommand({.menu = menu}, source, shortcut);
 }
 
+// Menus are named by their Chinese texts whatever the language, as items are.
 QMenu* addMenu(QMenuBar* bar, const char* source) {
   QMenu* menu = bar->addMenu(QString());
   menu->setObjectName(QString::fromUtf8(source));
@@ -46,53 +39,19 @@ MainMenus::MainMenus(QMainWindow* window) {
   QMenuBar* bar = window->menuBar();
 
   file = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "文件(&F)"));
-  open = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "打开"), QKeySequence(Qt::CTRL | Qt::Key_O));
-  recent = file->addMenu(QString());
-  recent->setObjectName(QStringLiteral("最近打开"));
-  setUiText(recent, QT_TRANSLATE_NOOP("shell::Text", "最近打开"));
-  restoreBackup = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "从备份恢复…"));
-  file->addSeparator();
-  compare = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "比较…"));
-  checkSave = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "检查存档"));
-  file->addSeparator();
-  exportTable = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "导出当前表…"));
-  importTable = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "导入到当前表…"));
-  exportAllTables = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "导出全部表…"));
-  file->addSeparator();
-  save = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
-  saveAs = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "另存为"), QKeySequence(Qt::CTRL | Qt::Key_L));
-  close = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "关闭"), QKeySequence(Qt::CTRL | Qt::Key_F4));
-  file->addSeparator();
-  exit = addItem(file, QT_TRANSLATE_NOOP("shell::Text", "退出"));
+  // The places of the command families, the last items ("退出") after them.
+  opening = {.menu = file, .before = file->addSeparator()};
+  listTools = {.menu = file, .before = file->addSeparator()};
+  csvTools = {.menu = file, .before = file->addSeparator()};
+  saving = {.menu = file, .before = file->addSeparator()};
 
   edit = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "编辑(&E)"));
-  undo = addItem(edit, QT_TRANSLATE_NOOP("shell::Text", "撤销"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-  redo = addItem(edit, QT_TRANSLATE_NOOP("shell::Text", "重做"));
-  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  edit->addSeparator();
-  goToColumn = addItem(edit, QT_TRANSLATE_NOOP("shell::Text", "转到列…"), QKeySequence(Qt::CTRL | Qt::Key_G));
-
   view = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "视图(&V)"));
-  fitColumns = addItem(view, QT_TRANSLATE_NOOP("shell::Text", "适合列宽"));
 
   settings = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "设置(&S)"));
-  directorySettings = addItem(settings, QT_TRANSLATE_NOOP("shell::Text", "目录设置"));
-  QObject::connect(directorySettings, &QAction::triggered, window, [window] { showSettingsWindow(window); });
-  openFolder = settings->addMenu(QString());
-  openFolder->setObjectName(QStringLiteral("打开目录"));
-  setUiText(openFolder, QT_TRANSLATE_NOOP("shell::Text", "打开目录"));
-  fillFolderMenu(openFolder, window);
-  // Named in both languages, so that it is found whichever is shown.
-  language = settings->addMenu(kLanguageMenuTitle);
-  language->setObjectName(kLanguageMenuTitle);
-  fillLanguageMenu(language);
-  settings->addSeparator();
-  startPage = addItem(settings, QT_TRANSLATE_NOOP("shell::Text", "主界面"));
-  tablesPage = addItem(settings, QT_TRANSLATE_NOOP("shell::Text", "修改界面"));
 
   help = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "帮助"));
   support = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "支持软件开发(&D)"));
-  fillHelpMenus(help, support, window);
 
   test = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "测试"));
   fillTestMenu(test);
@@ -101,24 +60,15 @@ MainMenus::MainMenus(QMainWindow* window) {
   rowMenu = new QMenu(window);
   rowMenu->setObjectName(QStringLiteral("菜单"));
   setUiText(rowMenu, QT_TRANSLATE_NOOP("shell::Text", "菜单"));
-  copyRows = addItem(rowMenu, QT_TRANSLATE_NOOP("shell::Text", "复制行"));
-  pasteRows = addItem(rowMenu, QT_TRANSLATE_NOOP("shell::Text", "粘贴行"));
-
-  enableFileCommands(false);
 }
 
 void MainMenus::enableFileCommands(bool enabled) const {
-  save->setEnabled(enabled);
-  saveAs->setEnabled(enabled);
-  close->setEnabled(enabled);
-  goToColumn->setEnabled(enabled);
-  fitColumns->setEnabled(enabled);
-  restoreBackup->setEnabled(enabled);
-  compare->setEnabled(enabled);
-  checkSave->setEnabled(enabled);
-  exportTable->setEnabled(enabled);
-  importTable->setEnabled(enabled);
-  exportAllTables->setEnabled(enabled);
+  for (QAction* action : withFile_) action->setEnabled(enabled);
+}
+
+void MainMenus::enableWithFile(QAction* action) {
+  withFile_.push_back(action);
+  action->setEnabled(false);
 }
 
 }  // namespace shell

@@ -2,6 +2,9 @@
 // The menu bar of the main window with its shortcut keys, the hidden test
 // menu, and the hidden menu "菜单" that serves as the grids' row menu.
 #include <QObject>
+#include <vector>
+
+#include "shell/window_commands.h"
 
 class QAction;
 class QMainWindow;
@@ -14,46 +17,29 @@ struct MainMenus {
   explicit MainMenus(QMainWindow* window);
 
   QMenu* file = nullptr;
-  QAction* open = nullptr;
-  QMenu* recent = nullptr;  // "最近打开": filled each time it opens
-  QAction* restoreBackup = nullptr;
-  QAction* compare = nullptr;          // "比较…"
-  QAction* checkSave = nullptr;        // "检查存档"
-  QAction* exportTable = nullptr;      // "导出当前表…"
-  QAction* importTable = nullptr;      // "导入到当前表…"
-  QAction* exportAllTables = nullptr;  // "导出全部表…"
-  QAction* save = nullptr;
-  QAction* saveAs = nullptr;
-  QAction* close = nullptr;
-  QAction* exit = nullptr;
+  CommandPlace opening;    // "打开", "最近打开", "从备份恢复…"
+  CommandPlace listTools;  // "比较…", "检查存档"
+  CommandPlace csvTools;   // "导出当前表…", "导入到当前表…", "导出全部表…"
+  CommandPlace saving;     // "保存", "另存为", "关闭"; "退出" comes last
 
   QMenu* edit = nullptr;
-  QAction* undo = nullptr;        // Ctrl+Z
-  QAction* redo = nullptr;        // Ctrl+Y, Ctrl+Shift+Z
-  QAction* goToColumn = nullptr;  // Ctrl+G
-
   QMenu* view = nullptr;
-  QAction* fitColumns = nullptr;  // "适合列宽": every shown column of the page to its contents
 
   QMenu* settings = nullptr;
-  QAction* directorySettings = nullptr;
-  QMenu* openFolder = nullptr;
-  QMenu* language = nullptr;  // "语言 / Language": 中文 and English
-
   QMenu* help = nullptr;
   QMenu* support = nullptr;
-  // "主界面" and "修改界面": the two pages of the window.
-  QAction* startPage = nullptr;
-  QAction* tablesPage = nullptr;
 
   QMenu* test = nullptr;  // shown in test mode only
 
   QMenu* rowMenu = nullptr;  // "菜单", never in the menu bar
-  QAction* copyRows = nullptr;
-  QAction* pasteRows = nullptr;
 
-  // "保存", "另存为" and "关闭" are usable while a file is open.
+  // The commands that need an open file are usable while one is.
   void enableFileCommands(bool enabled) const;
+  // Makes a command of a family usable only while a file is open, as they are.
+  void enableWithFile(QAction* action);
+
+ private:
+  std::vector<QAction*> withFile_;
 };
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -21,15 +22,17 @@
 #include <QVBoxLayout>
 #include <map>
 
-#include "compare/comparison.h"
 #include "compare/record_match.h"
 #include "settings/directory_settings.h"
 #include "settings/recent_files.h"
 #include "shell/backup_list.h"
 #include "shell/cell_list_window.h"
+#include "shell/check_command.h"
 #include "shell/check_reasons.h"
-#include "shell/compare_lists.h"
+#include "shell/compare_command.h"
 #include "shell/core_texts.h"
+#include "shell/csv_commands.h"
+#include "shell/edit_commands.h"
 #include "shell/error_texts.h"
 #include "shell/go_to_column.h"
 #include "shell/grid_commands.h"
@@ -40,12 +43,14 @@
 #include "shell/page_catalog.h"
 #include "shell/page_notes.h"
 #include "shell/restore_dialog.h"
+#include "shell/row_filter_bar.h"
 #include "shell/search_bar.h"
+#include "shell/settings_commands.h"
 #include "shell/start_page.h"
-#include "shell/table_exchange.h"
 #include "shell/table_page.h"
 #include "shell/translators.h"
 #include "shell/ui_text.h"
+#include "shell/view_commands.h"
 #include "shell/window_status.h"
 #include "shell/window_texts.h"
 
@@ -74,6 +79,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   setAcceptDrops(true);
 
   menus_ = std::make_unique<MainMenus>(this);
+  fileMenu_ = new FileMenuCommands(*this, *this, *menus_, this);
+  edit_ = new EditCommands(*this, *menus_, this);
+  view_ = new ViewCommands(*this, *menus_, this);
+  settings_ = new SettingsCommands(*this, *menus_, this);
 
   pages_ = new QStackedWidget(this);
   pages_->setObjectName(QStringLiteral("主程序选择夹"));
@@ -81,7 +90,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   startPage->setObjectName(QStringLiteral("主界面"));
   pages_->addWidget(startPage);
   pages_->addWidget(buildTablesPage());
-  search_->addCommandButtons({menus_->undo, menus_->redo});
+  search_->addCommandButtons({edit_->undo(), edit_->redo()});
   // The tables are what the program is opened for; "主界面" is one menu away.
   pages_->setCurrentIndex(1);
   setCentralWidget(pages_);
@@ -101,7 +110,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   connectMenus();
   // A logout asks the same question before the session ends the program.
   connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::settleForSessionEnd);
-  new MassEditCommand(*this);
+  compare_ = new CompareCommand(*this, *menus_, this);
+  check_ = new CheckCommand(*this, *menus_, this);
+  csv_ = new CsvCommands(*this, *menus_, this);
+  massEdit_ = new MassEditCommand(*this, *menus_, this);
   tables_->setVisible(false);
   onTablePageChanged();
 }
@@ -109,7 +121,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
 MainWindow::~MainWindow() {
   book_.setChangeListener({});
   // The grids may not outlive the comparison they ask.
-  endComparison();
+  compare_->endComparison();
   // The pages read the workbook until they are gone, and the workbook is a
   // member, destroyed before the base class would delete its children.
   delete takeCentralWidget();
@@ -130,6 +142,8 @@ QWidget* MainWindow::buildTablesPage() {
     tablePages_.at(static_cast<std::size_t>(p - 1)) = tablePage;
     tables_->addTab(tablePage, tabCaptionOf(p));
     GridView* view = tablePage->grid();
+    // A row filter matches letters as the search bar's case box says.
+    tablePage->rowFilter()->setCaseRule([this] { return search_->caseBox()->isChecked(); });
     connect(view, &GridView::rowMenuRequested, this, &MainWindow::showRowMenu);
     connect(view, &GridView::cursorMoved, this, [this](int row, int column) { search_->showCursor(row, column); });
     connect(view, &GridView::pasteCutShort, this, [this](int rows) {
@@ -149,19 +163,6 @@ QWidget* MainWindow::buildTablesPage() {
 }
 
 void MainWindow::connectMenus() {
-  connect(menus_->open, &QAction::triggered, this, &MainWindow::openSave);
-  connect(menus_->save, &QAction::triggered, this, &MainWindow::saveSave);
-  connect(menus_->saveAs, &QAction::triggered, this, &MainWindow::saveSaveAs);
-  connect(menus_->close, &QAction::triggered, this, &MainWindow::closeSave);
-  connect(menus_->exit, &QAction::triggered, this, &MainWindow::exitProgram);
-  connect(menus_->copyRows, &QAction::triggered, this, &MainWindow::copyRows);
-  connect(menus_->pasteRows, &QAction::triggered, this, &MainWindow::pasteRows);
-  connect(menus_->undo, &QAction::triggered, &history_, &EditHistory::undo);
-  connect(menus_->redo, &QAction::triggered, &history_, &EditHistory::redo);
-  menus_->undo->setEnabled(false);
-  menus_->redo->setEnabled(false);
-  connect(&history_.stack(), &QUndoStack::canUndoChanged, menus_->undo, &QAction::setEnabled);
-  connect(&history_.stack(), &QUndoStack::canRedoChanged, menus_->redo, &QAction::setEnabled);
   connect(&history_, &EditHistory::stepApplied, this, &MainWindow::showStep);
   status_ = new WindowStatus(this);
   setStatusBar(status_);
@@ -169,24 +170,17 @@ void MainWindow::connectMenus() {
   connect(&history_, &EditHistory::stateChanged, this, &MainWindow::showFileState);
   connect(&history_, &EditHistory::checksNoted, this, &MainWindow::showCheckNotes);
   connect(&history_, &EditHistory::checksWithdrawn, status_, &WindowStatus::withdrawCheckLines);
-  // The comparison's list follows every change, undone and redone ones too.
-  connect(&history_, &EditHistory::stateChanged, this, &MainWindow::listDifferencesSoon);
-  connect(menus_->goToColumn, &QAction::triggered, this, &MainWindow::goToColumn);
-  connect(menus_->fitColumns, &QAction::triggered, this, [this] { currentTableView()->fitColumnsToContents(); });
-  connect(menus_->recent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
-  connect(menus_->restoreBackup, &QAction::triggered, this, &MainWindow::restoreFromBackup);
-  connect(menus_->compare, &QAction::triggered, this, &MainWindow::compareWith);
-  connect(menus_->checkSave, &QAction::triggered, this, &MainWindow::checkOpenSave);
-  connect(menus_->exportTable, &QAction::triggered, this, &MainWindow::exportCurrentTable);
-  connect(menus_->importTable, &QAction::triggered, this, &MainWindow::importIntoCurrentTable);
-  connect(menus_->exportAllTables, &QAction::triggered, this, &MainWindow::exportAllTables);
-  connect(menus_->startPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(0); });
-  connect(menus_->tablesPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(1); });
 }
 
 GridView* MainWindow::gridView(int page) const { return tablePage(page)->grid(); }
 
-GridView* MainWindow::currentTableView() const { return gridView(tables_->currentIndex() + 1); }
+GridView* MainWindow::currentTableView() const { return gridView(currentPage()); }
+
+int MainWindow::currentPage() const { return tables_->currentIndex() + 1; }
+
+void MainWindow::showPage(WindowPage page) { pages_->setCurrentIndex(page == WindowPage::Start ? 0 : 1); }
+
+const RowFilterBar* MainWindow::rowFilter(int page) const { return tablePage(page)->rowFilter(); }
 
 void MainWindow::onTablePageChanged() {
   const int page = tables_->currentIndex() + 1;
@@ -231,8 +225,7 @@ bool MainWindow::openFile(const QString& path, bool fromBackup) {
   if (opened) {
     history_.restart();
     forgetSortIndicators();
-    endComparison();
-    if (checkWindow_) checkWindow_->close();
+    forgetFileTools();
     fromBackup_ = fromBackup;
     // A backup is no file to come back to: its save goes elsewhere.
     if (!fromBackup) settings::rememberRecentFile(QDir::toNativeSeparators(path));
@@ -269,7 +262,7 @@ void MainWindow::showOpenFile() {
   tables_->setVisible(open);
   menus_->enableFileCommands(open);
   // A file that may not be written is saved only under another name.
-  menus_->save->setEnabled(open && !book_.readOnly() && !fromBackup_);
+  fileMenu_->save()->setEnabled(open && !book_.readOnly() && !fromBackup_);
   showFileState();
   showWindowTitle();
   showPageNotes();
@@ -373,8 +366,7 @@ void MainWindow::closeSave() {
   if (!settleUnsavedEdits()) return;
   book_.close();
   forgetSortIndicators();
-  endComparison();
-  if (checkWindow_) checkWindow_->close();
+  forgetFileTools();
   fromBackup_ = false;
   history_.restart();
   showOpenFile();
@@ -425,18 +417,12 @@ void MainWindow::dropEvent(QDropEvent* event) {
   QTimer::singleShot(0, this, [this, path] { openPath(path); });
 }
 
+void MainWindow::forgetFileTools() {
+  compare_->endComparison();
+  check_->closeList();
+}
+
 void MainWindow::showRowMenu(const QPoint& globalPosition) { menus_->rowMenu->popup(globalPosition); }
-
-void MainWindow::copyRows() {
-  GridView* view = currentTableView();
-  shell::copyRows(book_, view->page());
-}
-
-void MainWindow::pasteRows() {
-  GridView* view = currentTableView();
-  shell::pasteRows(history_, view->page());
-  view->showGridCursor();
-}
 
 void MainWindow::showStep(int page) {
   pages_->setCurrentIndex(1);
@@ -449,68 +435,6 @@ void MainWindow::search(bool downward) {
   if (findRow(book_, view->page(), search_->request(downward))) view->showGridCursor();
 }
 
-void MainWindow::goToColumn() {
-  GridView* view = currentTableView();
-  const QAbstractItemModel* model = view->model();
-  QStringList titles;
-  for (int section = 0; section < model->columnCount(); ++section)
-    titles << model->headerData(section, Qt::Horizontal).toString();
-  // Pages of undecoded tables have no titles to go by.
-  if (!book_.fileOpen() || !book_.tableOf(view->page()) || !book_.tableOf(view->page())->decoded()) {
-    status_->showMessage(Text::tr("这一页没有列标题可供转到"), WindowStatus::kMessageMilliseconds);
-    return;
-  }
-  auto* dialog = new GoToColumnDialog(titles, this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &QDialog::accepted, this, [this, dialog, view, titles] {
-    const std::optional<int> column = dialog->chosenColumn();
-    if (!column) return;
-    if (view->isColumnHidden(*column - 1)) {
-      showHiddenColumnNote(titles.at(*column - 1));
-      return;
-    }
-    view->selectGridColumn(*column);
-    view->setFocus();
-  });
-  dialog->open();
-}
-
-void MainWindow::fillRecentMenu() {
-  menus_->recent->clear();
-  const QStringList paths = settings::recentFiles();
-  for (const QString& path : paths) {
-    QAction* entry = menus_->recent->addAction(path);
-    // A file moved or deleted since stays listed, so that the user sees
-    // what became of it, but cannot be chosen.
-    entry->setEnabled(QFileInfo::exists(path));
-    connect(entry, &QAction::triggered, this, [this, path] { openPath(path); });
-  }
-  if (paths.isEmpty()) menus_->recent->addAction(Text::tr("（无）"))->setEnabled(false);
-}
-
-void MainWindow::restoreFromBackup() {
-  if (!book_.fileOpen()) return;
-  const QString folder = backupFolder();
-  const QString extension = QLatin1Char('.') + QFileInfo(files_.targetPath()).suffix();
-  std::vector<BackupFile> backups = backupsOf(folder, extension);
-  if (backups.empty()) {
-    showFileMessage(this,
-                    Text::tr("备份文件夹“%1”中没有 %2 文件的备份。").arg(QDir::toNativeSeparators(folder), extension));
-    return;
-  }
-  auto* dialog = new RestoreDialog(std::move(backups), this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &QDialog::accepted, this, [this, dialog] {
-    if (const std::optional<QString> path = dialog->chosenPath()) openBackup(*path);
-  });
-  dialog->open();
-}
-
-void MainWindow::showHiddenColumnNote(const QString& title) {
-  status_->showMessage(Text::tr("“%1”已被列筛选隐藏：勾选它所在的分组即可显示").arg(title),
-                       WindowStatus::kMessageMilliseconds);
-}
-
 void MainWindow::showRecordCell(const ListedCell& cell) {
   if (cell.page < 1 || cell.page > container::kPageCount) return;
   pages_->setCurrentIndex(1);
@@ -521,7 +445,7 @@ void MainWindow::showRecordCell(const ListedCell& cell) {
   const int row = compare::RowLocator(cell.page, grid).byRecord(cell.record.toStdString());
   if (row == 0) return;
   const int column = std::max(cell.column, 1);
-  if (view->isColumnHidden(column - 1)) showHiddenColumnNote(QString::fromStdString(grid.cell(0, column)));
+  if (view->isColumnHidden(column - 1)) status_->showHiddenColumnNote(QString::fromStdString(grid.cell(0, column)));
   const QModelIndex index = view->model()->index(row - 1, column - 1);
   view->setCurrentIndex(index);
   view->scrollTo(index);

@@ -9,7 +9,9 @@
 #include "container/table_directory.h"
 #include "shell/edit_history.h"
 #include "shell/file_commands.h"
+#include "shell/file_menu_commands.h"
 #include "shell/main_menus.h"
+#include "shell/window_context.h"
 #include "workbook/workbook.h"
 
 class QLabel;
@@ -19,77 +21,68 @@ class QStackedWidget;
 class QTabWidget;
 class QTimer;
 
-namespace compare {
-class Comparison;
-}
-
 namespace shell {
 
-class CellListWindow;
+class CheckCommand;
+class CompareCommand;
+class CsvCommands;
+class EditCommands;
 class GridView;
+class MassEditCommand;
 struct ListedCell;
+class RowFilterBar;
 class SearchBar;
+class SettingsCommands;
 class TablePage;
+class ViewCommands;
 class WindowStatus;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private WindowContext, private FileLifeCycle {
   Q_OBJECT
  public:
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  workbook::Workbook& book() { return book_; }
-  EditHistory& history() { return history_; }
+  workbook::Workbook& book() override { return book_; }
+  EditHistory& history() override { return history_; }
   FileCommands& files() { return files_; }
   const MainMenus& menus() const { return *menus_; }
   SearchBar* searchBar() const { return search_; }
   QTabWidget* tablePages() const { return tables_; }
   QStackedWidget* pages() const { return pages_; }
   TablePage* tablePage(int page) const { return tablePages_.at(static_cast<std::size_t>(page - 1)); }
-  GridView* gridView(int page) const;
+  GridView* gridView(int page) const override;
   // The grid of the current table page.
   GridView* currentTableView() const;
   bool testMode() const { return testMode_; }
   QPushButton* loadTimeButton() const { return loadTimeButton_; }
   // The status-bar note of a file opened read-only; null until one was.
   const QLabel* readOnlyNote() const;
-  WindowStatus* windowStatus() const { return status_; }
+  WindowStatus* windowStatus() const override { return status_; }
 
   // Opens a save as "打开" does after its dialog: unsaved edits are asked
   // about first, as at closing.
-  bool openPath(const QString& path);
-  // The menu commands.
-  void openSave();
-  void saveSave();
-  void saveSaveAs();
-  void closeSave();
-  void exitProgram();
-  void copyRows();
-  void pasteRows();
+  bool openPath(const QString& path) override;
+  // What the commands of "文件" do to the open file.
+  void openSave() override;
+  void saveSave() override;
+  void saveSaveAs() override;
+  void closeSave() override;
+  void exitProgram() override;
   void search(bool downward);
-  // "转到列…": asks for a column of the current page and goes there.
-  void goToColumn();
-  // "从备份恢复…": lists the open file's backups; the one chosen opens as a
-  // new file, saved only with "另存为".
-  void restoreFromBackup();
-  bool openBackup(const QString& path);
+  bool openBackup(const QString& path) override;
   bool openedFromBackup() const { return fromBackup_; }
-  // "比较…": a second save of the same kind, read-only; its differing cells
-  // tinted and listed, its values taken over with "采用对方的值".
-  void compareWith();
-  bool compareWithPath(const QString& path);
-  void endComparison();
-  const compare::Comparison* comparison() const { return comparison_.get(); }
-  CellListWindow* comparisonWindow() const { return comparisonWindow_; }
-  // "检查存档": what in the save points nowhere sensible, as a list.
-  void checkOpenSave();
-  CellListWindow* checkWindow() const { return checkWindow_; }
-  // The CSV files of corvane-cli export and import, from the window.
-  void exportCurrentTable();
-  void importIntoCurrentTable();
-  void exportAllTables();
+  // The command families of the menus.
+  FileMenuCommands& fileMenuCommands() const { return *fileMenu_; }
+  EditCommands& editCommands() const { return *edit_; }
+  ViewCommands& viewCommands() const { return *view_; }
+  MassEditCommand& massEditCommand() const { return *massEdit_; }
+  SettingsCommands& settingsCommands() const { return *settings_; }
+  CompareCommand& compareCommand() const { return *compare_; }
+  CheckCommand& checkCommand() const { return *check_; }
+  CsvCommands& csvCommands() const { return *csv_; }
   // Moves the cursor to a record's cell, wherever a sort put the record.
-  void showRecordCell(const ListedCell& cell);
+  void showRecordCell(const ListedCell& cell) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -106,14 +99,16 @@ class MainWindow : public QMainWindow {
   void showWindowTitle();
   void showPageNotes();
   void forgetSortIndicators();
-  void fillRecentMenu();
   bool openFile(const QString& path, bool fromBackup);
-  void listDifferencesAgain();
-  // Lists them again once the present change is done: several changes in a
-  // row are listed once.
-  void listDifferencesSoon();
-  void showHiddenColumnNote(const QString& title);
-  void adoptSelectedDifferences();
+  // What the command families reach of the window.
+  FileDialogs& dialogs() override { return files_.dialogs(); }
+  int currentPage() const override;
+  const RowFilterBar* rowFilter(int page) const override;
+  QWidget* dialogParent() override { return this; }
+  QString targetPath() const override { return files_.targetPath(); }
+  void showPage(WindowPage page) override;
+  // The lists and tints of a file no longer open go.
+  void forgetFileTools();
   // Shows every text of the window and its tool windows in the language
   // just chosen.
   void retranslate();
@@ -151,10 +146,14 @@ class MainWindow : public QMainWindow {
   bool sessionSettled_ = false;
   // The open file is a backup: "保存" would write into the backup folder.
   bool fromBackup_ = false;
-  std::unique_ptr<compare::Comparison> comparison_;
-  CellListWindow* comparisonWindow_ = nullptr;
-  QTimer* relistDifferences_ = nullptr;
-  CellListWindow* checkWindow_ = nullptr;
+  FileMenuCommands* fileMenu_ = nullptr;
+  EditCommands* edit_ = nullptr;
+  ViewCommands* view_ = nullptr;
+  CompareCommand* compare_ = nullptr;
+  CheckCommand* check_ = nullptr;
+  CsvCommands* csv_ = nullptr;
+  MassEditCommand* massEdit_ = nullptr;
+  SettingsCommands* settings_ = nullptr;
 };
 
 }  // namespace shell

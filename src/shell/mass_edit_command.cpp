@@ -1,40 +1,32 @@
 #include "shell/mass_edit_command.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QMenu>
-#include <QTabWidget>
 #include <set>
 
 #include "shell/grid_view.h"
-#include "shell/main_window.h"
+#include "shell/main_menus.h"
 #include "shell/mass_edit_dialog.h"
 #include "shell/row_filter_bar.h"
-#include "shell/search_bar.h"
-#include "shell/table_page.h"
 #include "shell/ui_text.h"
 #include "shell/window_status.h"
 
 namespace shell {
 
-MassEditCommand::MassEditCommand(MainWindow& window) : QObject(&window), window_(window) {
-  action_ = new QAction(&window);
+MassEditCommand::MassEditCommand(WindowContext& window, MainMenus& menus, QObject* parent)
+    : QObject(parent), window_(window) {
+  menus.edit->addSeparator();
+  action_ = addCommand({.menu = menus.edit}, QT_TRANSLATE_NOOP("shell::Text", "批量修改…"),
+                       QKeySequence(Qt::CTRL | Qt::Key_H));
   action_->setObjectName(QStringLiteral("批量修改"));
-  setUiText(action_, QT_TRANSLATE_NOOP("shell::Text", "批量修改…"));
-  action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-  window.menus().edit->addSeparator();
-  window.menus().edit->addAction(action_);
   connect(action_, &QAction::triggered, this, &MassEditCommand::run);
-  for (int page = 1; page <= container::kPageCount; ++page) {
-    window.tablePage(page)->rowFilter()->setCaseRule([this] { return window_.searchBar()->caseBox()->isChecked(); });
-  }
 }
 
 MassEditScopes MassEditCommand::scopesOfCurrentPage() const {
   MassEditScopes scopes;
-  const int page = window_.tablePages()->currentIndex() + 1;
-  const RowFilterBar* filter = window_.tablePage(page)->rowFilter();
+  const int page = window_.currentPage();
+  const RowFilterBar* filter = window_.rowFilter(page);
   const GridView* view = window_.gridView(page);
   scopes.filterActive = filter->active();
   scopes.filtered = filter->shownRows();
@@ -52,13 +44,13 @@ MassEditScopes MassEditCommand::scopesOfCurrentPage() const {
 }
 
 void MassEditCommand::run() {
-  const int page = window_.tablePages()->currentIndex() + 1;
+  const int page = window_.currentPage();
   if (!window_.book().fileOpen() || page < 1) return;
   if (!window_.book().editable(page)) {
     window_.windowStatus()->showMessage(Text::tr("这一页不能修改"), WindowStatus::kMessageMilliseconds);
     return;
   }
-  MassEditDialog dialog(window_.history(), page, scopesOfCurrentPage(), &window_);
+  MassEditDialog dialog(window_.history(), page, scopesOfCurrentPage(), window_.dialogParent());
   if (dialog.exec() == QDialog::Accepted) showResult(dialog.applied(), dialog.normalised(), dialog.rejected());
 }
 

@@ -1,21 +1,22 @@
 #pragma once
-// "批量修改…" (Ctrl+H) in the menu "编辑", and the wiring of each page's row
-// filter to the search bar's case rule. It opens the mass-edit dialog on
+// "批量修改…" (Ctrl+H) in the menu "编辑". It opens the mass-edit dialog on
 // the current page with the rows the filter shows, the rows selected and
 // all rows, and tells the status bar what the edit did.
 #include <QObject>
+
+#include "shell/window_context.h"
 
 class QAction;
 
 namespace shell {
 
-class MainWindow;
+struct MainMenus;
 struct MassEditScopes;
 
 class MassEditCommand : public QObject {
   Q_OBJECT
  public:
-  explicit MassEditCommand(MainWindow& window);
+  MassEditCommand(WindowContext& window, MainMenus& menus, QObject* parent);
 
   QAction* action() const { return action_; }
   // The rows of the current page for each scope.
@@ -26,7 +27,7 @@ class MassEditCommand : public QObject {
  private:
   void run();
 
-  MainWindow& window_;
+  WindowContext& window_;
   QAction* action_;
 };
 

@@ -96,14 +96,14 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void SettingsWindow::readStoredValues() {
-  for (int row = 0; row < 6; ++row) showText(row, settings::readSetting(kRows[row].valueName));
+  for (int row = 0; row < 6; ++row) showText(row, settings::readSetting(QLatin1String(kRows[row].valueName)));
 }
 
 void SettingsWindow::saveValues() {
-  for (int row = 0; row < 6; ++row) settings::writeSetting(kRows[row].valueName, edits_[row]->text());
+  for (int row = 0; row < 6; ++row) settings::writeSetting(QLatin1String(kRows[row].valueName), edits_[row]->text());
   // The game picture may have stored the executable itself; either form
   // counts as long as the game is there.
-  const QString program = settings::readSetting("Program");
+  const QString program = settings::readSetting(QStringLiteral("Program"));
   const QString executable =
       settings::withTrailingSeparator(settings::gameFolder(program)) + QString::fromLatin1(settings::kGameExecutable);
   if (program.isEmpty() || !QFileInfo(executable).isFile())
@@ -121,7 +121,7 @@ void SettingsWindow::resetFolders() {
 void SettingsWindow::setFoldersUnderGame() {
   // The stored value, not the edit box: a folder browsed but not yet saved
   // is not the game's folder yet.
-  const QString game = settings::gameFolder(settings::readSetting("Program"));
+  const QString game = settings::gameFolder(settings::readSetting(QStringLiteral("Program")));
   if (game.isEmpty()) {
     showInformation(this, Text::tr("请先设置游戏目录，并确保游戏目录下有nba2k12.exe"));
     return;

@@ -11,8 +11,14 @@ namespace {
 
 // The words and signs of an expression that are never the start of a title.
 bool isJoinerOrSign(const QString& word) {
-  static const QStringList kWords{"and", "or", "contains", "starts", "with", "=",  "!=", "<",  "<=",
-                                  ">",   ">=", "≠",        "≤",      "≥",    "+=", "-=", "*=", "/="};
+  // UTF-8, for the signs beyond ASCII.
+  static const QStringList kWords = [] {
+    QStringList words;
+    for (const char* sign : {"and", "or", "contains", "starts", "with", "=", "!=", "<", "<=", ">", ">=", "≠", "≤", "≥",
+                             "+=", "-=", "*=", "/="})
+      words << QString::fromUtf8(sign);
+    return words;
+  }();
   return kWords.contains(word, Qt::CaseInsensitive);
 }
 

@@ -89,4 +89,8 @@ void WindowStatus::showList() {
   dialog.exec();
 }
 
+void WindowStatus::showHiddenColumnNote(const QString& title) {
+  showMessage(Text::tr("“%1”已被列筛选隐藏：勾选它所在的分组即可显示").arg(title), kMessageMilliseconds);
+}
+
 }  // namespace shell

@@ -25,6 +25,8 @@ class WindowStatus : public QStatusBar {
   void showCheckLines(const QStringList& lines);
   // The lines no longer stand (their change was undone): the list goes.
   void withdrawCheckLines();
+  // Tells that a column the user went to is hidden by the column filter.
+  void showHiddenColumnNote(const QString& title);
 
   const QLabel* readOnlyNote() const { return readOnlyNote_; }
   const QLabel* backupNote() const { return backupNote_; }

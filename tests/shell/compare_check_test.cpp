@@ -14,6 +14,8 @@
 #include "container/table_directory.h"
 #include "sample/sample_save.h"
 #include "shell/cell_list_window.h"
+#include "shell/check_command.h"
+#include "shell/compare_command.h"
 #include "shell/compare_lists.h"
 #include "shell_fixture.h"
 
@@ -56,8 +58,8 @@ TEST_F(ComparisonTest, DifferingCellsAreTintedListedAndTakenOverAsOneStep) {
   const int column = 5;
   const std::string ours = grid(kPlayers).cell(1, column);
   const std::string theirs = ours == "1" ? "2" : "1";
-  ASSERT_TRUE(window_->compareWithPath(otherSave(column, theirs)));
-  shell::CellListWindow* list = window_->comparisonWindow();
+  ASSERT_TRUE(window_->compareCommand().compareWithPath(otherSave(column, theirs)));
+  shell::CellListWindow* list = window_->compareCommand().comparisonWindow();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->list()->topLevelItemCount(), 1);
   EXPECT_EQ(list->list()->topLevelItem(0)->text(4), QString::fromStdString(theirs));
@@ -91,7 +93,7 @@ TEST_F(ComparisonTest, DifferingCellsAreTintedListedAndTakenOverAsOneStep) {
 
   // Closing the list ends the comparison and its tints.
   list->close();
-  EXPECT_EQ(window_->comparison(), nullptr);
+  EXPECT_EQ(window_->compareCommand().comparison(), nullptr);
   EXPECT_FALSE(view(kPlayers)
                    ->model()
                    ->index(last - 1, column - 1)
@@ -107,11 +109,11 @@ TEST_F(ComparisonTest, ASaveOfAnotherKindIsRefused) {
   options.scale = sample::Scale::Small;
   ASSERT_TRUE(sample::writeSampleFile(path.toStdString(), options).ok());
   MessageBoxAnswer answer(QMessageBox::Ok);
-  EXPECT_FALSE(window_->compareWithPath(path));
+  EXPECT_FALSE(window_->compareCommand().compareWithPath(path));
   EXPECT_TRUE(answer.seen());
   // Worded in the interface's language throughout.
   EXPECT_EQ(answer.text(), QStringLiteral("无法与这个文件比较：两个存档的类型不同"));
-  EXPECT_EQ(window_->comparison(), nullptr);
+  EXPECT_EQ(window_->compareCommand().comparison(), nullptr);
 }
 
 // A finding's tip gives its facts in the interface's language, not the
@@ -161,8 +163,8 @@ TEST_F(ShellTest, CheckListsAFaultAndJumpsToItsCell) {
   bytes[static_cast<qsizetype>(at + 1)] = '\x7f';
   ASSERT_TRUE(openPlanted(folder_, *window_, bytes));
 
-  window_->menus().checkSave->trigger();
-  shell::CellListWindow* list = window_->checkWindow();
+  window_->checkCommand().action()->trigger();
+  shell::CellListWindow* list = window_->checkCommand().checkWindow();
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->summary()->text().startsWith(QStringLiteral("发现"))) << list->summary()->text().toStdString();
   QTreeWidgetItem* found = nullptr;
@@ -202,7 +204,7 @@ TEST_F(ShellTest, RecheckAfterAFixNoLongerListsTheCell) {
   ASSERT_TRUE(openPlanted(folder_, *window_, bytes));
 
   const auto problemOf = [&](int column) -> std::optional<QString> {
-    const QTreeWidget* list = window_->checkWindow()->list();
+    const QTreeWidget* list = window_->checkCommand().checkWindow()->list();
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
       const auto cell = shell::CellListWindow::cellOf(list->topLevelItem(i));
       if (cell->page == kPlayers && cell->record == QStringLiteral("0") && cell->column == column)
@@ -210,8 +212,8 @@ TEST_F(ShellTest, RecheckAfterAFixNoLongerListsTheCell) {
     }
     return std::nullopt;
   };
-  window_->menus().checkSave->trigger();
-  ASSERT_NE(window_->checkWindow(), nullptr);
+  window_->checkCommand().action()->trigger();
+  ASSERT_NE(window_->checkCommand().checkWindow(), nullptr);
   EXPECT_EQ(problemOf(kSeasonStatsColumn), QStringLiteral("指向的记录不在表内"));
   EXPECT_EQ(problemOf(kCollegeColumn), QStringLiteral("指向一条记录内的第 5 字节，而不是记录的开头"));
 
@@ -221,14 +223,14 @@ TEST_F(ShellTest, RecheckAfterAFixNoLongerListsTheCell) {
   typeIntoCell(kPlayers, row, kCollegeColumn, QStringLiteral("0"));
   ASSERT_EQ(grid(kPlayers).cell(row, kSeasonStatsColumn), "0");
   ASSERT_EQ(grid(kPlayers).cell(row, kCollegeColumn), "0");
-  window_->menus().checkSave->trigger();  // what "重新检查" runs
+  window_->checkCommand().action()->trigger();  // what "重新检查" runs
   EXPECT_EQ(problemOf(kSeasonStatsColumn), std::nullopt);
   EXPECT_EQ(problemOf(kCollegeColumn), std::nullopt);
 
   // Undone, the stored bytes count again.
-  window_->menus().undo->trigger();
-  window_->menus().undo->trigger();
-  window_->menus().checkSave->trigger();
+  window_->editCommands().undo()->trigger();
+  window_->editCommands().undo()->trigger();
+  window_->checkCommand().action()->trigger();
   EXPECT_NE(problemOf(kSeasonStatsColumn), std::nullopt);
   EXPECT_NE(problemOf(kCollegeColumn), std::nullopt);
 }
@@ -239,16 +241,16 @@ TEST_F(ComparisonTest, TheListFollowsUndoAndEdits) {
   const int column = 5;
   const std::string ours = grid(kPlayers).cell(1, column);
   const std::string theirs = ours == "1" ? "2" : "1";
-  ASSERT_TRUE(window_->compareWithPath(otherSave(column, theirs)));
-  shell::CellListWindow* list = window_->comparisonWindow();
+  ASSERT_TRUE(window_->compareCommand().compareWithPath(otherSave(column, theirs)));
+  shell::CellListWindow* list = window_->compareCommand().comparisonWindow();
   ASSERT_EQ(list->list()->topLevelItemCount(), 1);
   list->list()->topLevelItem(0)->setSelected(true);
   list->buttons()->findChild<QPushButton*>(QStringLiteral("采用对方的值"))->click();
   EXPECT_EQ(list->list()->topLevelItemCount(), 0);
 
-  window_->menus().undo->trigger();
+  window_->editCommands().undo()->trigger();
   EXPECT_TRUE(QTest::qWaitFor([&] { return list->list()->topLevelItemCount() == 1; }));
-  window_->menus().redo->trigger();
+  window_->editCommands().redo()->trigger();
   EXPECT_TRUE(QTest::qWaitFor([&] { return list->list()->topLevelItemCount() == 0; }));
   typeIntoCell(kPlayers, 2, 1, QStringLiteral("Different"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return list->list()->topLevelItemCount() == 1; }));

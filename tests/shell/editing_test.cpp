@@ -124,10 +124,10 @@ TEST_F(ShellTest, RowMenuCopiesWholeRowsAndPastesThemAtTheCursorRow) {
   for (int column = 0; column < grid(kPlayers).columnCount(); ++column)
     before.push_back(grid(kPlayers).cell(4, column));
   moveCursor(kPlayers, 1, 5);
-  window_->menus().copyRows->trigger();
+  window_->editCommands().copyRowsAction()->trigger();
   EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
   moveCursor(kPlayers, 4, 7);
-  window_->menus().pasteRows->trigger();
+  window_->editCommands().pasteRowsAction()->trigger();
   EXPECT_EQ(window_->searchBar()->status()->text(), QStringLiteral("(4,1)"));
   EXPECT_EQ(grid(kPlayers).cell(4, 0), "3") << "the record index stays with its row";
   // The names take any text; every other value lands unless its column's

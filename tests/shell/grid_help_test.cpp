@@ -148,7 +148,7 @@ TEST_F(ShellTest, GoToColumnSelectsAndShowsTheNamedColumn) {
   window_->tablePages()->setCurrentIndex(kPlayers - 1);
   const int target = 300;
   const QString title = QString::fromStdString(grid(kPlayers).cell(0, target));
-  window_->menus().goToColumn->trigger();
+  window_->editCommands().goToColumnAction()->trigger();
   auto* dialog = window_->findChild<shell::GoToColumnDialog*>();
   ASSERT_NE(dialog, nullptr);
   dialog->titleBox()->setText(title);
@@ -225,7 +225,7 @@ TEST_F(ShellTest, FitColumnWidthsShowsWholeTitlesAndKeepsHiddenColumnsHidden) {
   shell::GridView* grid = view(kPlayers);
   grid->setColumnWidth(kCustomNickname - 1, 12);
   grid->setColumnHidden(kCustomNickname, true);
-  window_->menus().fitColumns->trigger();
+  window_->viewCommands().fitColumnsAction()->trigger();
   const QString title = grid->model()->headerData(kCustomNickname - 1, Qt::Horizontal).toString();
   EXPECT_GE(grid->columnWidth(kCustomNickname - 1), grid->horizontalHeader()->fontMetrics().horizontalAdvance(title));
   EXPECT_TRUE(grid->isColumnHidden(kCustomNickname));
@@ -298,7 +298,7 @@ TEST_F(ShellTest, TheHeaderIsTwoLinesHighOnlyWhileATitleNeedsIt) {
   window_->tablePages()->setCurrentIndex(kPlayers - 1);
   auto* header = qobject_cast<shell::TitleHeader*>(view(kPlayers)->horizontalHeader());
   ASSERT_NE(header, nullptr);
-  window_->menus().fitColumns->trigger();
+  window_->viewCommands().fitColumnsAction()->trigger();
   QCoreApplication::processEvents();
   EXPECT_FALSE(header->twoLines());
   const int oneLine = header->height();

@@ -101,9 +101,9 @@ TEST_F(LanguageTest, EnglishAtOnceThenChineseAgainWithoutARestart) {
   EXPECT_EQ(settings::storedInterfaceLanguage(), InterfaceLanguage::English);
   EXPECT_EQ(guide->documentTitle(), QStringLiteral("Corvane user guide"));
   EXPECT_EQ(window_->menus().file->title(), QStringLiteral("&File"));
-  EXPECT_EQ(window_->menus().open->text(), QStringLiteral("Open"));
+  EXPECT_EQ(window_->fileMenuCommands().open()->text(), QStringLiteral("Open"));
   EXPECT_EQ(window_->menus().settings->title(), QStringLiteral("&Settings"));
-  EXPECT_EQ(window_->menus().copyRows->text(), QStringLiteral("Copy rows"));
+  EXPECT_EQ(window_->editCommands().copyRowsAction()->text(), QStringLiteral("Copy rows"));
   EXPECT_EQ(window_->tablePages()->tabText(0), QStringLiteral("Players"));
   EXPECT_EQ(window_->tablePages()->tabText(27), QStringLiteral("Hall of Fame"));
   EXPECT_EQ(columnTitle(1, 1), QStringLiteral("Last name"));
@@ -126,7 +126,7 @@ TEST_F(LanguageTest, EnglishAtOnceThenChineseAgainWithoutARestart) {
   chooseFromMenu(QStringLiteral("中文"));
   EXPECT_EQ(settings::storedInterfaceLanguage(), InterfaceLanguage::Chinese);
   EXPECT_EQ(window_->menus().file->title(), QStringLiteral("文件(&F)"));
-  EXPECT_EQ(window_->menus().open->text(), QStringLiteral("打开"));
+  EXPECT_EQ(window_->fileMenuCommands().open()->text(), QStringLiteral("打开"));
   EXPECT_EQ(window_->tablePages()->tabText(0), QStringLiteral("球员"));
   EXPECT_EQ(columnTitle(1, 1), QStringLiteral("姓"));
   EXPECT_EQ(columnTitle(1, 289), QStringLiteral("姿.投篮.罚球"));

@@ -78,9 +78,9 @@ class LeavingWithEdits : public ShellTest, public ::testing::WithParamInterface<
  protected:
   void leave(WayOut way) {
     if (way == WayOut::Exit) {
-      window_->menus().exit->trigger();
+      window_->fileMenuCommands().exit()->trigger();
     } else {
-      window_->menus().close->trigger();
+      window_->fileMenuCommands().close()->trigger();
     }
   }
 };
@@ -120,15 +120,15 @@ TEST_P(LeavingWithEdits, AsksTheClosingQuestionAndFollowsTheAnswer) {
   // Closed for good: no file, no edits, no history, and nothing more is
   // asked about them.
   EXPECT_FALSE(window_->tablePages()->isVisible());
-  EXPECT_FALSE(window_->menus().save->isEnabled());
+  EXPECT_FALSE(window_->fileMenuCommands().save()->isEnabled());
   EXPECT_EQ(window_->windowTitle(), shell::kWindowTitle);
   EXPECT_FALSE(window_->book().modified());
   EXPECT_FALSE(window_->book().fileOpen());
   EXPECT_EQ(grid(kPlayers).rowCount(), 1);
-  EXPECT_FALSE(window_->menus().undo->isEnabled());
+  EXPECT_FALSE(window_->editCommands().undo()->isEnabled());
   MessageBoxAnswer later(QMessageBox::Yes);
   window_->files().setDialogs(std::make_unique<ScriptedDialogs>(savePath()));
-  window_->menus().open->trigger();
+  window_->fileMenuCommands().open()->trigger();
   EXPECT_TRUE(window_->book().fileOpen());
   EXPECT_TRUE(window_->close());
   QTest::qWait(30);
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShellTest, ExitWithoutEditsAsksNothing) {
   MessageBoxAnswer answer(QMessageBox::Cancel);
-  window_->menus().exit->trigger();
+  window_->fileMenuCommands().exit()->trigger();
   QTest::qWait(30);
   EXPECT_FALSE(window_->isVisible());
   EXPECT_FALSE(answer.seen());
@@ -164,7 +164,7 @@ TEST_F(ShellTest, ARefusedOpenIsShownAndTheOpenFileStays) {
   const QString title = window_->windowTitle();
   window_->files().setDialogs(std::make_unique<ScriptedDialogs>(bad));
   MessageBoxAnswer answer(QMessageBox::Ok);
-  window_->menus().open->trigger();
+  window_->fileMenuCommands().open()->trigger();
   EXPECT_TRUE(answer.seen());
   EXPECT_EQ(answer.caption(), shell::errorCaption());
   EXPECT_EQ(window_->windowTitle(), title);
@@ -174,7 +174,7 @@ TEST_F(ShellTest, ARefusedOpenIsShownAndTheOpenFileStays) {
 
 TEST_F(ShellTest, SaveClearsTheMarkAndSaveAsRenamesTheCaption) {
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
-  window_->menus().save->trigger();
+  window_->fileMenuCommands().save()->trigger();
   EXPECT_FALSE(window_->book().modified());
   // The status bar says so, with the backup's name.
   const QStringList backups = QDir(folder_.filePath(QStringLiteral("backup"))).entryList(QDir::Files);
@@ -182,7 +182,7 @@ TEST_F(ShellTest, SaveClearsTheMarkAndSaveAsRenamesTheCaption) {
   EXPECT_EQ(window_->windowStatus()->currentMessage(), QStringLiteral("已保存；备份为“%1”").arg(backups.front()));
   const QString copy = folder_.filePath(QStringLiteral("COPY.ROS"));
   window_->files().setDialogs(std::make_unique<ScriptedDialogs>(copy));
-  window_->menus().saveAs->trigger();
+  window_->fileMenuCommands().saveAs()->trigger();
   EXPECT_TRUE(QFile::exists(copy));
   EXPECT_EQ(window_->windowTitle(), shell::windowTitleWithFile(QStringLiteral("COPY.ROS")));
 }
@@ -192,7 +192,7 @@ TEST_F(ShellTest, AFailedWriteIsShownAndTheEditsStayMarked) {
   const QString unwritable = folder_.filePath(QStringLiteral("missing-folder/COPY.ROS"));
   window_->files().setDialogs(std::make_unique<ScriptedDialogs>(unwritable));
   MessageBoxAnswer answer(QMessageBox::Ok);
-  window_->menus().saveAs->trigger();
+  window_->fileMenuCommands().saveAs()->trigger();
   EXPECT_TRUE(answer.seen());
   EXPECT_EQ(answer.caption(), shell::errorCaption());
   EXPECT_TRUE(window_->book().modified());
@@ -218,14 +218,14 @@ TEST_F(ShellTest, AFailedBackupAsksWhetherToSaveWithoutOne) {
   const QByteArray before = fileBytes();
   {
     MessageBoxAnswer answer(QMessageBox::No);
-    window_->menus().save->trigger();
+    window_->fileMenuCommands().save()->trigger();
     EXPECT_TRUE(answer.seen());
     EXPECT_EQ(answer.caption(), shell::warningCaption());
     EXPECT_EQ(fileBytes(), before);
     EXPECT_TRUE(window_->book().modified());
   }
   MessageBoxAnswer answer(QMessageBox::Yes);
-  window_->menus().save->trigger();
+  window_->fileMenuCommands().save()->trigger();
   EXPECT_TRUE(answer.seen());
   EXPECT_FALSE(window_->book().modified());
   EXPECT_NE(fileBytes(), before);

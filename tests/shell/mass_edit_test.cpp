@@ -155,12 +155,12 @@ TEST_F(MassEditWindowTest, MassEditOnTheFilteredRowsIsOneUndoStepCountedInTheSta
   EXPECT_TRUE(window_->book().modified());
 
   EXPECT_FALSE(window_->history().changedCells().empty());
-  window_->menus().undo->trigger();
+  window_->editCommands().undo()->trigger();
   EXPECT_EQ(test_support::gridCells(grid(kPlayers)), before);
   EXPECT_FALSE(window_->book().modified());
   // No tint outlives the edit it marked.
   EXPECT_TRUE(window_->history().changedCells().empty());
-  window_->menus().redo->trigger();
+  window_->editCommands().redo()->trigger();
   EXPECT_EQ(grid(kPlayers).cell(view(kPlayers)->currentIndex().row() + 1, dunk), "99");
 }
 

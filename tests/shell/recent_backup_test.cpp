@@ -22,8 +22,8 @@ namespace shell_test {
 namespace {
 
 QList<QAction*> recentEntries(shell::MainWindow& window) {
-  emit window.menus().recent->aboutToShow();
-  return window.menus().recent->actions();
+  emit window.fileMenuCommands().recent()->aboutToShow();
+  return window.fileMenuCommands().recent()->actions();
 }
 
 TEST_F(ShellTest, RecentFilesAreListedNewestFirstAndMissingOnesGreyed) {
@@ -80,7 +80,7 @@ TEST_F(ShellTest, RestoreFromBackupOpensTheBackupAsANewFile) {
   window_->saveSave();
   ASSERT_FALSE(window_->book().modified());
 
-  window_->menus().restoreBackup->trigger();
+  window_->fileMenuCommands().restoreBackup()->trigger();
   auto* dialog = window_->findChild<shell::RestoreDialog*>();
   ASSERT_NE(dialog, nullptr);
   ASSERT_EQ(dialog->list()->topLevelItemCount(), 1);
@@ -91,7 +91,7 @@ TEST_F(ShellTest, RestoreFromBackupOpensTheBackupAsANewFile) {
   EXPECT_TRUE(window_->openedFromBackup());
   EXPECT_EQ(window_->files().targetPath(), QDir::toNativeSeparators(*backup));
   EXPECT_EQ(grid(1).cell(1, 1), original);
-  EXPECT_FALSE(window_->menus().save->isEnabled());
+  EXPECT_FALSE(window_->fileMenuCommands().save()->isEnabled());
   EXPECT_FALSE(window_->windowStatus()->backupNote()->isHidden());
 
   // "保存" saves elsewhere; the backup stays as it was.
@@ -105,7 +105,7 @@ TEST_F(ShellTest, RestoreFromBackupOpensTheBackupAsANewFile) {
   window_->saveSave();
   EXPECT_TRUE(QFile::exists(restored));
   EXPECT_FALSE(window_->openedFromBackup());
-  EXPECT_TRUE(window_->menus().save->isEnabled());
+  EXPECT_TRUE(window_->fileMenuCommands().save()->isEnabled());
   ASSERT_TRUE(backupFile.open(QIODevice::ReadOnly));
   EXPECT_EQ(backupFile.readAll(), backupBytes);
 }
@@ -119,7 +119,7 @@ TEST_F(ShellTest, RecentFileAndRestoreAskBeforeReplacingUnsavedEdits) {
   const auto choices = {
       std::function<void()>([&] { recentEntries(*window_).at(0)->trigger(); }),
       std::function<void()>([&] {
-        window_->menus().restoreBackup->trigger();
+        window_->fileMenuCommands().restoreBackup()->trigger();
         auto* dialog = window_->findChild<shell::RestoreDialog*>();
         ASSERT_NE(dialog, nullptr);
         dialog->accept();

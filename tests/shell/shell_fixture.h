@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "shell/edit_commands.h"
 #include "shell/grid_view.h"
 #include "shell/main_window.h"
+#include "shell/view_commands.h"
 
 namespace shell_test {
 

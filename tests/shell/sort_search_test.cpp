@@ -84,9 +84,9 @@ TEST_F(ShellTest, TheSortMarkGoesWhenTheRowsLeaveTheSortsOrder) {
     return titles->isSortIndicatorShown();
   };
   ASSERT_TRUE(sorted());
-  window_->menus().undo->trigger();
+  window_->editCommands().undo()->trigger();
   EXPECT_FALSE(titles->isSortIndicatorShown());
-  window_->menus().redo->trigger();
+  window_->editCommands().redo()->trigger();
   EXPECT_FALSE(titles->isSortIndicatorShown());
 
   ASSERT_TRUE(sorted());

@@ -103,7 +103,7 @@ TEST_F(ShellTest, ChangedCellsAreTintedAndMarkedModifiedUntilTheSave) {
   ASSERT_LT(row, grid(kPlayers).rowCount());
   EXPECT_TRUE(tinted(view(kPlayers), row, 1));
 
-  window_->menus().save->trigger();
+  window_->fileMenuCommands().save()->trigger();
   EXPECT_FALSE(window_->book().modified());
   EXPECT_FALSE(tinted(view(kPlayers), row, 1));
   EXPECT_FALSE(status->modifiedNote()->isVisible());
@@ -125,10 +125,10 @@ TEST_F(ShellTest, TheListOfPutBackCellsFollowsUndoAndRedo) {
   ASSERT_EQ(grid(kPlayers).cell(2, column), kept);
   ASSERT_EQ(status->listedLines().size(), 1);
 
-  window_->menus().undo->trigger();
+  window_->editCommands().undo()->trigger();
   EXPECT_TRUE(status->listedLines().isEmpty());
   EXPECT_FALSE(status->listButton()->isVisible());
-  window_->menus().redo->trigger();
+  window_->editCommands().redo()->trigger();
   EXPECT_EQ(status->listedLines().size(), 1);
 }
 
@@ -235,15 +235,15 @@ TEST_F(ShellTest, TheTintFollowsUndoRedoAndEditsBackToTheSavedText) {
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Third"));
   EXPECT_EQ(tints(), (std::vector<bool>{true, true, false}));
 
-  window_->menus().undo->trigger();  // (1,1) is "First" again: still not saved
+  window_->editCommands().undo()->trigger();  // (1,1) is "First" again: still not saved
   EXPECT_EQ(tints(), (std::vector<bool>{true, true, false}));
-  window_->menus().undo->trigger();
+  window_->editCommands().undo()->trigger();
   EXPECT_EQ(tints(), (std::vector<bool>{true, false, false}));
-  window_->menus().undo->trigger();  // back at the save point
+  window_->editCommands().undo()->trigger();  // back at the save point
   EXPECT_EQ(tints(), (std::vector<bool>{false, false, false}));
   EXPECT_FALSE(window_->windowStatus()->modifiedNote()->isVisible());
 
-  window_->menus().redo->trigger();
+  window_->editCommands().redo()->trigger();
   EXPECT_EQ(tints(), (std::vector<bool>{true, false, false}));
   // Typing the saved text back is a change of its own that ends the
   // difference.
@@ -271,7 +271,7 @@ TEST_F(ShellTest, EnterOnAnUnchangedCellRecordsNothingAndLeavesTheFileUnmodified
     QCoreApplication::processEvents();
     EXPECT_FALSE(window_->book().modified()) << column;
     EXPECT_FALSE(window_->windowStatus()->modifiedNote()->isVisible()) << column;
-    EXPECT_FALSE(window_->menus().undo->isEnabled()) << column;
+    EXPECT_FALSE(window_->editCommands().undo()->isEnabled()) << column;
     EXPECT_EQ(window_->history().stack().count(), 0) << column;
   }
   MessageBoxAnswer answer(QMessageBox::Cancel);

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "exchange/csv.h"
+#include "shell/csv_commands.h"
 #include "shell_fixture.h"
 
 namespace shell_test {
@@ -43,7 +44,7 @@ class TableExchangeTest : public ShellTest {
   }
   QString exported(const QString& name) {
     dialogs_->writePath = folder_.filePath(name);
-    window_->menus().exportTable->trigger();
+    window_->csvCommands().exportTableAction()->trigger();
     return dialogs_->writePath;
   }
   CsvDialogs* dialogs_ = nullptr;
@@ -65,7 +66,7 @@ TEST_F(TableExchangeTest, AnEditedExportComesBackAsOneStepAndExportsByteForByte)
   writeAll(dialogs_->readPath, QByteArray::fromStdString(edited));
 
   const int steps = window_->history().stack().count();
-  window_->menus().importTable->trigger();
+  window_->csvCommands().importTableAction()->trigger();
   EXPECT_EQ(grid(kPlayers).cell(2, 5), rows[2][5]);
   EXPECT_TRUE(window_->book().modified());
   EXPECT_EQ(window_->history().stack().count(), steps + 1);
@@ -79,7 +80,7 @@ TEST_F(TableExchangeTest, AFileThatDoesNotFitChangesNothing) {
   dialogs_->readPath = folder_.filePath(QStringLiteral("wrong.csv"));
   writeAll(dialogs_->readPath, QByteArrayLiteral("序号,no such title\r\n0,1\r\n"));
   MessageBoxAnswer answer(QMessageBox::Ok);
-  window_->menus().importTable->trigger();
+  window_->csvCommands().importTableAction()->trigger();
   ASSERT_TRUE(answer.seen());
   EXPECT_TRUE(answer.text().contains(QStringLiteral("no such title"))) << answer.text().toStdString();
   EXPECT_FALSE(window_->book().modified());
@@ -106,7 +107,7 @@ TEST_P(TableExchangeUnusableCell, RefusesTheFileNamingRecordAndColumnAndChangesN
   writeAll(dialogs_->readPath,
            QByteArrayLiteral("序号,姓\r\n0,") + changed + QByteArrayLiteral("\r\n2,") + GetParam().text + "\r\n");
   MessageBoxAnswer answer(QMessageBox::Ok);
-  window_->menus().importTable->trigger();
+  window_->csvCommands().importTableAction()->trigger();
   ASSERT_TRUE(answer.seen());
   EXPECT_TRUE(answer.text().contains(QStringLiteral("序号 2 的“姓”列"))) << answer.text().toStdString();
   EXPECT_TRUE(answer.text().contains(QString::fromUtf8(GetParam().why))) << answer.text().toStdString();
@@ -124,14 +125,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, TableExchangeUnusableCell,
 TEST_F(TableExchangeTest, ExportAllWritesATableAFileAndAsksBeforeReplacing) {
   dialogs_->folder = folder_.filePath(QStringLiteral("tables"));
   ASSERT_TRUE(QDir().mkpath(dialogs_->folder));
-  window_->menus().exportAllTables->trigger();
+  window_->csvCommands().exportAllTablesAction()->trigger();
   const QDir tables(dialogs_->folder);
   EXPECT_EQ(tables.entryList(QDir::Files).size(), container::kPageCount);
   EXPECT_EQ(readAll(tables.filePath(QStringLiteral("players.csv"))), readAll(exported(QStringLiteral("one.csv"))));
 
   writeAll(tables.filePath(QStringLiteral("colleges.csv")), "kept");
   MessageBoxAnswer answer(QMessageBox::No);
-  window_->menus().exportAllTables->trigger();
+  window_->csvCommands().exportAllTablesAction()->trigger();
   EXPECT_TRUE(answer.seen());
   EXPECT_EQ(readAll(tables.filePath(QStringLiteral("colleges.csv"))), QByteArray("kept"));
 }

@@ -57,15 +57,15 @@ class UndoTest : public ShellTest, public ::testing::WithParamInterface<UndoCase
   }
   void rowPaste() {
     moveCursor(kPlayers, 1, 1);
-    window_->menus().copyRows->trigger();
+    window_->editCommands().copyRowsAction()->trigger();
     moveCursor(kPlayers, 5, 3);
-    window_->menus().pasteRows->trigger();
+    window_->editCommands().pasteRowsAction()->trigger();
   }
   void sort() { clickHeader(kPlayers, 1); }
 
  protected:
-  QAction* undo() const { return window_->menus().undo; }
-  QAction* redo() const { return window_->menus().redo; }
+  QAction* undo() const { return window_->editCommands().undo(); }
+  QAction* redo() const { return window_->editCommands().redo(); }
 };
 
 TEST_P(UndoTest, OneStepUndoneAndRedoneExactly) {
@@ -115,7 +115,7 @@ TEST_F(ShellTest, UndoMovesTheCursorToTheChangedCells) {
   moveCursor(kPlayers, 3, 1);
   QTest::keyClick(view(kPlayers), Qt::Key_V, Qt::ControlModifier);
   moveCursor(kPlayers, 9, 7);
-  window_->menus().undo->trigger();
+  window_->editCommands().undo()->trigger();
   EXPECT_EQ(view(kPlayers)->currentIndex(), view(kPlayers)->model()->index(2, 0));
   const QModelIndexList selected = view(kPlayers)->selectionModel()->selectedIndexes();
   EXPECT_EQ(selected.size(), 4);
@@ -127,23 +127,23 @@ TEST_F(ShellTest, APutBackEditRecordsNoStep) {
   typeIntoCell(kPlayers, 1, 4, QStringLiteral("not a number"));
   ASSERT_EQ(grid(kPlayers).cell(1, 4), before);
   EXPECT_EQ(window_->history().stack().count(), 0);
-  EXPECT_FALSE(window_->menus().undo->isEnabled());
+  EXPECT_FALSE(window_->editCommands().undo()->isEnabled());
   EXPECT_FALSE(window_->book().modified());
 }
 
 TEST_F(ShellTest, UndoingBackToTheSavedStateClearsTheMark) {
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Saved"));
-  window_->menus().save->trigger();
+  window_->fileMenuCommands().save()->trigger();
   ASSERT_FALSE(window_->book().modified());
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Unsaved"));
   EXPECT_TRUE(window_->book().modified());
-  window_->menus().undo->trigger();
+  window_->editCommands().undo()->trigger();
   EXPECT_EQ(grid(kPlayers).cell(1, 1), "Saved");
   EXPECT_FALSE(window_->book().modified());
   // Past the save the file differs from the disk again.
-  window_->menus().undo->trigger();
+  window_->editCommands().undo()->trigger();
   EXPECT_TRUE(window_->book().modified());
-  window_->menus().redo->trigger();
+  window_->editCommands().redo()->trigger();
   EXPECT_FALSE(window_->book().modified());
   // At the saved state closing asks nothing.
   MessageBoxAnswer answer(QMessageBox::Cancel);
@@ -155,17 +155,17 @@ TEST_F(ShellTest, UndoingBackToTheSavedStateClearsTheMark) {
 TEST_F(ShellTest, AnEditAfterAnUndoDropsTheRedoBranch) {
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("First"));
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Second"));
-  window_->menus().undo->trigger();
-  ASSERT_TRUE(window_->menus().redo->isEnabled());
+  window_->editCommands().undo()->trigger();
+  ASSERT_TRUE(window_->editCommands().redo()->isEnabled());
   typeIntoCell(kPlayers, 1, 2, QStringLiteral("Other"));
-  EXPECT_FALSE(window_->menus().redo->isEnabled());
-  window_->menus().redo->trigger();
+  EXPECT_FALSE(window_->editCommands().redo()->isEnabled());
+  window_->editCommands().redo()->trigger();
   EXPECT_EQ(grid(kPlayers).cell(1, 1), "First");
   EXPECT_EQ(grid(kPlayers).cell(1, 2), "Other");
-  window_->menus().undo->trigger();
-  window_->menus().undo->trigger();
+  window_->editCommands().undo()->trigger();
+  window_->editCommands().undo()->trigger();
   EXPECT_NE(grid(kPlayers).cell(1, 1), "First");
-  EXPECT_FALSE(window_->menus().undo->isEnabled());
+  EXPECT_FALSE(window_->editCommands().undo()->isEnabled());
 }
 
 // Open, Close and Save As begin a new history; Close keeps the mark.
@@ -173,25 +173,25 @@ TEST_F(ShellTest, OpenCloseAndSaveAsStartANewHistory) {
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
   const QString copy = folder_.filePath(QStringLiteral("COPY.ROS"));
   window_->files().setDialogs(std::make_unique<ScriptedDialogs>(copy));
-  window_->menus().saveAs->trigger();
-  EXPECT_FALSE(window_->menus().undo->isEnabled());
+  window_->fileMenuCommands().saveAs()->trigger();
+  EXPECT_FALSE(window_->editCommands().undo()->isEnabled());
   EXPECT_FALSE(window_->book().modified());
 
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Again"));
   {
     // Closing asks; No forgets the edits with their history.
     MessageBoxAnswer answer(QMessageBox::No);
-    window_->menus().close->trigger();
+    window_->fileMenuCommands().close()->trigger();
     EXPECT_TRUE(answer.seen());
   }
-  EXPECT_FALSE(window_->menus().undo->isEnabled());
+  EXPECT_FALSE(window_->editCommands().undo()->isEnabled());
   EXPECT_FALSE(window_->book().modified());
 
   MessageBoxAnswer answer(QMessageBox::No);
-  window_->menus().open->trigger();
+  window_->fileMenuCommands().open()->trigger();
   QTest::qWait(30);
   EXPECT_FALSE(answer.seen());
-  EXPECT_FALSE(window_->menus().undo->isEnabled());
+  EXPECT_FALSE(window_->editCommands().undo()->isEnabled());
   EXPECT_FALSE(window_->book().modified());
 }
 
@@ -216,9 +216,10 @@ TEST_F(ShellTest, TheKeysUndoAndRedoFromTheGrid) {
 TEST(MainWindowKeys, UndoAndRedoKeys) {
   shell::MainWindow window;
   EXPECT_EQ(window.menus().edit->title(), QStringLiteral("编辑(&E)"));
-  EXPECT_EQ(window.menus().undo->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
-  EXPECT_EQ(window.menus().redo->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
-                                                                   QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+  EXPECT_EQ(window.editCommands().undo()->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
+  EXPECT_EQ(
+      window.editCommands().redo()->shortcuts(),
+      (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
 }
 
 // The history without a window: its bounds.

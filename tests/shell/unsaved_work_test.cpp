@@ -52,7 +52,7 @@ TEST_P(OpenWhileModified, AsksTheClosingQuestionAndFollowsTheAnswer) {
   window_->files().setDialogs(std::make_unique<ScriptedDialogs>(other));
 
   MessageBoxAnswer answer(c.answer);
-  window_->menus().open->trigger();
+  window_->fileMenuCommands().open()->trigger();
 
   ASSERT_EQ(answer.count(), 1);
   EXPECT_EQ(answer.text(), shell::closePromptText(savePath()));
@@ -84,7 +84,7 @@ TEST_F(ShellTest, OpenWithoutEditsAsksNothing) {
   const QString other = writeSave(folder_, QStringLiteral("OTHER.PMG"), container::SaveKind::Playoffs);
   window_->files().setDialogs(std::make_unique<ScriptedDialogs>(other));
   MessageBoxAnswer answer(QMessageBox::Cancel);
-  window_->menus().open->trigger();
+  window_->fileMenuCommands().open()->trigger();
   QTest::qWait(30);
   EXPECT_FALSE(answer.seen());
   EXPECT_EQ(window_->windowTitle(), shell::windowTitleWithFile(QStringLiteral("OTHER.PMG")));
@@ -101,7 +101,7 @@ TEST_F(ShellTest, AFailedSaveBeforeOpeningKeepsTheEditsAndTheOpenFile) {
   window_->files().setDialogs(std::make_unique<ScriptedDialogs>(other));
   // The file is gone from under the program: that is asked about first.
   MessageBoxAnswer answers({QMessageBox::Yes, QStringLiteral("保存"), QMessageBox::Ok});
-  window_->menus().open->trigger();
+  window_->fileMenuCommands().open()->trigger();
   ASSERT_EQ(answers.count(), 3);
   EXPECT_EQ(answers.texts().at(1), shell::goneFromDiskText(savePath()));
   EXPECT_EQ(answers.captions().at(2), shell::errorCaption());
@@ -180,7 +180,7 @@ TEST_P(ChangedOnDisk, SaveAsksBeforeOverwriting) {
   window_->files().setDialogs(std::make_unique<ScriptedDialogs>(copy));
 
   MessageBoxAnswer answer(QString::fromUtf8(c.button));
-  window_->menus().save->trigger();
+  window_->fileMenuCommands().save()->trigger();
 
   ASSERT_EQ(answer.count(), 1);
   EXPECT_EQ(answer.text(), shell::changedOnDiskText(savePath()));
@@ -219,7 +219,7 @@ TEST_F(ShellTest, ADeletedSaveSaysSoAndIsWrittenAgainWithoutABackup) {
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
   ASSERT_TRUE(QFile::remove(savePath()));
   MessageBoxAnswer answer(QStringLiteral("保存"));
-  window_->menus().save->trigger();
+  window_->fileMenuCommands().save()->trigger();
   ASSERT_EQ(answer.count(), 1);
   EXPECT_EQ(answer.text(), shell::goneFromDiskText(savePath()));
   workbook::Workbook onDisk;
@@ -234,9 +234,9 @@ TEST_F(ShellTest, ADeletedSaveSaysSoAndIsWrittenAgainWithoutABackup) {
 TEST_F(ShellTest, SavingTwiceAsksNothing) {
   MessageBoxAnswer answer(QMessageBox::Cancel);
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("First"));
-  window_->menus().save->trigger();
+  window_->fileMenuCommands().save()->trigger();
   typeIntoCell(kPlayers, 1, 1, QStringLiteral("Second"));
-  window_->menus().save->trigger();
+  window_->fileMenuCommands().save()->trigger();
   QTest::qWait(30);
   EXPECT_FALSE(answer.seen());
   EXPECT_FALSE(window_->book().modified());
@@ -251,8 +251,8 @@ TEST_F(ShellTest, AFileThatMayNotBeWrittenOpensReadOnly) {
     ASSERT_TRUE(window_->openPath(locked));
   }
   EXPECT_TRUE(window_->tablePages()->isVisible());
-  EXPECT_FALSE(window_->menus().save->isEnabled());
-  EXPECT_TRUE(window_->menus().saveAs->isEnabled());
+  EXPECT_FALSE(window_->fileMenuCommands().save()->isEnabled());
+  EXPECT_TRUE(window_->fileMenuCommands().saveAs()->isEnabled());
   ASSERT_NE(window_->readOnlyNote(), nullptr);
   EXPECT_TRUE(window_->readOnlyNote()->isVisible());
   EXPECT_TRUE(window_->readOnlyNote()->text().contains(QStringLiteral("另存为")));
@@ -261,9 +261,9 @@ TEST_F(ShellTest, AFileThatMayNotBeWrittenOpensReadOnly) {
   EXPECT_EQ(grid(kPlayers).cell(1, 1), "Edited");
   const QString copy = folder_.filePath(QStringLiteral("COPY.ROS"));
   window_->files().setDialogs(std::make_unique<ScriptedDialogs>(copy));
-  window_->menus().saveAs->trigger();
+  window_->fileMenuCommands().saveAs()->trigger();
   EXPECT_TRUE(QFile::exists(copy));
-  EXPECT_TRUE(window_->menus().save->isEnabled());
+  EXPECT_TRUE(window_->fileMenuCommands().save()->isEnabled());
   EXPECT_FALSE(window_->readOnlyNote()->isVisible());
   EXPECT_FALSE(window_->book().modified());
 }

@@ -28,10 +28,10 @@ TEST(MainWindowFrame, StartsWithoutAFileAndTheFileCommandsOff) {
   EXPECT_EQ(window.minimumSize(), QSize(880, 200));
   EXPECT_EQ(window.maximumSize(), QSize(2000, 2000));
   EXPECT_FALSE(window.tablePages()->isVisibleTo(&window));
-  EXPECT_FALSE(window.menus().save->isEnabled());
-  EXPECT_FALSE(window.menus().saveAs->isEnabled());
-  EXPECT_FALSE(window.menus().close->isEnabled());
-  EXPECT_TRUE(window.menus().open->isEnabled());
+  EXPECT_FALSE(window.fileMenuCommands().save()->isEnabled());
+  EXPECT_FALSE(window.fileMenuCommands().saveAs()->isEnabled());
+  EXPECT_FALSE(window.fileMenuCommands().close()->isEnabled());
+  EXPECT_TRUE(window.fileMenuCommands().open()->isEnabled());
   EXPECT_EQ(window.searchBar()->status()->text(), QStringLiteral("(0,0)"));
   // Without the "Test" setting the test menu and the load-time button stay hidden.
   EXPECT_FALSE(window.menus().test->menuAction()->isVisible());
@@ -50,13 +50,13 @@ TEST(MainWindowFrame, WithoutTablesTheToolbarStaysAtTheBottom) {
 
 TEST(MainWindowFrame, MenuKeysAreTheProgramsOwn) {
   shell::MainWindow window;
-  EXPECT_EQ(window.menus().open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-  EXPECT_EQ(window.menus().save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-  EXPECT_EQ(window.menus().saveAs->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
-  EXPECT_EQ(window.menus().close->shortcut(), QKeySequence(QStringLiteral("Ctrl+F4")));
+  EXPECT_EQ(window.fileMenuCommands().open()->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  EXPECT_EQ(window.fileMenuCommands().save()->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  EXPECT_EQ(window.fileMenuCommands().saveAs()->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+  EXPECT_EQ(window.fileMenuCommands().close()->shortcut(), QKeySequence(QStringLiteral("Ctrl+F4")));
   EXPECT_EQ(window.menus().rowMenu->title(), QStringLiteral("菜单"));
-  EXPECT_EQ(window.menus().copyRows->text(), QStringLiteral("复制行"));
-  EXPECT_EQ(window.menus().pasteRows->text(), QStringLiteral("粘贴行"));
+  EXPECT_EQ(window.editCommands().copyRowsAction()->text(), QStringLiteral("复制行"));
+  EXPECT_EQ(window.editCommands().pasteRowsAction()->text(), QStringLiteral("粘贴行"));
 }
 
 TEST(MainWindowFrame, TwentyNinePagesInOrderEachGridTaggedWithItsPage) {
@@ -102,7 +102,7 @@ TEST(MainWindowFrame, FilterBoxesStandAboveTheirGrids) {
 TEST_F(ShellTest, OpeningNamesTheFileAndShowsTheRowNumbersAsFixedHeaders) {
   EXPECT_EQ(window_->windowTitle(), shell::windowTitleWithFile(QStringLiteral("ROSTER.ROS")));
   EXPECT_TRUE(window_->tablePages()->isVisible());
-  EXPECT_TRUE(window_->menus().save->isEnabled());
+  EXPECT_TRUE(window_->fileMenuCommands().save()->isEnabled());
   shell::GridView* players = view(1);
   ASSERT_EQ(players->model()->rowCount(), grid(1).rowCount() - 1);
   // Grid row 0 is the column header and grid column 0 the row header.

@@ -1,0 +1,52 @@
+#pragma once
+// "比较…" in the menu "文件": a second save of the same kind, read-only; its
+// differing cells tinted in the grids and listed in a window of their own,
+// its values taken over with "采用对方的值". The list follows every change.
+#include <QObject>
+#include <memory>
+
+#include "shell/window_context.h"
+
+class QAction;
+class QTimer;
+
+namespace compare {
+class Comparison;
+}
+
+namespace shell {
+
+class CellListWindow;
+struct MainMenus;
+
+class CompareCommand : public QObject {
+  Q_OBJECT
+ public:
+  CompareCommand(WindowContext& window, MainMenus& menus, QObject* parent);
+  ~CompareCommand() override;
+
+  QAction* action() const { return action_; }
+  void compareWith();
+  bool compareWithPath(const QString& path);
+  // Ends the comparison and its tints, and closes its list.
+  void endComparison();
+  const compare::Comparison* comparison() const { return comparison_.get(); }
+  CellListWindow* comparisonWindow() const { return comparisonWindow_; }
+
+ private:
+  void listDifferencesAgain();
+  // Lists them again once the present change is done: several changes in a
+  // row are listed once.
+  void listDifferencesSoon();
+  void adoptSelectedDifferences();
+
+  WindowContext& window_;
+  workbook::Workbook& book_;
+  EditHistory& history_;
+  QAction* action_;
+  std::unique_ptr<compare::Comparison> comparison_;
+  CellListWindow* comparisonWindow_ = nullptr;
+  QTimer* relistDifferences_ = nullptr;
+};
+
+}  // namespace shell
