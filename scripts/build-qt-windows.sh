@@ -45,6 +45,27 @@ if [ -f "$ready" ]; then
   exit 0
 fi
 
+# Two parts of the windows platform plugin cannot be built from this source
+# in this configuration, and the program needs neither; the plugin alone
+# leaves them out, the rest of Qt is as configured:
+# - Debian's source has no Wintab header (src/3rdparty/wintab: its licence
+#   allows no changes), which only the support of old Wacom tablets needs;
+# - Qt 6.4 builds its DirectWrite font database into Gui only with
+#   Direct2D, which is left out here, yet the plugin refers to it whenever
+#   DirectWrite 3 is there; the plugin's default GDI font database stays.
+# Running this again on a patched tree changes nothing.
+fit_windows_plugin() {
+  local plugin="$work/qtbase/src/plugins/platforms/windows"
+  if [ ! -f "$work/qtbase/src/3rdparty/wintab/wintab.h" ]; then
+    sed -i 's/CONDITION QT_FEATURE_tabletevent$/CONDITION FALSE # no Wintab header in this source/' \
+      "$plugin/CMakeLists.txt"
+    sed -i 's/QT_CONFIG(tabletevent)/0 \/\* no Wintab header in this source \*\//' \
+      "$plugin/qwindowscontext.cpp" "$plugin/qwindowspointerhandler.cpp" "$plugin/qwindowspointerhandler.h"
+  fi
+  sed -i 's/QT_CONFIG(directwrite3)/0 \/\* Gui has no DirectWrite font database without Direct2D \*\//' \
+    "$plugin/qwindowsintegration.cpp"
+}
+
 # Configured and built at the lowest priority: the machine stays usable.
 configure_qt() {
   nice -n 19 cmake -S "$work/qtbase" -B "$work/build" -G Ninja \
@@ -90,6 +111,7 @@ build_qt() {
   if [ -f "$work/build/build.ninja" ]; then
     # An interrupted build goes on where it stopped.
     echo "build-qt-windows: resuming the build in $work (log: $log)" >&2
+    fit_windows_plugin
     echo "== resumed $(date -u +%Y-%m-%dT%H:%MZ)" >>"$log"
     resumed=" (resumed; earlier runs not counted)"
   else
@@ -98,6 +120,7 @@ build_qt() {
     mkdir -p "$work"
     echo "build-qt-windows: unpacking $(basename "$dsc")" >&2
     dpkg-source --no-check -x "$dsc" "$work/qtbase" >/dev/null
+    fit_windows_plugin
     # A copy of the project's toolchain file: the build does not depend on
     # this checkout, and a change to the file does not configure Qt again.
     cp "$root/cmake/mingw-w64-x86_64.cmake" "$work/"
