@@ -1,5 +1,3 @@
-#include "league/hall_of_fame.h"
-
 #include "league/league_tables.h"
 #include "league/shared_columns.h"
 
@@ -8,6 +6,9 @@ namespace league {
 namespace {
 
 using tables::Column;
+
+// The width of every column, and of a column its filter box shows again.
+constexpr int kHallOfFameShownWidth = 80;
 
 // Offsets need not be aligned: a field is read as the 32-bit value at its
 // offset and written into the aligned word that holds that offset. Every
@@ -97,25 +98,14 @@ std::int32_t writeName(container::StringPool& pool, std::size_t position, const 
   return pool.writeText(position, text, container::TextSlot{});
 }
 
-constexpr HallOfFameGroup kGroups[] = {
-    {"名人堂_名称", "姓名", 1, 2},   {"名人堂_基本", "基本", 3, 5},   {"名人堂_数据", "数据", 6, 11},
-    {"名人堂_荣誉", "荣誉", 12, 25}, {"名人堂_其他", "其他", 26, 34},
+constexpr tables::ColumnGroup kGroups[] = {
+    {"姓名", 1, 2}, {"基本", 3, 3}, {"数据", 6, 6}, {"荣誉", 12, 14}, {"其他", 26, 9},
 };
 
 }  // namespace
 
 tables::Table hallOfFameTable(container::TableId id) {
-  return {.id = id, .columns = kColumns, .hooks = {.writeText = writeName}};
-}
-
-std::span<const HallOfFameGroup> hallOfFameGroups() { return kGroups; }
-
-void applyHallOfFameFilter(views::Grid& grid, int group, bool shown) {
-  if (group < 0 || static_cast<std::size_t>(group) >= std::size(kGroups)) return;
-  const HallOfFameGroup& g = kGroups[static_cast<std::size_t>(group)];
-  for (int column = g.firstColumn; column <= g.lastColumn; ++column) {
-    grid.setColumnWidth(column, shown ? kHallOfFameShownWidth : 0);
-  }
+  return {.id = id, .columns = kColumns, .hooks = {.writeText = writeName}, .columnGroups = kGroups};
 }
 
 }  // namespace league

@@ -1774,21 +1774,10 @@ constexpr tables::Column kColumns[] = {
 
 static_assert(std::size(kColumns) == kPlayerColumnCount);
 
-constexpr ColumnGroup kGroups[] = {
-    {1, "姓名", "名称", 1, 6},     {2, "基本", "信息", 7, 26},    {3, "外表", "外表", 33, 25},
-    {4, "状态", "状态", 58, 13},   {5, "数据", "数据", 71, 49},   {6, "技术", "技术", 120, 35},
-    {7, "能力", "能力", 155, 22},  {8, "倾向", "倾向", 177, 67},  {9, "热点", "热点", 244, 25},
-    {10, "热区", "热区", 269, 14}, {11, "动作", "动作", 283, 39}, {12, "合同", "合同", 322, 15},
-    {13, "护具", "护具", 337, 52},
-};
-
-constexpr PlayerCategoryInfo kCategories[] = {
-    {TableId::Players, "球员", "球员1表格", "球员_列筛选分组框", "球员1_列筛选"},
-    {TableId::Players0, "球员0", "球员2表格", "球员0_列筛选分组框", "球员2_列筛选"},
-    {TableId::Players1, "球员1", "球员3表格", "球员1_列筛选分组框", "球员3_列筛选"},
-    {TableId::CustomTemplates, "自建模板", "球员4表格", "自建模板_列筛选分组框", "球员4_列筛选"},
-    {TableId::MpTemplates, "MP模板", "球员5表格", "MP模板_列筛选分组框", "球员5_列筛选"},
-    {TableId::Legends, "传奇球员", "球员6表格", "传奇球员_列筛选分组框", "球员6_列筛选"},
+constexpr tables::ColumnGroup kGroups[] = {
+    {"姓名", 1, 6},    {"基本", 7, 26},   {"外表", 33, 25},  {"状态", 58, 13},  {"数据", 71, 49},
+    {"技术", 120, 35}, {"能力", 155, 22}, {"倾向", 177, 67}, {"热点", 244, 25}, {"热区", 269, 14},
+    {"动作", 283, 39}, {"合同", 322, 15}, {"护具", 337, 52},
 };
 
 // Whole words and parts of words no column shows. Bit 6 of byte 184 is
@@ -1869,7 +1858,8 @@ constexpr tables::Table playerTableOf(TableId id) {
                             .describeByte = describeByte},
                   .kept = tables::KeptBits::Listed,
                   .keptParts = kKeptParts,
-                  .columnWidth = kShownWidth};
+                  .columnWidth = kShownWidth,
+                  .columnGroups = kGroups};
   // Only category 1 has a free-agent list.
   if (id == TableId::Players) {
     t.hooks.afterLoad = markFreeAgents;
@@ -1888,22 +1878,6 @@ constexpr tables::Table kTables[] = {
 std::span<const tables::Column> playerColumns() { return kColumns; }
 
 const tables::Column& playerColumn(int number) { return kColumns[static_cast<std::size_t>(number - 1)]; }
-
-int playerGroupOf(int number) {
-  for (const ColumnGroup& g : kGroups) {
-    if (number >= g.firstColumn && number < g.firstColumn + g.count) return g.number;
-  }
-  return 0;
-}
-
-std::span<const ColumnGroup> playerColumnGroups() { return kGroups; }
-
-std::span<const PlayerCategoryInfo> playerCategories() { return kCategories; }
-
-std::string playerFilterBoxName(int category, int group) {
-  if (group < 1 || group > static_cast<int>(std::size(kGroups))) return {};
-  return "球员" + std::to_string(category) + "_" + std::string(kGroups[group - 1].boxSuffix);
-}
 
 std::span<const tables::KeptPart> playerKeptParts() { return kKeptParts; }
 
@@ -1928,15 +1902,6 @@ std::string describePlayerByte(std::size_t offsetInRecord) {
     names += std::to_string(i + 1) + " \"" + std::string(c.title) + "\"";
   }
   return names.empty() ? "kept bits" : names;
-}
-
-void applyPlayerFilter(views::Grid& grid, int group, bool shown) {
-  for (const ColumnGroup& g : kGroups) {
-    if (g.number != group) continue;
-    for (int column = g.firstColumn; column < g.firstColumn + g.count; ++column) {
-      grid.setColumnWidth(column, shown ? kShownWidth : 0);
-    }
-  }
 }
 
 }  // namespace players

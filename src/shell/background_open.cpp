@@ -1,70 +1,18 @@
 #include "shell/background_open.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
-#include <QWindow>
 #include <atomic>
 #include <memory>
 
+#include "shell/input_hold.h"
 #include "shell/ui_text.h"
 
 namespace shell {
-
-namespace {
-
-// Swallows the user's input everywhere but in the progress dialog while a
-// load runs, also before the dialog shows and makes the window modal.
-class InputHold : public QObject {
- public:
-  explicit InputHold(const QWidget* allowed) : allowed_(allowed) { qApp->installEventFilter(this); }
-  ~InputHold() override { qApp->removeEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!isUserInput(event->type()) || isAllowed(watched)) return false;
-    // The window closing while its next file loads would end the load's
-    // owner under it; the close is refused like any other input.
-    event->ignore();
-    return true;
-  }
-
- private:
-  // Input reaches the dialog's window first, then the dialog's widgets.
-  bool isAllowed(const QObject* watched) const {
-    if (const auto* window = qobject_cast<const QWindow*>(watched)) return window == allowed_->windowHandle();
-    const auto* widget = qobject_cast<const QWidget*>(watched);
-    return widget && (widget == allowed_ || allowed_->isAncestorOf(widget));
-  }
-
-  static bool isUserInput(QEvent::Type type) {
-    switch (type) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::Wheel:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-      case QEvent::Shortcut:
-      case QEvent::ContextMenu:
-      case QEvent::DragEnter:
-      case QEvent::Drop:
-      case QEvent::Close:
-        return true;
-      default:
-        return false;
-    }
-  }
-
-  const QWidget* allowed_;
-};
-
-}  // namespace
 
 using container::Status;
 

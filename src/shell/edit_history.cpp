@@ -119,6 +119,7 @@ void EditHistory::apply(const workbook::EditBatch& batch, bool forward) {
     book_.undo(batch);
   }
   changedCells_.mark(book_.grid(batch.page), batch, forward);
+  if (!batch.rowOrder.empty()) emit rowsReordered(batch.page);
   emit stepApplied(batch.page);
   if (forward && !batch.notes.empty()) {
     emit checksNoted(batch.page, batch.notes);

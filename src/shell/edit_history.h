@@ -56,6 +56,8 @@ class EditHistory : public QObject {
  signals:
   // An undo or redo changed this page; its grid's cursor is on the cells.
   void stepApplied(int page);
+  // An undo or redo put the rows of this page in another order.
+  void rowsReordered(int page);
   // A change had texts its checks did not keep as typed.
   void checksNoted(int page, const std::vector<workbook::CheckNote>& notes);
   // An undo or redo left no change with notes in the present: what was

@@ -47,10 +47,14 @@ bool FileCommands::finishSave(const std::function<workbook::SaveResult(const wor
   workbook::SaveOptions options;
   // Read at every save: the folder may have been changed in "目录设置".
   options.backupFolder = settings::readDirectorySetting("Backup");
-  // The busy cursor only while writing: never over a question.
-  const auto writeBusy = [&write](const workbook::SaveOptions& chosen) {
-    const BusyWork work(nullptr);
-    return write(chosen);
+  // The busy cursor only while writing: never over a question. The window
+  // paints meanwhile but takes no input, so nothing changes the cells the
+  // save reads.
+  const auto writeBusy = [this, &write](const workbook::SaveOptions& chosen) {
+    BusyWork work(parent_);
+    workbook::SaveResult result;
+    work.wait([&] { result = write(chosen); });
+    return result;
   };
   workbook::SaveResult result = writeBusy(options);
   if (result.failedAt == workbook::SaveStage::Backup) {

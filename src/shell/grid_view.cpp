@@ -12,6 +12,7 @@
 
 #include "container/table_directory.h"
 #include "shell/busy_work.h"
+#include "shell/column_width_memory.h"
 #include "shell/frozen_columns.h"
 #include "shell/grid_commands.h"
 #include "shell/header_clicks.h"
@@ -27,7 +28,12 @@ constexpr int kFrozenPlayerColumns = 2;
 }  // namespace
 
 GridView::GridView(workbook::Workbook& book, EditHistory& history, int page, QWidget* parent)
-    : QTableView(parent), book_(book), history_(history), page_(page), model_(new GridModel(history, page, this)) {
+    : QTableView(parent),
+      book_(book),
+      history_(history),
+      page_(page),
+      model_(new GridModel(history, page, this)),
+      widths_(new ColumnWidthMemory(book, page, this)) {
   setHorizontalHeader(new TitleHeader(this));
   setModel(model_);
   setSortingEnabled(false);
@@ -60,16 +66,25 @@ GridView::GridView(workbook::Workbook& book, EditHistory& history, int page, QWi
       connect(corner, &QAbstractButton::clicked, this, [this] { sortByGridColumn(0); });
       if (page_ == 1) corner->setObjectName(QStringLiteral("球员1序号标签"));
     }
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int newSize) {
-      if (programmatic_) return;
-      book_.setColumnWidth(page_, section + 1, newSize);
-      restoreScrollPosition();
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+      if (!programmatic_) restoreScrollPosition();
     });
   }
+  // A width the user gives a column (by a drag, a double click on the
+  // title's edge or "适合列宽") is the grid's, and kept for the next time.
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int newSize) {
+    if (programmatic_) return;
+    book_.setColumnWidth(page_, section + 1, newSize);
+    widths_->choose(section + 1, newSize);
+  });
   if (QAbstractButton* corner = cornerButton()) corner->installEventFilter(this);
   if (container::isPlayerCategory(container::tableOfPage(page_))) freezeNameColumns();
   connect(model_, &QAbstractItemModel::modelReset, this, &GridView::applyColumnWidths);
-  applyColumnWidths();
+  // An undone or redone sort leaves rows in an order no title can tell.
+  connect(&history_, &EditHistory::rowsReordered, this, [this](int reordered) {
+    if (reordered == page_) forgetSortIndicator();
+  });
+  restoreChosenWidths();
 }
 
 void GridView::freezeNameColumns() {
@@ -125,6 +140,16 @@ void GridView::applyColumnWidths() {
   if (frozen_) frozen_->followGrid();
 }
 
+void GridView::restoreChosenWidths() {
+  const views::Grid& grid = book_.grid(page_);
+  for (int column = 1; column < grid.columnCount(); ++column) {
+    // A column a filter hides stays hidden.
+    if (grid.columnWidth(column) == 0) continue;
+    if (const std::optional<int> width = widths_->chosenWidth(column)) book_.setColumnWidth(page_, column, *width);
+  }
+  applyColumnWidths();
+}
+
 void GridView::showGridCursor() {
   const views::Grid& grid = book_.grid(page_);
   const views::Selection block = grid.selection();
@@ -154,7 +179,7 @@ void GridView::showGridCursor() {
 void GridView::sortByGridColumn(int column) {
   if (!editablePage()) return;
   {
-    const BusyWork work(nullptr);
+    const BusyWork work(this);
     shell::sortByColumn(history_, page_, column);
   }
   // The column and the order just taken; the grid notes the other order
@@ -166,8 +191,10 @@ void GridView::sortByGridColumn(int column) {
                              book_.grid(page_).sortAscending(column) ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
+void GridView::forgetSortIndicator() { horizontalHeader()->setSortIndicatorShown(false); }
+
 void GridView::fitColumnsToContents() {
-  const BusyWork work(nullptr);
+  const BusyWork work(this);
   // Columns a filter hides stay hidden.
   for (int section = 0; section < model_->columnCount(); ++section)
     if (!isColumnHidden(section)) resizeColumnToContents(section);

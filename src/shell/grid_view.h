@@ -10,8 +10,9 @@
 class QAbstractButton;
 
 namespace shell {
+class ColumnWidthMemory;
 class FrozenColumns;
-}
+}  // namespace shell
 
 #include "shell/edit_history.h"
 #include "shell/grid_model.h"
@@ -31,6 +32,9 @@ class GridView : public QTableView {
 
   // Shows the grid's column widths: width 0 hides a column.
   void applyColumnWidths();
+  // Gives each shown column the width the user chose for it before (kept
+  // in the settings), then shows the widths.
+  void restoreChosenWidths();
   // Follows the cursor and the block selection the core put into the grid.
   void showGridCursor();
   // "适合列宽": every column shown takes the width of its title and cells.
@@ -38,6 +42,9 @@ class GridView : public QTableView {
   // Sorts by a grid column as a header click does (column 0: the corner
   // or the row-number column).
   void sortByGridColumn(int column);
+  // The rows are no longer in the order of the last sort (another file,
+  // an undone sort): no title shows a sort.
+  void forgetSortIndicator();
   // Makes a grid column the cursor's, selected whole and scrolled to.
   void selectGridColumn(int column);
   // A frozen cell is shown and edited in the frozen columns, never under
@@ -78,6 +85,7 @@ class GridView : public QTableView {
   int page_;
   GridModel* model_;
   FrozenColumns* frozen_ = nullptr;
+  ColumnWidthMemory* widths_;
   // Set while the program itself moves the cursor or the column widths, so
   // that the echoes are not taken for user actions.
   bool programmatic_ = false;

@@ -230,6 +230,7 @@ bool MainWindow::openFile(const QString& path, bool fromBackup) {
   // A refused open keeps the file, the edits and their history.
   if (opened) {
     history_.restart();
+    forgetSortIndicators();
     endComparison();
     if (checkWindow_) checkWindow_->close();
     fromBackup_ = fromBackup;
@@ -293,6 +294,11 @@ void MainWindow::retranslate() {
   showWindowTitle();
   showPageNotes();
   onTablePageChanged();
+}
+
+void MainWindow::forgetSortIndicators() {
+  // The rows of a file just opened or closed stand in record order.
+  for (TablePage* page : tablePages_) page->grid()->forgetSortIndicator();
 }
 
 void MainWindow::showPageNotes() {
@@ -366,6 +372,7 @@ void MainWindow::closeSave() {
   // first, as at every other way out.
   if (!settleUnsavedEdits()) return;
   book_.close();
+  forgetSortIndicators();
   endComparison();
   if (checkWindow_) checkWindow_->close();
   fromBackup_ = false;

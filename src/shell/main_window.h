@@ -102,6 +102,7 @@ class MainWindow : public QMainWindow {
   void showOpenFile();
   void showWindowTitle();
   void showPageNotes();
+  void forgetSortIndicators();
   void fillRecentMenu();
   bool openFile(const QString& path, bool fromBackup);
   void listDifferencesAgain();

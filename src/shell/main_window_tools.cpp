@@ -43,7 +43,11 @@ bool MainWindow::compareWithPath(const QString& path) {
   if (!read && read.error().kind == container::ErrorKind::OpenCancelled) return false;
   const container::SaveKind otherKind = other.image.kind;
   std::string whyNot;
-  std::unique_ptr<Comparison> comparison = read ? Comparison::of(book_, std::move(other), whyNot) : nullptr;
+  std::unique_ptr<Comparison> comparison;
+  if (read) {
+    BusyWork work(status_);
+    work.wait([&] { comparison = Comparison::of(book_, std::move(other), whyNot); });
+  }
   if (!comparison) {
     // Said in the interface's language, not in the core's English.
     QString reason;
@@ -97,8 +101,14 @@ void MainWindow::listDifferencesSoon() {
 void MainWindow::listDifferencesAgain() {
   if (relistDifferences_) relistDifferences_->stop();
   if (!comparison_ || !comparisonWindow_) return;
-  const BusyWork work(status_);
-  const int total = listDifferences(*comparisonWindow_, book_, comparison_->differences(book_));
+  int total = 0;
+  {
+    BusyWork work(status_);
+    compare::SaveDifference difference;
+    work.wait([&] { difference = comparison_->differences(book_); });
+    // Counting every difference takes a moment too.
+    total = listDifferences(*comparisonWindow_, book_, difference);
+  }
   QString summary =
       Text::tr("对方：%1（只读）。").arg(QDir::toNativeSeparators(QString::fromStdString(comparison_->otherPath())));
   summary += total == 0 ? Text::tr("两个存档的表完全相同。") : Text::tr("共 %1 处不同。").arg(total);
@@ -156,10 +166,14 @@ void MainWindow::checkOpenSave() {
   // by its new text.
   const ChangedCells& changed = history_.changedCells();
   {
-    const BusyWork work(status_);
-    listFindings(*checkWindow_, book_, compare::checkSave(book_, [this, &changed](int page, int row, int column) {
-      return changed.contains(page, book_.grid(page), row, column);
-    }));
+    BusyWork work(status_);
+    compare::CheckReport report;
+    work.wait([&] {
+      report = compare::checkSave(book_, [this, &changed](int page, int row, int column) {
+        return changed.contains(page, book_.grid(page), row, column);
+      });
+    });
+    listFindings(*checkWindow_, book_, report);
   }
   checkWindow_->show();
   checkWindow_->raise();

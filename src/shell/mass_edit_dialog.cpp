@@ -300,13 +300,16 @@ void MassEditDialog::accept() {
   const auto chosen = rule();
   if (!chosen) return;
   const std::vector<edits::ChangeRule> rules{*chosen};
-  const BusyWork work(nullptr);
-  edits::MassEditResult result = edits::applyMassEdit(history_.book(), page_, chosenRows(), rules, *seed());
-  applied_ = result.applied;
-  normalised_ = result.normalised;
-  rejected_ = result.rejected;
-  // One step of undo for the whole edit.
-  history_.record(std::move(result.batch));
+  {
+    // Done before the dialog closes: a window closes only once the work is.
+    const BusyWork work(this);
+    edits::MassEditResult result = edits::applyMassEdit(history_.book(), page_, chosenRows(), rules, *seed());
+    applied_ = result.applied;
+    normalised_ = result.normalised;
+    rejected_ = result.rejected;
+    // One step of undo for the whole edit.
+    history_.record(std::move(result.batch));
+  }
   QDialog::accept();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The 29 table pages in tab order: each page's grid name and whether it has
-// a column-filter box above its grid. Tab texts come from the table
-// directory, so a page and its table can never disagree.
+// The 29 table pages in tab order and the object names of their widgets.
+// Tab texts come from the table directory and the filter boxes' check boxes
+// from the table values, so a page and its table can never disagree.
 #include <QString>
 
 namespace shell {
@@ -9,7 +9,6 @@ namespace shell {
 struct PageEntry {
   int page;              // 1-based, the grid's tag
   const char* gridName;  // object name of the page's grid
-  bool hasColumnFilter;
 };
 
 const PageEntry& pageAt(int page);
@@ -19,5 +18,8 @@ QString tabTextOf(int page);
 QString tabCaptionOf(int page);
 // Name of the page's column-filter box, e.g. "球员0_列筛选分组框".
 QString filterBoxNameOf(int page);
+// Name of the check box of the page's column group `group` (0-based, in the
+// order of the table's groups), e.g. "球员3_能力", "名人堂_名称", "球馆_参数".
+QString groupBoxNameOf(int page, int group);
 
 }  // namespace shell

@@ -19,8 +19,8 @@ TablePage::TablePage(workbook::Workbook& book, EditHistory& history, int page, Q
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
-  if (pageAt(page).hasColumnFilter) {
-    filter_ = new FilterBox(page, filterGroupsOf(page), this);
+  if (std::vector<FilterGroup> groups = filterGroupsOf(page); !groups.empty()) {
+    filter_ = new FilterBox(page, std::move(groups), this);
     layout->addWidget(filter_);
   }
   note_ = new QLabel(this);
@@ -37,11 +37,11 @@ TablePage::TablePage(workbook::Workbook& book, EditHistory& history, int page, Q
   if (filter_) {
     // Every box runs once so that the columns shown match the boxes.
     filter_->applyAll(book_);
-    view_->applyColumnWidths();
+    view_->restoreChosenWidths();
     for (int group = 0; group < static_cast<int>(filter_->groups().size()); ++group) {
       connect(filter_->checkBox(group), &QCheckBox::toggled, this, [this, group] {
         filter_->apply(book_, group);
-        view_->applyColumnWidths();
+        view_->restoreChosenWidths();
       });
     }
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "container/save_tables.h"
 #include "container/string_pool.h"
@@ -60,6 +61,15 @@ struct Hooks {
 // typed (records, awards) compare exactly.
 enum class TextOrder : std::uint8_t { IgnoringCase, ExactCase };
 
+// A named run of grid columns that one filter check box above the grid
+// shows or hides. A table shown without decoding has boxes for the frame
+// only: they name no columns (count 0).
+struct ColumnGroup {
+  std::string_view caption;  // the check box's text, in Chinese
+  int firstColumn = 0;
+  int count = 0;
+};
+
 struct Table {
   container::TableId id{};
   std::span<const Column> columns{};
@@ -72,6 +82,8 @@ struct Table {
   // numbers included) and no edits; its bytes pass through a save untouched.
   int untitledColumns = 0;
   TextOrder textOrder = TextOrder::IgnoringCase;
+  // The filter check boxes above the grid, left to right; none: no box.
+  std::span<const ColumnGroup> columnGroups{};
 
   bool decoded() const { return !columns.empty(); }
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "container/table_directory.h"
 #include "league/league_tables.h"
 #include "players/player_columns.h"
 
@@ -14,6 +15,13 @@ std::span<const tables::Table> allTables() {
     return list;
   }();
   return all;
+}
+
+const tables::Table* tableOfPage(int page) {
+  for (const tables::Table& table : allTables()) {
+    if (container::pageOf(table.id) == page) return &table;
+  }
+  return nullptr;
 }
 
 }  // namespace workbook

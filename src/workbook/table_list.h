@@ -8,5 +8,7 @@
 namespace workbook {
 
 std::span<const tables::Table> allTables();
+// The table shown on page 1..29; null for any other number.
+const tables::Table* tableOfPage(int page);
 
 }  // namespace workbook

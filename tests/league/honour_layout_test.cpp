@@ -1,9 +1,8 @@
-// The hall of fame's layout and bounds as data, its column groups, and the
+// The hall of fame's layout and bounds as data, and the
 // column names `verify` gives record bytes of the seven tables.
 #include <array>
 
 #include "honour_fixture.h"
-#include "league/hall_of_fame.h"
 #include "league/league_tables.h"
 #include "tables/table_engine.h"
 
@@ -51,35 +50,6 @@ TEST(HonourHallOfFameLayout, BoundsSpanEachFieldExactly) {
     EXPECT_EQ(bounds.minimum, c.bias) << c.title;
     EXPECT_EQ(bounds.maximum - bounds.minimum, (std::int64_t{1} << c.field.bits) - 1) << c.title;
   }
-}
-
-TEST(HonourHallOfFameGroups, EachGroupHidesAndShowsOnlyItsColumns) {
-  SampleBook sample(sampleBytes());
-  views::Grid& grid = sample.tamperedGrid(TableId::HallOfFame);
-  const auto groups = league::hallOfFameGroups();
-  ASSERT_EQ(groups.size(), 5u);
-  EXPECT_EQ(groups[4].text, "其他");
-  EXPECT_EQ(groups[4].firstColumn, 26);
-  EXPECT_EQ(groups[4].lastColumn, 34);
-  for (int g = 0; g < static_cast<int>(groups.size()); ++g) {
-    const league::HallOfFameGroup& group = groups[static_cast<std::size_t>(g)];
-    league::applyHallOfFameFilter(grid, g, false);
-    for (int column = 0; column < grid.columnCount(); ++column) {
-      const bool inGroup = column >= group.firstColumn && column <= group.lastColumn;
-      EXPECT_EQ(grid.columnWidth(column) == 0, inGroup) << group.text << " column " << column;
-    }
-    league::applyHallOfFameFilter(grid, g, true);
-    for (int column = group.firstColumn; column <= group.lastColumn; ++column) {
-      EXPECT_EQ(grid.columnWidth(column), league::kHallOfFameShownWidth);
-    }
-  }
-  // The groups cover every field column once, in order.
-  int next = 1;
-  for (const league::HallOfFameGroup& group : groups) {
-    EXPECT_EQ(group.firstColumn, next);
-    next = group.lastColumn + 1;
-  }
-  EXPECT_EQ(next, grid.columnCount());
 }
 
 struct ByteName {

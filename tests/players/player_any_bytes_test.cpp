@@ -20,8 +20,8 @@ TEST(PlayerAnyBytes, SavedRecordsLoadIntoTheSameCells) {
     container::SaveTables layout;
     ASSERT_TRUE(container::locateTables(image, container::SaveKind::Roster, layout).ok());
     std::mt19937 random(2012);
-    for (const PlayerCategoryInfo& category : playerCategories()) {
-      const container::TableData& table = layout.table(category.table);
+    for (const tables::Table& category : playerTables()) {
+      const container::TableData& table = layout.table(category.id);
       for (std::size_t at = table.region.start; at < table.region.start + table.records.count() * 464; ++at) {
         image[at] = static_cast<std::uint8_t>(random());
       }
@@ -34,14 +34,15 @@ TEST(PlayerAnyBytes, SavedRecordsLoadIntoTheSameCells) {
   OpenPlayers first(image);
   const container::Bytes saved = first.saved();
   OpenPlayers again(saved);
-  for (const PlayerCategoryInfo& category : playerCategories()) {
-    const views::Grid& before = first.grid(category.table);
-    const views::Grid& after = again.grid(category.table);
+  for (const tables::Table& category : playerTables()) {
+    const views::Grid& before = first.grid(category.id);
+    const views::Grid& after = again.grid(category.id);
     ASSERT_EQ(after.rowCount(), before.rowCount());
     for (int row = 1; row < before.rowCount(); ++row) {
       for (int column = 0; column < before.columnCount(); ++column) {
         EXPECT_EQ(after.cell(row, column), before.cell(row, column))
-            << category.tab << " row " << row << " column " << column << " " << playerColumn(std::max(column, 1)).title;
+            << container::infoOf(category.id).tab << " row " << row << " column " << column << " "
+            << playerColumn(std::max(column, 1)).title;
       }
     }
   }

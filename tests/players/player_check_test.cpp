@@ -81,21 +81,5 @@ TEST(PlayerColumnsSetup, GivesEveryGridItsTitlesAndWidths) {
   for (int column = 1; column <= 388; ++column) ASSERT_EQ(grid.columnWidth(column), 80) << column;
 }
 
-TEST(PlayerFilter, HidesAndShowsOneGroupOfOneGrid) {
-  views::Grid third(3, 2, 1), other(4, 2, 1);
-  tables::setupColumns(playerTable(container::TableId::Players1), third);
-  tables::setupColumns(playerTable(container::TableId::CustomTemplates), other);
-  third.setCell(1, 160, "2");
-  applyPlayerFilter(third, 7, false);
-  for (int column = 1; column <= 388; ++column) {
-    EXPECT_EQ(third.columnWidth(column), column >= 155 && column <= 176 ? 0 : 80) << column;
-    EXPECT_EQ(other.columnWidth(column), 80) << column;
-  }
-  EXPECT_EQ(third.cell(1, 160), "2");
-  applyPlayerFilter(third, 7, true);
-  for (int column = 155; column <= 176; ++column) EXPECT_EQ(third.columnWidth(column), 80) << column;
-  EXPECT_EQ(third.columnWidth(0), 35);
-}
-
 }  // namespace
 }  // namespace players

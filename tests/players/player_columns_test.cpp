@@ -40,19 +40,6 @@ TEST(PlayerLayout, EveryRecordBitHasExactlyOneOwner) {
     EXPECT_EQ(owned[w], 0xFFFFFFFFU) << "word " << w << " has unowned bits";
 }
 
-TEST(PlayerLayout, GroupsCoverTheColumnsInOrder) {
-  int next = 1;
-  for (const ColumnGroup& g : playerColumnGroups()) {
-    EXPECT_EQ(g.firstColumn, next) << g.name;
-    for (int n = g.firstColumn; n < g.firstColumn + g.count; ++n) EXPECT_EQ(playerGroupOf(n), g.number);
-    next += g.count;
-  }
-  EXPECT_EQ(next, kPlayerColumnCount + 1);
-  EXPECT_EQ(playerColumnGroups().size(), 13U);
-  EXPECT_EQ(playerFilterBoxName(6, 13), "球员6_护具");
-  EXPECT_EQ(playerFilterBoxName(1, 1), "球员1_名称");
-}
-
 TEST(PlayerLayout, ColumnsAreNumberedAndTitled) {
   ASSERT_EQ(playerColumns().size(), static_cast<std::size_t>(kPlayerColumnCount));
   for (int number = 1; number <= kPlayerColumnCount; ++number)
@@ -87,7 +74,6 @@ TEST(PlayerLayout, AnimationColumnsHaveTheirFieldsAndClampsAsBounds) {
   for (int n = 283; n <= 321; ++n) {
     EXPECT_EQ(playerColumn(n).field.width, 4) << n;
     EXPECT_EQ(playerColumn(n).maximum, playerColumn(n).field.clamp) << n;
-    EXPECT_EQ(playerGroupOf(n), 11) << n;
   }
 }
 

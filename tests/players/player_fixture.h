@@ -43,9 +43,9 @@ struct OpenPlayers {
       : image(std::move(bytes)) {
     const container::Status located = container::locateTables(image, kind, tables);
     EXPECT_TRUE(located.ok()) << located.message();
-    for (const PlayerCategoryInfo& category : playerCategories()) {
-      grids.push_back(playerGrid(tables, category.table));
-      tables::loadTable(playerTable(category.table), tables, grids.back());
+    for (const tables::Table& category : playerTables()) {
+      grids.push_back(playerGrid(tables, category.id));
+      tables::loadTable(playerTable(category.id), tables, grids.back());
     }
   }
 

@@ -31,8 +31,7 @@ TEST_P(KeptBits, EveryBitNoColumnShowsSurvivesASave) {
   {
     container::SaveTables layout;
     ASSERT_TRUE(container::locateTables(image, container::SaveKind::Roster, layout).ok());
-    for (const PlayerCategoryInfo& category : playerCategories())
-      forceKeptBits(image, layout.table(category.table), GetParam());
+    for (const tables::Table& category : playerTables()) forceKeptBits(image, layout.table(category.id), GetParam());
   }
   OpenPlayers open(image);
   EXPECT_EQ(open.saved(), image);

@@ -179,12 +179,12 @@ TEST_F(PlayerSave, ReorderedRowsSaveIntoTheirOwnRecords) {
   ASSERT_EQ(book_.editCell(1, 1, 62, "99").result, views::CheckResult::Accepted);
   const container::Bytes saved = saveAndRead();
 
-  for (const PlayerCategoryInfo& category : playerCategories()) {
-    const std::size_t count = book_.tables().table(category.table).records.count();
+  for (const tables::Table& category : playerTables()) {
+    const std::size_t count = book_.tables().table(category.id).records.count();
     for (std::size_t k = 0; k < count; ++k) {
-      container::Bytes expected = recordOf(original_, category.table, k);
-      if (category.table == TableId::Players && k == last) expected = withField(expected, 62, 99);
-      EXPECT_EQ(recordOf(saved, category.table, k), expected) << category.tab << " record " << k;
+      container::Bytes expected = recordOf(original_, category.id, k);
+      if (category.id == TableId::Players && k == last) expected = withField(expected, 62, 99);
+      EXPECT_EQ(recordOf(saved, category.id, k), expected) << container::infoOf(category.id).tab << " record " << k;
     }
   }
   // The free-agent list names the same players, now in the new row order.

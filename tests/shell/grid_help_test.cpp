@@ -1,9 +1,13 @@
 // The grid explains itself and is easy to move in: tooltips on titles and
 // reference cells, a title click that only sorts, the search choosers'
 // typing, "转到列", and the line on pages with nothing to edit.
+#include <algorithm>
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,11 +15,13 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "settings/column_widths.h"
 #include "shell/filter_box.h"
 #include "shell/frozen_columns.h"
 #include "shell/go_to_column.h"
 #include "shell/search_bar.h"
 #include "shell/table_page.h"
+#include "shell/title_header.h"
 #include "shell_fixture.h"
 
 namespace shell_test {
@@ -224,6 +230,127 @@ TEST_F(ShellTest, FitColumnWidthsShowsWholeTitlesAndKeepsHiddenColumnsHidden) {
   EXPECT_GE(grid->columnWidth(kCustomNickname - 1), grid->horizontalHeader()->fontMetrics().horizontalAdvance(title));
   EXPECT_TRUE(grid->isColumnHidden(kCustomNickname));
   EXPECT_EQ(window_->book().grid(kPlayers).columnWidth(kCustomNickname), grid->columnWidth(kCustomNickname - 1));
+}
+
+int filterGroupOf(shell::TablePage* page, int column) {
+  const auto& groups = page->filterBox()->groups();
+  for (int group = 0; group < static_cast<int>(groups.size()); ++group) {
+    const shell::FilterGroup& g = groups[static_cast<std::size_t>(group)];
+    if (column >= g.firstColumn && column < g.firstColumn + g.columnCount) return group;
+  }
+  return -1;
+}
+
+// A width the user gives a column is shown again when its filter group is
+// shown again and after a restart; a stored width of a column that now
+// has another title is not used.
+TEST_F(ShellTest, AColumnWidthTheUserChoseComesBackAfterItsFilterAndARestart) {
+  constexpr int kChosen = 4;
+  constexpr int kRetitled = 5;
+  window_->tablePages()->setCurrentIndex(kPlayers - 1);
+  view(kPlayers)->horizontalHeader()->resizeSection(kChosen - 1, 137);
+  QCoreApplication::processEvents();
+
+  shell::TablePage* page = window_->tablePage(kPlayers);
+  const int group = filterGroupOf(page, kChosen);
+  ASSERT_GE(group, 0);
+  page->filterBox()->checkBox(group)->setChecked(false);
+  EXPECT_TRUE(view(kPlayers)->isColumnHidden(kChosen - 1));
+  page->filterBox()->checkBox(group)->setChecked(true);
+  EXPECT_EQ(view(kPlayers)->columnWidth(kChosen - 1), 137);
+
+  settings::storeColumnWidths(kPlayers, {{kRetitled, QStringLiteral("另一个版本的列"), 222}});
+  window_.reset();
+  window_ = std::make_unique<shell::MainWindow>();
+  window_->show();
+  ASSERT_TRUE(window_->openPath(savePath()));
+  EXPECT_EQ(view(kPlayers)->columnWidth(kChosen - 1), 137);
+  EXPECT_EQ(grid(kPlayers).columnWidth(kChosen), 137);
+  EXPECT_EQ(view(kPlayers)->columnWidth(kRetitled - 1), shell::kShownGroupColumnWidth);
+}
+
+// A double click on the edge of a title fits its column to the title and
+// cells, and the width is kept.
+TEST_F(ShellTest, ADoubleClickOnATitlesEdgeFitsTheColumnAndKeepsTheWidth) {
+  constexpr int kColumn = 4;
+  window_->tablePages()->setCurrentIndex(kPlayers - 1);
+  shell::GridView* grid = view(kPlayers);
+  QHeaderView* header = grid->horizontalHeader();
+  header->resizeSection(kColumn - 1, 12);
+  grid->scrollTo(grid->model()->index(0, kColumn - 1));
+  const QPoint edge(header->sectionViewportPosition(kColumn - 1) + header->sectionSize(kColumn - 1) - 1,
+                    header->height() / 2);
+  QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, edge);
+  QCoreApplication::processEvents();
+
+  const int fitted = grid->columnWidth(kColumn - 1);
+  const QString title = grid->model()->headerData(kColumn - 1, Qt::Horizontal).toString();
+  EXPECT_GE(fitted, header->fontMetrics().horizontalAdvance(title));
+  EXPECT_EQ(window_->book().grid(kPlayers).columnWidth(kColumn), fitted);
+  const QList<settings::ColumnWidth> stored = settings::storedColumnWidths(kPlayers);
+  EXPECT_TRUE(std::any_of(stored.begin(), stored.end(),
+                          [&](const settings::ColumnWidth& w) { return w.column == kColumn && w.width == fitted; }));
+}
+
+// The header is two lines high while a shown title is wider than its
+// column, and one line once every title fits.
+TEST_F(ShellTest, TheHeaderIsTwoLinesHighOnlyWhileATitleNeedsIt) {
+  window_->tablePages()->setCurrentIndex(kPlayers - 1);
+  auto* header = qobject_cast<shell::TitleHeader*>(view(kPlayers)->horizontalHeader());
+  ASSERT_NE(header, nullptr);
+  window_->menus().fitColumns->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(header->twoLines());
+  const int oneLine = header->height();
+
+  header->resizeSection(3, 20);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(header->twoLines());
+  EXPECT_GT(header->height(), oneLine);
+  // The names kept in sight have a header as high as the grid's.
+  EXPECT_EQ(view(kPlayers)->frozenColumns()->horizontalHeader()->height(), header->height());
+}
+
+}  // namespace
+}  // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+// A title too wide for its column reads from its start: it goes on to a
+// second line, between words or, without words, between characters, and
+// what still does not fit ends in "…".
+TEST(TitleLines, ATitleWrapsThenEndsInAnEllipsis) {
+  const QFontMetrics metrics(QApplication::font());
+  const auto width = [&](const char* text) { return metrics.horizontalAdvance(QString::fromUtf8(text)); };
+  struct Case {
+    const char* title;
+    int room;
+    int lines;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Shoe home colour", width("Shoe home colour"), 2, "Shoe home colour"},
+      {"Shoe home colour", width("Shoe home"), 2, "Shoe home\ncolour"},
+      {"鞋主场自定颜色", width("鞋主场自定"), 2, "鞋主场自定\n颜色"},
+      // Between words even where more letters would fit.
+      {"Second position", width("Second position") - 1, 2, "Second\nposition"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(shell::fittedTitle(QString::fromUtf8(c.title), metrics, c.room, c.lines), QString::fromUtf8(c.expected))
+        << c.title;
+
+  // Too long for two lines, or for one: the last line ends in "…" and the
+  // text before it is the title's start.
+  const QString title = QStringLiteral("Second position custom colour");
+  for (const int lines : {1, 2}) {
+    const QString fitted = shell::fittedTitle(title, metrics, width("Second po"), lines);
+    EXPECT_EQ(fitted.count(QLatin1Char('\n')), lines - 1) << fitted.toStdString();
+    ASSERT_TRUE(fitted.endsWith(QChar(0x2026))) << fitted.toStdString();
+    QString start = fitted.chopped(1);
+    start.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    EXPECT_TRUE(title.startsWith(start)) << fitted.toStdString();
+  }
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ void ShellTest::SetUp() {
   options.scale = sample::Scale::Small;
   ASSERT_TRUE(sample::writeSampleFile(savePath().toStdString(), options).ok());
   settings::writeDirectorySetting("Backup", folder_.filePath(QStringLiteral("backup")).toStdString());
+  // Every test starts from the widths the program sets itself.
+  settings::gameSettings().remove(QStringLiteral("ColumnWidths"));
   window_ = std::make_unique<shell::MainWindow>();
   window_->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));

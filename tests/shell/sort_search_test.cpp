@@ -2,6 +2,7 @@
 // choosers follow the page.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,13 +39,20 @@ TEST_F(ShellTest, AHeaderClickSortsDescendingAndASecondReverses) {
       rowsByRecord[grid(kPlayers).cell(row, 0)].push_back(grid(kPlayers).cell(row, c));
   }
 
+  // The title shows the column and the order of the sort.
+  const QHeaderView* titles = view(kPlayers)->horizontalHeader();
   clickHeader(kPlayers, column);
   auto values = columnValues(grid(kPlayers), column);
   EXPECT_TRUE(std::is_sorted(values.rbegin(), values.rend()));
   EXPECT_EQ(view(kPlayers)->model()->index(0, column - 1).data().toString().toDouble(), values.front());
+  EXPECT_TRUE(titles->isSortIndicatorShown());
+  EXPECT_EQ(titles->sortIndicatorSection(), column - 1);
+  EXPECT_EQ(titles->sortIndicatorOrder(), Qt::DescendingOrder);
   clickHeader(kPlayers, column);
   values = columnValues(grid(kPlayers), column);
   EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+  EXPECT_EQ(titles->sortIndicatorSection(), column - 1);
+  EXPECT_EQ(titles->sortIndicatorOrder(), Qt::AscendingOrder);
   // Rows move whole, their record index with them; sorting is no edit.
   for (int row = 1; row < grid(kPlayers).rowCount(); ++row) {
     const auto& kept = rowsByRecord.at(grid(kPlayers).cell(row, 0));
@@ -56,6 +64,7 @@ TEST_F(ShellTest, AHeaderClickSortsDescendingAndASecondReverses) {
   // The row-number header sorts by record index: descending, then load order.
   clickHeader(kPlayers, 0);
   EXPECT_EQ(grid(kPlayers).cell(1, 0), std::to_string(grid(kPlayers).rowCount() - 2));
+  EXPECT_FALSE(titles->isSortIndicatorShown());  // no title is the sort's
   clickHeader(kPlayers, 0);
   EXPECT_EQ(grid(kPlayers).cell(1, 0), "0");
   // The corner over the row numbers sorts by them too, on the same flag.
@@ -63,6 +72,26 @@ TEST_F(ShellTest, AHeaderClickSortsDescendingAndASecondReverses) {
   ASSERT_NE(corner, nullptr);
   corner->click();
   EXPECT_EQ(grid(kPlayers).cell(1, 0), std::to_string(grid(kPlayers).rowCount() - 2));
+}
+
+// The sort mark tells the order the rows stand in: it goes when the sort
+// is undone or redone and when another file opens.
+TEST_F(ShellTest, TheSortMarkGoesWhenTheRowsLeaveTheSortsOrder) {
+  constexpr int kColumn = 4;
+  const QHeaderView* titles = view(kPlayers)->horizontalHeader();
+  const auto sorted = [&] {
+    clickHeader(kPlayers, kColumn);
+    return titles->isSortIndicatorShown();
+  };
+  ASSERT_TRUE(sorted());
+  window_->menus().undo->trigger();
+  EXPECT_FALSE(titles->isSortIndicatorShown());
+  window_->menus().redo->trigger();
+  EXPECT_FALSE(titles->isSortIndicatorShown());
+
+  ASSERT_TRUE(sorted());
+  ASSERT_TRUE(window_->openPath(savePath()));
+  EXPECT_FALSE(titles->isSortIndicatorShown());
 }
 
 TEST_F(ShellTest, LocatedOnlyPagesAreNotSorted) {

@@ -9,6 +9,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "shell/busy_work.h"
 #include "shell/edit_history.h"
@@ -153,9 +157,70 @@ TEST_F(ShellTest, SlowWorkShowsABusyCursorThenItsProgress) {
     EXPECT_TRUE(work.progressBar()->isVisible());
     EXPECT_EQ(work.progressBar()->value(), 2);
     EXPECT_EQ(work.progressBar()->maximum(), 4);
+    work.step(4);
+    EXPECT_EQ(work.progressBar()->value(), work.progressBar()->maximum());
   }
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(status->findChild<QProgressBar*>(), nullptr);
+}
+
+// Counts the paint events of a widget.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+// Work on a thread of its own: the window paints and shows a bar past half
+// a second, but no key reaches the grid until the work is done; then the
+// bar goes and the grid takes input again.
+TEST_F(ShellTest, WhileSlowWorkRunsTheWindowPaintsShowsItsProgressAndTakesNoInput) {
+  shell::GridView* grid = view(kPlayers);
+  constexpr int kColumn = 4;  // beside the names kept in sight
+  const std::string before = this->grid(kPlayers).cell(1, kColumn);
+  moveCursor(kPlayers, 1, kColumn);
+  const auto editorOpen = [grid] {
+    const QLineEdit* editor = grid->viewport()->findChild<QLineEdit*>();
+    return editor && editor->isVisible();
+  };
+  PaintCount paints(grid->viewport());
+  std::atomic<bool> tried = false;
+  bool barShown = false;
+  int paintsDuringWork = 0;
+  QTimer::singleShot(shell::kProgressDelayMilliseconds + 200, [&] {
+    const QProgressBar* bar = window_->windowStatus()->findChild<QProgressBar*>();
+    barShown = bar && bar->isVisible();
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QTest::keyClicks(grid, QStringLiteral("Z"));
+    paints.count = 0;
+    grid->viewport()->update();
+    QTimer::singleShot(100, [&] {
+      paintsDuringWork = paints.count;
+      tried = true;
+    });
+  });
+  {
+    shell::BusyWork work(window_->windowStatus());
+    work.wait([&] {
+      while (!tried) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+  }
+  EXPECT_TRUE(barShown);
+  EXPECT_GT(paintsDuringWork, 0);
+  EXPECT_EQ(this->grid(kPlayers).cell(1, kColumn), before);
+  EXPECT_FALSE(editorOpen());
+  EXPECT_FALSE(window_->book().modified());
+  EXPECT_EQ(window_->windowStatus()->findChild<QProgressBar*>(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  QTest::keyClicks(grid, QStringLiteral("Z"));
+  EXPECT_TRUE(editorOpen());
 }
 
 // The tint marks exactly the cells that differ from the last save, after

@@ -109,6 +109,8 @@ std::optional<QString> translationContext(const Literal& literal) {
 bool isName(const Literal& literal) {
   static const QRegularExpression objectName(QStringLiteral(R"(setObjectName\s*\(\s*(QStringLiteral\s*\()?$)"));
   if (objectName.match(literal.before).hasMatch()) return true;
+  // The page catalogue holds the widgets' object names and nothing shown.
+  if (QFileInfo(literal.file).fileName() == QLatin1String("page_catalog.cpp")) return true;
   static const std::set<QString> kNames{
       // Object names kept in tables or passed on to be set.
       "超级链接框1",

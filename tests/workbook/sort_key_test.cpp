@@ -25,13 +25,6 @@ std::ostream& operator<<(std::ostream& out, const KeyCase& c) {
   return out << "page " << c.page << " column " << c.column;
 }
 
-const tables::Table* tableOfPage(int page) {
-  for (const tables::Table& table : allTables()) {
-    if (container::pageOf(table.id) == page) return &table;
-  }
-  return nullptr;
-}
-
 class SortKeyOf : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(SortKeyOf, FollowsTheTableValues) {
