@@ -1,7 +1,9 @@
 # corvane_layer(NAME DEPS...) builds every .cpp of the calling folder into
 # the static library corvane_<NAME>. Sources are globbed so that adding a
-# file to a layer never means editing this list.
+# file to a layer never means editing this list. Each layer is noted in the
+# global property CORVANE_LAYERS, which the fuzz build instruments whole.
 function(corvane_layer name)
+  set_property(GLOBAL APPEND PROPERTY CORVANE_LAYERS corvane_${name})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     # A layer still being started: headers only.
@@ -12,7 +14,7 @@ function(corvane_layer name)
   endif()
   add_library(corvane_${name} STATIC ${sources})
   target_include_directories(corvane_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(corvane_${name} PUBLIC ${ARGN} PRIVATE corvane_warnings)
+  target_link_libraries(corvane_${name} PUBLIC ${ARGN} PRIVATE corvane_options)
 endfunction()
 
 # corvane_test(NAME LIBS...) builds every .cpp of the calling folder into one
@@ -23,7 +25,7 @@ function(corvane_test name)
     return()
   endif()
   add_executable(test_${name} ${sources})
-  target_link_libraries(test_${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main corvane_warnings)
+  target_link_libraries(test_${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main corvane_options)
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(test_${name} PRIVATE CORVANE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   if(CMAKE_CROSSCOMPILING)
@@ -46,7 +48,7 @@ function(corvane_gui_test name)
   endif()
   add_executable(test_${name} ${sources})
   set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
-  target_link_libraries(test_${name} PRIVATE ${ARGN} Qt6::Test GTest::gtest corvane_warnings)
+  target_link_libraries(test_${name} PRIVATE ${ARGN} Qt6::Test GTest::gtest corvane_options)
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME test_${name} COMMAND test_${name})
   set(environment QT_QPA_PLATFORM=offscreen)

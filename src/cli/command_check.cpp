@@ -20,11 +20,11 @@ std::string_view slugOf(int page) {
 void writeText(std::ostream& out, const compare::CheckReport& report) {
   for (const compare::Finding& f : report.findings) {
     if (f.page == 0) {
-      out << "spill-area: " << f.message << "\n";
+      out << "spill-area: " << compare::describeInEnglish(f) << "\n";
       continue;
     }
-    out << slugOf(f.page) << " row " << f.record << " column " << f.title << ": " << f.value << ": " << f.message
-        << "\n";
+    out << slugOf(f.page) << " row " << f.record << " column " << f.title << ": " << f.value << ": "
+        << compare::describeInEnglish(f) << "\n";
   }
   out << "spill area: " << report.spillFreeBytes << " of " << report.spillBytes << " bytes free\n";
   out << "checksum: " << checksumText(report.checksum) << "\n";
@@ -39,7 +39,7 @@ void writeJson(std::ostream& out, const std::string& path, const compare::CheckR
         << ", \"row\": " << jsonString(f.record) << ", \"column\": " << f.column
         << ", \"title\": " << jsonString(f.title) << ", \"value\": " << jsonString(f.value)
         << ", \"problem\": " << jsonString(compare::problemName(f.problem))
-        << ", \"message\": " << jsonString(f.message) << "}";
+        << ", \"message\": " << jsonString(compare::describeInEnglish(f)) << "}";
   }
   out << (report.findings.empty() ? "]" : "\n]") << ", \"spillArea\": {\"size\": " << report.spillBytes
       << ", \"free\": " << report.spillFreeBytes

@@ -35,7 +35,7 @@ int runDiff(const std::vector<std::string>& args, Environment& env) {
     }
   }
   if (const auto why = compare::comparable(a, b)) {
-    env.err << "diff: " << *why << "\n";
+    env.err << "diff: " << compare::describeInEnglish(*why) << "\n";
     return kBadInput;
   }
   const compare::SaveDifference difference = compare::diffSaves(a, b, options);

@@ -1,10 +1,10 @@
-#include <charconv>
 #include <filesystem>
 
 #include "cli/arguments.h"
 #include "cli/cli.h"
 #include "container/native_file.h"
 #include "sample/sample_save.h"
+#include "views/cell_number.h"
 
 namespace cli {
 
@@ -46,11 +46,12 @@ int runSample(const std::vector<std::string>& rawArgs, Environment& env) {
   }
   options.kind = *kind;
   if (auto seed = parsed.value("--seed")) {
-    const auto [end, ec] = std::from_chars(seed->data(), seed->data() + seed->size(), options.seed);
-    if (ec != std::errc() || end != seed->data() + seed->size()) {
+    const auto number = views::exactInteger<decltype(options.seed)>(*seed);
+    if (!number) {
       env.err << "sample: --seed needs a non-negative integer, not \"" << *seed << "\"\n";
       return kBadInput;
     }
+    options.seed = *number;
   }
   if (auto scale = parsed.value("--scale")) {
     const auto s = sample::scaleFromName(*scale);

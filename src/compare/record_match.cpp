@@ -4,6 +4,8 @@
 #include <unordered_map>
 
 #include "container/table_directory.h"
+#include "tables/titles.h"
+#include "workbook/table_list.h"
 
 namespace compare {
 
@@ -11,18 +13,17 @@ namespace {
 
 using container::TableId;
 
-// Grid column of each title, in the order given; -1 for a title the grid
-// does not show.
-std::vector<int> columnsOf(const views::Grid& grid, const std::vector<std::string_view>& titles) {
+// Grid column of each title of the page's table, in the order given.
+std::vector<int> columnsOf(const tables::Table& table, const std::vector<std::string_view>& titles) {
   std::vector<int> columns;
-  for (std::string_view title : titles) {
-    int found = -1;
-    for (int c = 1; c < grid.columnCount() && found < 0; ++c) {
-      if (grid.cell(0, c) == title) found = c;
-    }
-    columns.push_back(found);
-  }
+  for (std::string_view title : titles) columns.push_back(tables::columnTitled(table, title).value_or(-1));
   return columns;
+}
+
+// A cell of a key column; empty where the grid does not show the column (a
+// page left undecoded).
+std::string cellOf(const views::Grid& grid, int row, int column) {
+  return column < 1 || column >= grid.columnCount() ? std::string() : grid.cell(row, column);
 }
 
 void appendField(std::string& key, std::string_view text) {
@@ -34,7 +35,7 @@ void appendField(std::string& key, std::string_view text) {
 }
 
 std::string joinCells(const views::Grid& grid, int row, const std::vector<int>& columns, std::string key = {}) {
-  for (int c : columns) appendField(key, c < 0 ? std::string_view() : std::string_view(grid.cell(row, c)));
+  for (int c : columns) appendField(key, cellOf(grid, row, c));
   return key;
 }
 
@@ -73,17 +74,17 @@ std::vector<RowPair> pairByRecord(const views::Grid& a, const views::Grid& b) {
 }
 
 std::vector<RowPair> pairByKey(const views::Grid& a, const views::Grid& b, const RecordKey& key) {
-  const std::vector<int> primaryA = columnsOf(a, key.primary), tieA = columnsOf(a, key.tieBreak);
-  const std::vector<int> primaryB = columnsOf(b, key.primary), tieB = columnsOf(b, key.tieBreak);
+  const std::vector<int>& primary = key.primaryColumns;
+  const std::vector<int>& tie = key.tieColumns;
   std::vector<std::string> namesA(static_cast<std::size_t>(a.rowCount())),
       namesB(static_cast<std::size_t>(b.rowCount()));
   std::unordered_map<std::string, std::vector<int>> groupA, groupB;
   for (int r = 1; r < a.rowCount(); ++r) {
-    namesA[static_cast<std::size_t>(r)] = joinCells(a, r, primaryA);
+    namesA[static_cast<std::size_t>(r)] = joinCells(a, r, primary);
     groupA[namesA[static_cast<std::size_t>(r)]].push_back(r);
   }
   for (int r = 1; r < b.rowCount(); ++r) {
-    namesB[static_cast<std::size_t>(r)] = joinCells(b, r, primaryB);
+    namesB[static_cast<std::size_t>(r)] = joinCells(b, r, primary);
     groupB[namesB[static_cast<std::size_t>(r)]].push_back(r);
   }
   // Records whose name repeats pair by name and tie-break, in the order
@@ -93,7 +94,7 @@ std::vector<RowPair> pairByKey(const views::Grid& a, const views::Grid& b, const
     const std::string& name = namesB[static_cast<std::size_t>(r)];
     const auto inA = groupA.find(name);
     if (groupB[name].size() > 1 || (inA != groupA.end() && inA->second.size() > 1))
-      repeatedB[joinCells(b, r, tieB, name)].push_back(r);
+      repeatedB[joinCells(b, r, tie, name)].push_back(r);
   }
   std::vector<bool> used(static_cast<std::size_t>(b.rowCount()), false);
   std::vector<RowPair> pairs;
@@ -103,7 +104,7 @@ std::vector<RowPair> pairByKey(const views::Grid& a, const views::Grid& b, const
     int rowB = 0;
     if (inB != groupB.end() && inB->second.size() == 1 && groupA[name].size() == 1) {
       rowB = inB->second.front();
-    } else if (auto found = repeatedB.find(joinCells(a, r, tieA, name));
+    } else if (auto found = repeatedB.find(joinCells(a, r, tie, name));
                found != repeatedB.end() && !found->second.empty()) {
       rowB = found->second.front();
       found->second.pop_front();
@@ -117,25 +118,34 @@ std::vector<RowPair> pairByKey(const views::Grid& a, const views::Grid& b, const
   return pairs;
 }
 
-}  // namespace
-
-RecordKey recordKeyOf(int page) {
+RecordKey keyTitlesOf(int page) {
   const TableId id = container::tableOfPage(page);
   if (page >= 1 && page <= container::kPageCount && container::isPlayerCategory(id))
-    return {{"姓", "名"}, {"出生年", "出生月", "出生日"}};
+    return {{"姓", "名"}, {"出生年", "出生月", "出生日"}, {}, {}};
   switch (id) {
     case TableId::HallOfFame:
-      return {{"姓", "名"}, {"退役年份"}};
+      return {{"姓", "名"}, {"退役年份"}, {}, {}};
     case TableId::Colleges:
-      return {{"名称"}, {}};
+      return {{"名称"}, {}, {}, {}};
     case TableId::FirstNames:
     case TableId::LastNames:
-      return {{"姓名"}, {}};
+      return {{"姓名"}, {}, {}, {}};
     case TableId::TeamRecords:
-      return {{"主队", "客队"}, {}};
+      return {{"主队", "客队"}, {}, {}, {}};
     default:
       return {};
   }
+}
+
+}  // namespace
+
+RecordKey recordKeyOf(int page) {
+  RecordKey key = keyTitlesOf(page);
+  if (const tables::Table* table = workbook::tableOfPage(page); table && !key.empty()) {
+    key.primaryColumns = columnsOf(*table, key.primary);
+    key.tieColumns = columnsOf(*table, key.tieBreak);
+  }
+  return key;
 }
 
 std::vector<RowPair> pairRows(int page, const views::Grid& a, const views::Grid& b, Match match) {
@@ -145,17 +155,13 @@ std::vector<RowPair> pairRows(int page, const views::Grid& a, const views::Grid&
 }
 
 std::string keyText(const views::Grid& grid, int row, const RecordKey& key) {
-  return joinCells(grid, row, columnsOf(grid, key.tieBreak), joinCells(grid, row, columnsOf(grid, key.primary)));
+  return joinCells(grid, row, key.tieColumns, joinCells(grid, row, key.primaryColumns));
 }
 
-RowLocator::RowLocator(int page, const views::Grid& grid)
-    : grid_(grid),
-      key_(recordKeyOf(page)),
-      primaryColumns_(columnsOf(grid, key_.primary)),
-      tieColumns_(columnsOf(grid, key_.tieBreak)) {
+RowLocator::RowLocator(int page, const views::Grid& grid) : grid_(grid), key_(recordKeyOf(page)) {
   for (int r = grid.rowCount() - 1; r >= 1; --r) rowOfRecord_[grid.cell(r, 0)] = r;
   if (key_.empty()) return;
-  for (int r = 1; r < grid.rowCount(); ++r) rowsOfName_[joinCells(grid, r, primaryColumns_)].push_back(r);
+  for (int r = 1; r < grid.rowCount(); ++r) rowsOfName_[joinCells(grid, r, key_.primaryColumns)].push_back(r);
 }
 
 int RowLocator::byRecord(const std::string& record) const {
@@ -166,17 +172,17 @@ int RowLocator::byRecord(const std::string& record) const {
 int RowLocator::byKey(const std::string& key) const {
   if (key_.empty()) return 0;
   const std::vector<std::string> fields = splitKey(key);
-  if (fields.size() < primaryColumns_.size()) return 0;
+  if (fields.size() < key_.primaryColumns.size()) return 0;
   std::string name;
-  for (std::size_t i = 0; i < primaryColumns_.size(); ++i) appendField(name, fields[i]);
+  for (std::size_t i = 0; i < key_.primaryColumns.size(); ++i) appendField(name, fields[i]);
   const auto named = rowsOfName_.find(name);
   if (named == rowsOfName_.end()) return 0;
   if (named->second.size() == 1) return named->second.front();
   int found = 0;
   for (int r : named->second) {
-    bool same = fields.size() == primaryColumns_.size() + tieColumns_.size();
-    for (std::size_t i = 0; same && i < tieColumns_.size(); ++i) {
-      same = tieColumns_[i] >= 0 && grid_.cell(r, tieColumns_[i]) == fields[primaryColumns_.size() + i];
+    bool same = fields.size() == key_.primaryColumns.size() + key_.tieColumns.size();
+    for (std::size_t i = 0; same && i < key_.tieColumns.size(); ++i) {
+      same = key_.tieColumns[i] >= 0 && cellOf(grid_, r, key_.tieColumns[i]) == fields[key_.primaryColumns.size() + i];
     }
     if (!same) continue;
     if (found) return 0;

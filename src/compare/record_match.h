@@ -16,11 +16,14 @@ namespace compare {
 enum class Match { Row, Name };
 
 // The columns that name a record of a page: `primary` pairs records,
-// `tieBreak` separates records whose primary texts repeat. Empty when the
-// page has no key of its own (it then pairs by row).
+// `tieBreak` separates records whose primary texts repeat; their titles and
+// their grid columns, in the same order. Empty when the page has no key of
+// its own (it then pairs by row).
 struct RecordKey {
   std::vector<std::string_view> primary;
   std::vector<std::string_view> tieBreak;
+  std::vector<int> primaryColumns;
+  std::vector<int> tieColumns;
   bool empty() const { return primary.empty(); }
 };
 RecordKey recordKeyOf(int page);
@@ -55,7 +58,6 @@ class RowLocator {
  private:
   const views::Grid& grid_;
   RecordKey key_;
-  std::vector<int> primaryColumns_, tieColumns_;
   std::unordered_map<std::string, int> rowOfRecord_;
   std::unordered_map<std::string, std::vector<int>> rowsOfName_;
 };

@@ -1,6 +1,5 @@
 #include "compare/save_check.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string_view>
 
@@ -8,6 +7,7 @@
 #include "container/string_pool.h"
 #include "tables/table.h"
 #include "tables/table_engine.h"
+#include "views/cell_number.h"
 
 namespace compare {
 
@@ -23,14 +23,8 @@ std::optional<long long> wholeNumber(const views::Grid& grid, int row, int colum
     if (const std::optional<std::uint32_t> bits = grid.storedBits(row, column)) return static_cast<std::int32_t>(*bits);
   }
   char buffer[views::kCellTextBuffer];
-  const std::string_view text = grid.cellView(row, column, buffer);
-  long long value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return views::exactInteger<long long>(grid.cellView(row, column, buffer));
 }
-
-std::string tabOf(TableId id) { return std::string(container::infoOf(id).tab); }
 
 class Checker {
  public:
@@ -61,23 +55,26 @@ class Checker {
     const auto freeStart = container::freeSpaceStart(pool.spillBytes());
     report_.spillFreeBytes = freeStart ? pool.spillBytes().size() - *freeStart : 0;
     if (report_.spillFreeBytes == 0) {
-      report_.findings.push_back({0,
-                                  0,
-                                  0,
-                                  {},
-                                  {},
-                                  {},
-                                  Problem::SpillFull,
-                                  "the spill area has no free space: a save that adds a new text will be refused"});
+      Finding full;
+      full.problem = Problem::SpillFull;
+      report_.findings.push_back(std::move(full));
     }
   }
 
  private:
-  void add(int page, int row, int column, Problem problem, std::string message, std::string value = {}) {
+  // A finding of a cell; its facts are filled in by the caller.
+  Finding& add(int page, int row, int column, Problem problem) {
     const views::Grid& grid = book_.grid(page);
-    if (value.empty()) value = grid.cell(row, column);
-    report_.findings.push_back(
-        {page, row, column, grid.cell(row, 0), grid.cell(0, column), std::move(value), problem, std::move(message)});
+    Finding finding;
+    finding.page = page;
+    finding.row = row;
+    finding.column = column;
+    finding.record = grid.cell(row, 0);
+    finding.title = grid.cell(0, column);
+    finding.value = grid.cell(row, column);
+    finding.problem = problem;
+    report_.findings.push_back(std::move(finding));
+    return report_.findings.back();
   }
 
   void checkCell(int page, int row, int column, const tables::Column& c, std::size_t recordStart) {
@@ -104,11 +101,11 @@ class Checker {
     const views::Grid& grid = book_.grid(page);
     if (tables::checkKeepsCell(*table_, book_.checkContext(), grid, row, column)) return;
     const std::string text = grid.cell(row, column);
-    const views::CheckOutcome outcome = tables::checkCell(*table_, book_.checkContext(), grid, row, column, text);
+    const views::CheckOutcome outcome = tables::checkCell(*table_, book_.checkContext(), grid, row, column, text, text);
     if (outcome.result == views::CheckResult::PutBack) {
-      add(page, row, column, Problem::Refused, "the column's check would refuse this value");
+      add(page, row, column, Problem::Refused);
     } else if (outcome.text != text) {
-      add(page, row, column, Problem::Refused, "the column's check would change it to \"" + outcome.text + "\"");
+      add(page, row, column, Problem::Refused).changedTo = outcome.text;
     }
   }
 
@@ -117,10 +114,11 @@ class Checker {
     const auto index = wholeNumber(book_.grid(page), row, column);
     if (!index) return false;
     if (*index == -1) {
-      if (tables::checkCell(*table_, book_.checkContext(), book_.grid(page), row, column, "-1").result ==
+      const views::Grid& grid = book_.grid(page);
+      if (tables::checkCell(*table_, book_.checkContext(), grid, row, column, grid.cell(row, column), "-1").result ==
           views::CheckResult::Accepted)
         return false;
-      add(page, row, column, Problem::ReferenceNull, "names no record, but the column always names one");
+      add(page, row, column, Problem::ReferenceNull);
       return true;
     }
     const container::TableRegion& target = book_.tables().region(c.target);
@@ -131,15 +129,17 @@ class Checker {
            {TableId::Players0, TableId::Players1, TableId::CustomTemplates, TableId::MpTemplates, TableId::Legends}) {
         const container::TableRegion& r = book_.tables().region(later);
         if (at >= r.start && at < r.start + r.count * r.recordSize) {
-          add(page, row, column, Problem::LaterCategory,
-              "lands on record " + std::to_string((at - r.start) / r.recordSize) + " of " + tabOf(later) +
-                  ", past the players of " + tabOf(TableId::Players));
+          Finding& found = add(page, row, column, Problem::LaterCategory);
+          found.target = later;
+          found.targetRecords = static_cast<std::int64_t>(r.count);
+          found.landsOnRecord = static_cast<std::int64_t>((at - r.start) / r.recordSize);
           return true;
         }
       }
     }
-    add(page, row, column, Problem::ReferenceOutside,
-        "outside the " + std::to_string(target.count) + " records of " + tabOf(c.target));
+    Finding& found = add(page, row, column, Problem::ReferenceOutside);
+    found.target = c.target;
+    found.targetRecords = static_cast<std::int64_t>(target.count);
     return true;
   }
 
@@ -154,9 +154,10 @@ class Checker {
     if (stored == 0 || at < start || target.recordSize == 0) return false;
     const std::int64_t into = (at - start) % static_cast<std::int64_t>(target.recordSize);
     if (into == 0) return false;
-    add(page, row, column, Problem::ReferenceOutside,
-        "aims at byte " + std::to_string(into) + " inside a record of " + tabOf(c.target) + ", not at its start");
-    report_.findings.back().bytesIntoRecord = into;
+    Finding& found = add(page, row, column, Problem::ReferenceOutside);
+    found.target = c.target;
+    found.targetRecords = static_cast<std::int64_t>(target.count);
+    found.bytesIntoRecord = into;
     return true;
   }
 
@@ -166,9 +167,10 @@ class Checker {
     const std::int64_t stored = container::readLeInt(book_.image().bytes, recordStart + c.field.offset, 2);
     const auto count = static_cast<std::int64_t>(book_.tables().region(TableId::PlayerStats).count);
     if (stored >= -1 && stored < count) return false;
-    add(page, row, column, Problem::ReferenceOutside,
-        "stored index " + std::to_string(stored) + " is outside the " + std::to_string(count) + " records of " +
-            tabOf(TableId::PlayerStats));
+    Finding& found = add(page, row, column, Problem::ReferenceOutside);
+    found.target = TableId::PlayerStats;
+    found.targetRecords = count;
+    found.storedIndex = stored;
     return true;
   }
 
@@ -180,9 +182,10 @@ class Checker {
     const auto first = static_cast<std::int64_t>(pool.spillStart());
     const auto end = static_cast<std::int64_t>(book_.tables().mainTextEnd());
     if (target >= first && target < end) return false;
-    add(page, row, column, Problem::TextOutside,
-        "its pointer aims at byte " + std::to_string(target) + ", outside the text areas (bytes " +
-            std::to_string(first) + " to " + std::to_string(end - 1) + ")");
+    Finding& found = add(page, row, column, Problem::TextOutside);
+    found.aimsAt = target;
+    found.textFirst = first;
+    found.textLast = end - 1;
     return true;
   }
 
@@ -220,6 +223,36 @@ const char* problemName(Problem problem) {
       return "spill-full";
   }
   return "";
+}
+
+std::string describeInEnglish(const Finding& f) {
+  const auto tab = [](TableId id) { return std::string(container::infoOf(id).tab); };
+  switch (f.problem) {
+    case Problem::ReferenceOutside:
+      if (f.storedIndex) {
+        return "stored index " + std::to_string(*f.storedIndex) + " is outside the " + std::to_string(f.targetRecords) +
+               " records of " + tab(f.target);
+      }
+      if (f.bytesIntoRecord > 0) {
+        return "aims at byte " + std::to_string(f.bytesIntoRecord) + " inside a record of " + tab(f.target) +
+               ", not at its start";
+      }
+      return "outside the " + std::to_string(f.targetRecords) + " records of " + tab(f.target);
+    case Problem::ReferenceNull:
+      return "names no record, but the column always names one";
+    case Problem::LaterCategory:
+      return "lands on record " + std::to_string(f.landsOnRecord) + " of " + tab(f.target) + ", past the players of " +
+             tab(TableId::Players);
+    case Problem::TextOutside:
+      return "its pointer aims at byte " + std::to_string(f.aimsAt) + ", outside the text areas (bytes " +
+             std::to_string(f.textFirst) + " to " + std::to_string(f.textLast) + ")";
+    case Problem::Refused:
+      if (f.changedTo) return "the column's check would change it to \"" + *f.changedTo + "\"";
+      return "the column's check would refuse this value";
+    case Problem::SpillFull:
+      return "the spill area has no free space: a save that adds a new text will be refused";
+  }
+  return {};
 }
 
 }  // namespace compare

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "container/checksum.h"
+#include "container/table_directory.h"
 #include "workbook/workbook.h"
 
 namespace compare {
@@ -28,15 +29,29 @@ enum class Problem {
 
 // One finding. A cell's: page, grid row and column, record number, column
 // title and the text shown. A finding of the whole file (the spill area)
-// has page 0.
+// has page 0. Then the facts of its problem, for each face to word in its
+// own language (the ones a problem has no use for stay 0 or empty).
 struct Finding {
   int page = 0, row = 0, column = 0;
   std::string record, title, value;
   Problem problem = Problem::Refused;
-  std::string message;  // what is wrong, in English
-  // A reference that aims inside a record rather than at its start: how
-  // many bytes in (0 for every other finding).
+  // ReferenceOutside, LaterCategory: the table aimed at, and its records.
+  container::TableId target = container::TableId::Players;
+  std::int64_t targetRecords = 0;
+  // ReferenceOutside: a reference that aims inside a record rather than at
+  // its start: how many bytes in.
   std::int64_t bytesIntoRecord = 0;
+  // ReferenceOutside of a statistics index: the index stored.
+  std::optional<std::int64_t> storedIndex;
+  // LaterCategory: the record of `target` it lands on, past the players of
+  // category 1.
+  std::int64_t landsOnRecord = 0;
+  // TextOutside: the byte the pointer aims at, and the first and last byte
+  // of the text areas.
+  std::int64_t aimsAt = 0, textFirst = 0, textLast = 0;
+  // Refused: the text the check would make of the value; nothing when it
+  // would refuse it.
+  std::optional<std::string> changedTo;
 };
 
 struct CheckReport {
@@ -58,5 +73,7 @@ CheckReport checkSave(const workbook::Workbook& book, const EditedCell& edited =
 
 // A short name of a problem for machine-readable output ("reference-outside").
 const char* problemName(Problem problem);
+// What is wrong, in English, for the CLI ("outside the 30 records of 球队").
+std::string describeInEnglish(const Finding& finding);
 
 }  // namespace compare

@@ -6,10 +6,21 @@
 
 namespace compare {
 
-std::optional<std::string> comparable(const workbook::Workbook& a, const workbook::Workbook& b) {
-  if (!a.hasTables() || !b.hasTables()) return std::string("only saves with tables (kinds 1 to 6) can be compared");
-  if (a.image().kind != b.image().kind) return std::string("the two saves are of different kinds");
+std::optional<NotComparable> comparable(const workbook::Workbook& a, const workbook::Workbook& b) {
+  const NotComparable kinds{Incomparable::WithoutTables, a.image().kind, b.image().kind};
+  if (!a.hasTables() || !b.hasTables()) return kinds;
+  if (a.image().kind != b.image().kind) return NotComparable{Incomparable::DifferentKinds, kinds.kindA, kinds.kindB};
   return std::nullopt;
+}
+
+std::string describeInEnglish(const NotComparable& why) {
+  switch (why.reason) {
+    case Incomparable::WithoutTables:
+      return "only saves with tables (kinds 1 to 6) can be compared";
+    case Incomparable::DifferentKinds:
+      return "the two saves are of different kinds";
+  }
+  return {};
 }
 
 DifferingCells::DifferingCells(const views::Grid& a, int rowA, const views::Grid& b, int rowB,

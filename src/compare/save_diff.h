@@ -92,8 +92,21 @@ struct DiffOptions {
   std::optional<int> page;  // one page, or all 29
 };
 
+// Why two saves cannot be compared, with the kinds of both; each face words
+// it in its own language.
+enum class Incomparable {
+  WithoutTables,   // one of them is of a kind without tables (7 to 9)
+  DifferentKinds,  // both have tables, of different kinds
+};
+struct NotComparable {
+  Incomparable reason = Incomparable::WithoutTables;
+  container::SaveKind kindA = container::SaveKind::None, kindB = container::SaveKind::None;
+};
+
 // Why two saves cannot be compared (not of one kind with tables), or nothing.
-std::optional<std::string> comparable(const workbook::Workbook& a, const workbook::Workbook& b);
+std::optional<NotComparable> comparable(const workbook::Workbook& a, const workbook::Workbook& b);
+// "the two saves are of different kinds", for the CLI.
+std::string describeInEnglish(const NotComparable& why);
 
 // The differences of two saves that comparable() accepts; their cells'
 // texts are read from the saves' grids.

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "container/backup_name.h"
 #include "container/large_buffer.h"
 #include "container/native_file.h"
 
@@ -267,8 +268,8 @@ Status createBackup(const BackupRequest& request, ByteSpan image, const fs::path
     return Status::failure(Error{.kind = ErrorKind::BackupFolder, .file = utf8FromPath(folder)});
   }
   removeAbandonedTemporaries(folder, {});
-  const std::string stamp = backupStamp(request.when);
-  const fs::path firstName = pathFromUtf8(stamp + request.extension);
+  BackupStamp stamp = backupStampAt(request.when);
+  const fs::path firstName = pathFromUtf8(backupName(stamp, request.extension));
   std::random_device entropy;
   bool created = false;
   fs::path name = folder / firstName;
@@ -285,8 +286,8 @@ Status createBackup(const BackupRequest& request, ByteSpan image, const fs::path
     return Status::failure(Error{.kind = ErrorKind::BackupWrite, .file = utf8FromPath(name), .reason = reason});
   }
   // A name already taken is never replaced: the next free one is used.
-  for (int n = 1; n <= 10000; ++n) {
-    name = folder / pathFromUtf8(stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + request.extension);
+  for (stamp.number = 1; stamp.number <= 10000; ++stamp.number) {
+    name = folder / pathFromUtf8(backupName(stamp, request.extension));
     ec = renameWithoutReplacing(file.path(), name);
     if (!ec) {
       file.renamedTo(name);
@@ -484,20 +485,6 @@ Status writeTextOutput(const std::string& path, ByteSpan bytes) {
         Error{.kind = ErrorKind::CannotWrite, .file = path, .reason = written ? systemReason() : reason});
   }
   return {};
-}
-
-std::string backupStamp(std::chrono::system_clock::time_point when) {
-  const std::time_t t = std::chrono::system_clock::to_time_t(when);
-  std::tm local{};
-#if defined(_WIN32)
-  localtime_s(&local, &t);
-#else
-  localtime_r(&t, &local);
-#endif
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%d%02d%02d%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                local.tm_hour, local.tm_min, local.tm_sec);
-  return buffer;
 }
 
 std::string defaultBackupFolder() {

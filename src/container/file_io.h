@@ -78,14 +78,12 @@ Status writeFileAtomically(const std::string& path, ByteSpan bytes);
 // stands, after what it holds, never replaced.
 Status writeTextOutput(const std::string& path, ByteSpan bytes);
 
-// The local time as 14 digits: year, month, day, hour, minute, second.
-std::string backupStamp(std::chrono::system_clock::time_point when);
-
 // The default backup folder: the platform's application data folder
 // followed by "2K Sports/NBA 2K12/Saves/Backup".
 std::string defaultBackupFolder();
 
-// Writes the image to folder/<stamp><extension>, creating the folder when
+// Writes the image to folder/<stamp><extension> (container/backup_name),
+// creating the folder when
 // missing. The copy is written whole under a temporary name and renamed into
 // place only then. A name already taken is never replaced: the next free
 // one of <stamp>-2<extension>, <stamp>-3<extension>, … is used, taken by a

@@ -170,9 +170,8 @@ std::vector<PreviewLine> previewRule(const workbook::Workbook& book, int page, c
       line.after = line.before;
       line.result = views::CheckResult::PutBack;
     } else {
-      const views::CheckOutcome outcome = check(grid, p.row, p.column, p.typed);
-      // A put-back check returns the text noted before an edit, and no edit is under way.
-      line.after = outcome.result == views::CheckResult::PutBack ? line.before : outcome.text;
+      const views::CheckOutcome outcome = check(grid, p.row, p.column, line.before, p.typed);
+      line.after = outcome.text;
       line.result = outcome.result;
       if (!p.exact.empty() && line.result == views::CheckResult::Accepted) line.result = views::CheckResult::Normalised;
     }

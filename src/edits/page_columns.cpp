@@ -36,10 +36,12 @@ ValueKind kindOf(const tables::Column& column) {
 }  // namespace
 
 const ColumnInfo* PageColumns::find(std::string_view title) const {
-  for (const ColumnInfo& c : columns) {
-    if (c.title == title || (!c.titleEn.empty() && c.titleEn == title)) return &c;
-  }
-  return nullptr;
+  if (columns.empty()) return nullptr;
+  if (tables::isRowNumberTitle(title)) return &columns.front();
+  const std::optional<int> column = table ? tables::columnTitled(*table, title) : std::nullopt;
+  // A page shown without decoding lists its row numbers alone.
+  if (!column || static_cast<std::size_t>(*column) >= columns.size()) return nullptr;
+  return &at(*column);
 }
 
 PageColumns pageColumns(const workbook::Workbook& book, int page) {
@@ -48,12 +50,13 @@ PageColumns pageColumns(const workbook::Workbook& book, int page) {
   const views::Grid& grid = book.grid(page);
   const tables::Table* table = book.tableOf(page);
   const bool decoded = table && table->decoded();
+  if (decoded) result.table = table;
   const int count = decoded ? grid.columnCount() : std::min(grid.columnCount(), 1);
   for (int c = 0; c < count; ++c) {
     ColumnInfo info;
     info.column = c;
     // Pages shown without decoding have no title row of their own.
-    info.title = c == 0 ? std::string("序号") : grid.cell(0, c);
+    info.title = c == 0 ? std::string(tables::kRowNumberTitle) : grid.cell(0, c);
     if (c == 0) {
       info.kind = ValueKind::Integer;
       info.titleEn = std::string(tables::rowNumberTitle(tables::TitleLanguage::English));

@@ -23,7 +23,8 @@ struct ColumnInfo {
 
 struct PageColumns {
   int page = 0;
-  std::vector<ColumnInfo> columns;  // grid column order, "序号" first
+  const tables::Table* table = nullptr;  // the page's table, which knows its titles
+  std::vector<ColumnInfo> columns;       // grid column order, "序号" first
   // The column a title names in either language; a title shown twice names
   // its first column.
   const ColumnInfo* find(std::string_view title) const;

@@ -83,12 +83,13 @@ void writeGameMarker(const tables::RowCells& cells, std::span<std::uint8_t> reco
 // Hour 34 passes its own bound, but with more than 7 minutes the time no
 // longer fits its 11 bits and would carry into the date: such an edit is
 // put back.
-views::CheckOutcome keepTimeInField(const views::Grid& grid, int row, int column, views::CheckOutcome accepted) {
+views::CheckOutcome keepTimeInField(const views::Grid& grid, int row, int column, const std::string& before,
+                                    views::CheckOutcome accepted) {
   if (column != kHour && column != kMinute) return accepted;
   const tables::RowCells cells(grid, row);
   const auto valueOf = [&](int c) { return c == column ? views::cellInteger(accepted.text) : cells.integer(c); };
   if (valueOf(kHour) * 60 + valueOf(kMinute) <= kLatestStartMinutes) return accepted;
-  return {grid.textBeforeEdit, views::CheckResult::PutBack};
+  return {before, views::CheckResult::PutBack};
 }
 
 constexpr int kOwnCheckColumns[] = {kHour, kMinute};

@@ -1799,10 +1799,11 @@ constexpr int kOwnCheckColumns[] = {kFreeThrowColumn};
 // Free-throw animations the game cannot play.
 constexpr std::array<long long, 11> kRefusedFreeThrows{3, 15, 17, 29, 53, 56, 60, 111, 133, 134, 143};
 
-views::CheckOutcome refuseUnplayableFreeThrows(const views::Grid& grid, int, int column, views::CheckOutcome accepted) {
+views::CheckOutcome refuseUnplayableFreeThrows(const views::Grid&, int, int column, const std::string& before,
+                                               views::CheckOutcome accepted) {
   if (column == kFreeThrowColumn && std::find(kRefusedFreeThrows.begin(), kRefusedFreeThrows.end(),
                                               views::cellInteger(accepted.text)) != kRefusedFreeThrows.end()) {
-    return {grid.textBeforeEdit, views::CheckResult::PutBack};
+    return {before, views::CheckResult::PutBack};
   }
   return accepted;
 }

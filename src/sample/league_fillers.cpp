@@ -58,8 +58,8 @@ bool isSchedule(TableId table) {
 // A start time past the latest one would carry into the date.
 void keepTimeInField(std::span<std::string> cells) {
   constexpr int kHour = 4, kMinute = 5;
-  const auto hours = std::stoll(cells[kHour - 1]);
-  const auto minutes = std::stoll(cells[kMinute - 1]);
+  const long long hours = views::cellInteger(cells[kHour - 1]);
+  const long long minutes = views::cellInteger(cells[kMinute - 1]);
   if (hours * 60 + minutes > league::kLatestStartMinutes)
     cells[kHour - 1] = std::to_string(league::kLatestStartMinutes / 60 - 1);
 }

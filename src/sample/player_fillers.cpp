@@ -140,7 +140,7 @@ std::uint32_t acceptedByOwnRule(const PlayerColumn& column, int number, std::uin
     return value;
   static const views::Grid kNoGrid;
   const auto refused = [&](std::uint32_t v) {
-    return ownCheck(kNoGrid, 1, number, {std::to_string(v), views::CheckResult::Accepted}).result ==
+    return ownCheck(kNoGrid, 1, number, {}, {std::to_string(v), views::CheckResult::Accepted}).result ==
            views::CheckResult::PutBack;
   };
   const auto highest = static_cast<std::uint32_t>(std::max<std::int64_t>(column.maximum, column.minimum));

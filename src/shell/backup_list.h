@@ -1,7 +1,6 @@
 #pragma once
-// The backups a save left in the backup folder, for "从备份恢复…". Each save
-// writes the file as it was under a name of its time (14 digits, then a
-// "-n" when that name was taken) and the save's own extension.
+// The backups a save left in the backup folder, for "从备份恢复…", named as
+// container/backup_name tells.
 #include <QDateTime>
 #include <QString>
 #include <vector>
@@ -12,6 +11,7 @@ struct BackupFile {
   QString path;
   QDateTime time;  // from the name, else the file's modification time
   qint64 size = 0;
+  int number = 0;  // its place among the backups of one second; 0: not named by a save
 };
 
 // The backups in `folder` whose extension is `extension` (with its dot, in

@@ -1,6 +1,5 @@
 #include "shell/cell_tips.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "shell/ui_text.h"
 #include "tables/table_engine.h"
 #include "tables/titles.h"
+#include "views/cell_number.h"
 
 namespace shell {
 
@@ -21,14 +21,6 @@ using container::TableId;
 using tables::FieldKind;
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-std::optional<long long> wholeNumber(const std::string& text) {
-  long long value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
-  return value;
-}
 
 const tables::Column* columnOf(const workbook::Workbook& book, int page, int column) {
   const tables::Table* table = book.tableOf(page);
@@ -137,7 +129,7 @@ QString columnTip(const workbook::Workbook& book, int page, int column) {
 QString cellTip(const workbook::Workbook& book, int page, int row, int column) {
   const tables::Column* c = columnOf(book, page, column);
   if (!c || (c->kind != FieldKind::Reference && c->kind != FieldKind::StatIndex)) return {};
-  const std::optional<long long> index = wholeNumber(book.grid(page).cell(row, column));
+  const std::optional<long long> index = views::exactInteger<long long>(book.grid(page).cell(row, column));
   if (!index) return {};
   if (*index == -1) return Text::tr("−1 = 无");
   const TableId target = c->kind == FieldKind::StatIndex ? TableId::PlayerStats : c->target;

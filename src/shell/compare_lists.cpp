@@ -15,7 +15,9 @@ QString fromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString titleOf(const workbook::Workbook& book, int page, int column) {
+// A row's column as the lists show it: its title, or a dash where the row
+// names a whole record.
+QString columnCaption(const workbook::Workbook& book, int page, int column) {
   return column > 0 ? columnTitleOf(book, page, column) : QStringLiteral("—");
 }
 
@@ -39,6 +41,8 @@ QString problemText(const compare::Finding& finding) {
   }
   return {};
 }
+
+QString tabOf(container::TableId id) { return tabCaptionOf(container::pageOf(id)); }
 
 QString checksumText(container::ChecksumOrder order) {
   switch (order) {
@@ -81,8 +85,8 @@ int listDifferences(CellListWindow& window, const workbook::Workbook& book, cons
       }
       for (const compare::CellDifference& cell : row.cells) {
         if (total++ >= kListedEntryLimit) continue;
-        window.addCell({page.page, record, cell.column},
-                       {caption, record, titleOf(book, page.page, cell.column), fromUtf8(cell.a), fromUtf8(cell.b)});
+        window.addCell({page.page, record, cell.column}, {caption, record, columnCaption(book, page.page, cell.column),
+                                                          fromUtf8(cell.a), fromUtf8(cell.b)});
       }
     }
   }
@@ -99,12 +103,12 @@ void listFindings(CellListWindow& window, const workbook::Workbook& book, const 
   for (const compare::Finding& finding : report.findings) {
     if (listed++ >= kListedEntryLimit) break;
     const QString caption = finding.page > 0 ? tabCaptionOf(finding.page) : Text::tr("整个文件");
-    QTreeWidgetItem* item = window.addCell(
-        {finding.page, fromUtf8(finding.record), finding.column},
-        {caption, fromUtf8(finding.record), finding.page > 0 ? titleOf(book, finding.page, finding.column) : QString(),
-         fromUtf8(finding.value), problemText(finding)});
-    // The core's own words, for a report to the developers.
-    item->setToolTip(4, fromUtf8(finding.message));
+    QTreeWidgetItem* item =
+        window.addCell({finding.page, fromUtf8(finding.record), finding.column},
+                       {caption, fromUtf8(finding.record),
+                        finding.page > 0 ? columnCaption(book, finding.page, finding.column) : QString(),
+                        fromUtf8(finding.value), problemText(finding)});
+    item->setToolTip(4, findingDetail(finding));
   }
   QString summary =
       report.clean() ? Text::tr("没有发现问题。") : Text::tr("发现 %1 处问题。").arg(report.findings.size());
@@ -115,6 +119,51 @@ void listFindings(CellListWindow& window, const workbook::Workbook& book, const 
                                     .arg(report.spillFreeBytes)
                                     .arg(checksumText(report.checksum));
   window.summary()->setText(summary);
+}
+
+QString comparisonErrorText(const compare::NotComparable& why) {
+  switch (why.reason) {
+    case compare::Incomparable::WithoutTables:
+      return Text::tr("只有带表格的存档（类型 1 到 6）才能比较");
+    case compare::Incomparable::DifferentKinds:
+      return Text::tr("两个存档的类型不同");
+  }
+  return {};
+}
+
+QString findingDetail(const compare::Finding& finding) {
+  switch (finding.problem) {
+    case compare::Problem::ReferenceOutside:
+      if (finding.storedIndex) {
+        return Text::tr("存储的序号 %1 超出“%2”的 %3 条记录")
+            .arg(*finding.storedIndex)
+            .arg(tabOf(finding.target))
+            .arg(finding.targetRecords);
+      }
+      if (finding.bytesIntoRecord > 0) {
+        return Text::tr("指向“%1”一条记录内的第 %2 字节，而不是记录的开头")
+            .arg(tabOf(finding.target))
+            .arg(finding.bytesIntoRecord);
+      }
+      return Text::tr("超出“%1”的 %2 条记录").arg(tabOf(finding.target)).arg(finding.targetRecords);
+    case compare::Problem::LaterCategory:
+      return Text::tr("落在“%1”的第 %2 条记录，越过了“%3”的球员")
+          .arg(tabOf(finding.target))
+          .arg(finding.landsOnRecord)
+          .arg(tabOf(container::TableId::Players));
+    case compare::Problem::TextOutside:
+      return Text::tr("指针指向第 %1 字节，在文本区（第 %2 到 %3 字节）之外")
+          .arg(finding.aimsAt)
+          .arg(finding.textFirst)
+          .arg(finding.textLast);
+    case compare::Problem::Refused:
+      if (finding.changedTo) return Text::tr("这一列的检查会把它改为“%1”").arg(fromUtf8(*finding.changedTo));
+      break;
+    case compare::Problem::ReferenceNull:
+    case compare::Problem::SpillFull:
+      break;
+  }
+  return problemText(finding);
 }
 
 }  // namespace shell

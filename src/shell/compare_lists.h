@@ -18,4 +18,10 @@ int listDifferences(CellListWindow& window, const workbook::Workbook& book, cons
 QStringList findingHeaders();
 void listFindings(CellListWindow& window, const workbook::Workbook& book, const compare::CheckReport& report);
 
+// Why a save cannot be compared with the open one.
+QString comparisonErrorText(const compare::NotComparable& why);
+// A finding with its facts (the table aimed at, the byte, the text the
+// check would make), as its entry's tip says it.
+QString findingDetail(const compare::Finding& finding);
+
 }  // namespace shell

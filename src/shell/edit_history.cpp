@@ -2,6 +2,7 @@
 
 #include <QUndoCommand>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace shell {
@@ -11,9 +12,11 @@ namespace {
 // A short text lives inside the string object itself; a longer one on the
 // heap, which is what counts.
 std::size_t heapBytesOf(const std::string& text) {
+  // Pointers into different objects are ordered only by std::less.
+  const std::less<const char*> before;
   const char* data = text.data();
   const char* object = reinterpret_cast<const char*>(&text);
-  const bool inside = data >= object && data < object + sizeof(text);
+  const bool inside = !before(data, object) && before(data, object + sizeof(text));
   return inside ? 0 : text.capacity() + 1;
 }
 
@@ -49,8 +52,6 @@ class EditHistory::Step : public QUndoCommand {
 
   const std::shared_ptr<const workbook::EditBatch>& batch() const { return batch_; }
   std::size_t bytes() const { return bytes_; }
-  // A sort moves rows whole: the saved bytes stay the same.
-  bool movesRowsOnly() const { return batch_->cells.empty(); }
 
  private:
   EditHistory& history_;
@@ -62,8 +63,8 @@ class EditHistory::Step : public QUndoCommand {
 EditHistory::EditHistory(workbook::Workbook& book, std::size_t byteBudget, QObject* parent)
     : QObject(parent), book_(book), byteBudget_(byteBudget) {
   stack_.setUndoLimit(kStepLimit);
-  connect(&stack_, &QUndoStack::indexChanged, this, &EditHistory::syncModified);
-  connect(&stack_, &QUndoStack::cleanChanged, this, &EditHistory::syncModified);
+  connect(&stack_, &QUndoStack::indexChanged, this, &EditHistory::tellStateChanged);
+  connect(&stack_, &QUndoStack::cleanChanged, this, &EditHistory::tellStateChanged);
 }
 
 EditHistory::~EditHistory() {
@@ -85,18 +86,13 @@ void EditHistory::record(std::optional<workbook::EditBatch> batch) {
     stack_.push(new Step(*this, std::make_shared<const workbook::EditBatch>(std::move(*batch))));
     forgetOldestSteps();
   }
-  // A change that altered nothing leaves the flag as the history has it.
-  syncModified();
+  tellStateChanged();
 }
 
 void EditHistory::restart() {
-  const bool modified = book_.modified();
   rebuilding_ = true;
   stack_.clear();
-  // Unsaved edits kept from before have no saved state to return to.
-  if (modified) stack_.resetClean();
   rebuilding_ = false;
-  book_.setModified(modified);
   changedCells_.clear();
   emit checksWithdrawn();
   emit stateChanged();
@@ -105,7 +101,7 @@ void EditHistory::restart() {
 void EditHistory::markSaved() {
   changedCells_.clear();
   stack_.setClean();
-  syncModified();
+  tellStateChanged();
 }
 
 void EditHistory::apply(const workbook::EditBatch& batch, bool forward) {
@@ -128,13 +124,8 @@ void EditHistory::apply(const workbook::EditBatch& batch, bool forward) {
   }
 }
 
-void EditHistory::syncModified() {
+void EditHistory::tellStateChanged() {
   if (rebuilding_) return;
-  const int clean = stack_.cleanIndex();
-  const int index = stack_.index();
-  bool changed = clean < 0;
-  for (int i = std::min(clean, index); !changed && i < std::max(clean, index); ++i) changed = !step(i)->movesRowsOnly();
-  book_.setModified(changed);
   emit stateChanged();
 }
 
@@ -164,7 +155,7 @@ void EditHistory::forgetOldestSteps() {
     stack_.resetClean();
   }
   rebuilding_ = false;
-  syncModified();
+  tellStateChanged();
 }
 
 }  // namespace shell

@@ -4,11 +4,10 @@
 // becomes one step of a QUndoStack; undo and redo hand the batch back to the
 // workbook, which puts the texts back without running any check.
 //
-// The modified flag follows the history: the file is modified while the
-// steps between the saved state and the present change cells. Rows moved
-// by a sort do not count (a save writes the same bytes), and a history that
-// began with unsaved edits (a Close keeps them) has no saved state to go
-// back to.
+// The modified flag is the workbook's own: each undo and redo returns it to
+// the state its batch noted, so the file is modified exactly while the
+// cells differ from the saved state. The history only tells the window
+// when that may have changed.
 //
 // The history keeps up to kStepLimit steps and holds at most its byte
 // budget (kByteBudget unless told) of texts: past either, the oldest steps
@@ -20,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/changed_cells.h"
+#include "workbook/changed_cells.h"
 #include "workbook/workbook.h"
 
 namespace shell {
@@ -51,7 +50,7 @@ class EditHistory : public QObject {
   // The bytes the steps hold.
   std::size_t heldBytes() const { return heldBytes_; }
   // The cells changed since the file was opened or last saved.
-  const ChangedCells& changedCells() const { return changedCells_; }
+  const workbook::ChangedCells& changedCells() const { return changedCells_; }
 
  signals:
   // An undo or redo changed this page; its grid's cursor is on the cells.
@@ -71,7 +70,7 @@ class EditHistory : public QObject {
   friend class Step;
 
   void apply(const workbook::EditBatch& batch, bool forward);
-  void syncModified();
+  void tellStateChanged();
   void forgetOldestSteps();
   const Step* step(int index) const;
 
@@ -82,7 +81,7 @@ class EditHistory : public QObject {
   // Set while the stack is rebuilt: the steps then move without touching
   // the workbook.
   bool rebuilding_ = false;
-  ChangedCells changedCells_;
+  workbook::ChangedCells changedCells_;
 };
 
 // The bytes a batch holds in memory, texts included.

@@ -3,8 +3,8 @@
 #include <QColor>
 #include <algorithm>
 
+#include "compare/comparison.h"
 #include "shell/cell_tips.h"
-#include "shell/comparison.h"
 #include "shell/core_texts.h"
 #include "shell/ui_text.h"
 
@@ -108,7 +108,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
   return true;
 }
 
-void GridModel::setComparison(const Comparison* comparison) {
+void GridModel::setComparison(const compare::Comparison* comparison) {
   comparison_ = comparison;
   if (shownRows_ > 0 && shownColumns_ > 0)
     emit dataChanged(index(0, 0), index(shownRows_ - 1, shownColumns_ - 1), {Qt::BackgroundRole});

@@ -11,9 +11,11 @@
 #include "shell/edit_history.h"
 #include "workbook/workbook.h"
 
-namespace shell {
-
+namespace compare {
 class Comparison;
+}
+
+namespace shell {
 
 class GridModel : public QAbstractTableModel {
   Q_OBJECT
@@ -34,7 +36,7 @@ class GridModel : public QAbstractTableModel {
 
   // Tints the cells that differ from a compared save and names its value;
   // null ends the comparison.
-  void setComparison(const Comparison* comparison);
+  void setComparison(const compare::Comparison* comparison);
 
   // The column titles in the interface language, after it changed.
   void retranslateHeader();
@@ -47,7 +49,7 @@ class GridModel : public QAbstractTableModel {
   int page_;
   int shownRows_ = 0;
   int shownColumns_ = 0;
-  const Comparison* comparison_ = nullptr;
+  const compare::Comparison* comparison_ = nullptr;
 };
 
 }  // namespace shell

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "compare/comparison.h"
 #include "compare/record_match.h"
 #include "settings/directory_settings.h"
 #include "settings/recent_files.h"
@@ -28,7 +29,6 @@
 #include "shell/cell_list_window.h"
 #include "shell/check_reasons.h"
 #include "shell/compare_lists.h"
-#include "shell/comparison.h"
 #include "shell/core_texts.h"
 #include "shell/error_texts.h"
 #include "shell/go_to_column.h"

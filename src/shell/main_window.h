@@ -19,10 +19,13 @@ class QStackedWidget;
 class QTabWidget;
 class QTimer;
 
+namespace compare {
+class Comparison;
+}
+
 namespace shell {
 
 class CellListWindow;
-class Comparison;
 class GridView;
 struct ListedCell;
 class SearchBar;
@@ -76,7 +79,7 @@ class MainWindow : public QMainWindow {
   void compareWith();
   bool compareWithPath(const QString& path);
   void endComparison();
-  const Comparison* comparison() const { return comparison_.get(); }
+  const compare::Comparison* comparison() const { return comparison_.get(); }
   CellListWindow* comparisonWindow() const { return comparisonWindow_; }
   // "检查存档": what in the save points nowhere sensible, as a list.
   void checkOpenSave();
@@ -148,7 +151,7 @@ class MainWindow : public QMainWindow {
   bool sessionSettled_ = false;
   // The open file is a backup: "保存" would write into the backup folder.
   bool fromBackup_ = false;
-  std::unique_ptr<Comparison> comparison_;
+  std::unique_ptr<compare::Comparison> comparison_;
   CellListWindow* comparisonWindow_ = nullptr;
   QTimer* relistDifferences_ = nullptr;
   CellListWindow* checkWindow_ = nullptr;

@@ -10,13 +10,13 @@
 #include <QTreeWidget>
 #include <map>
 
+#include "compare/comparison.h"
 #include "compare/record_match.h"
 #include "compare/save_check.h"
 #include "shell/background_open.h"
 #include "shell/busy_work.h"
 #include "shell/cell_list_window.h"
 #include "shell/compare_lists.h"
-#include "shell/comparison.h"
 #include "shell/core_texts.h"
 #include "shell/error_texts.h"
 #include "shell/grid_view.h"
@@ -41,23 +41,14 @@ bool MainWindow::compareWithPath(const QString& path) {
                                                       container::OpenAccess::ReadOnly, other, this);
   // A cancelled read needs no message: the user stopped it.
   if (!read && read.error().kind == container::ErrorKind::OpenCancelled) return false;
-  const container::SaveKind otherKind = other.image.kind;
-  std::string whyNot;
-  std::unique_ptr<Comparison> comparison;
+  std::optional<compare::NotComparable> whyNot;
+  std::unique_ptr<compare::Comparison> comparison;
   if (read) {
     BusyWork work(status_);
-    work.wait([&] { comparison = Comparison::of(book_, std::move(other), whyNot); });
+    work.wait([&] { comparison = compare::Comparison::of(book_, std::move(other), whyNot); });
   }
   if (!comparison) {
-    // Said in the interface's language, not in the core's English.
-    QString reason;
-    if (!read) {
-      reason = errorText(read.error()).summary;
-    } else if (!book_.hasTables() || !container::hasTables(otherKind)) {
-      reason = Text::tr("只有带表格的存档（类型 1 到 6）才能比较");
-    } else {
-      reason = Text::tr("两个存档的类型不同");
-    }
+    const QString reason = read ? comparisonErrorText(*whyNot) : errorText(read.error()).summary;
     showFileMessage(this, Text::tr("无法与这个文件比较：%1").arg(reason));
     return false;
   }
@@ -130,7 +121,8 @@ void MainWindow::adoptSelectedDifferences() {
     if (const int row = rows.byRecord(cell->record.toStdString()); row > 0)
       cellsOfPage[cell->page].emplace_back(row, cell->column);
   }
-  for (const auto& [page, cells] : cellsOfPage) history_.record(adoptOtherValues(book_, *comparison_, page, cells));
+  for (const auto& [page, cells] : cellsOfPage)
+    history_.record(compare::adoptOtherValues(book_, *comparison_, page, cells));
   listDifferencesAgain();
 }
 
@@ -164,7 +156,7 @@ void MainWindow::checkOpenSave() {
   }
   // The open workbook is checked: a cell fixed since the last save counts
   // by its new text.
-  const ChangedCells& changed = history_.changedCells();
+  const workbook::ChangedCells& changed = history_.changedCells();
   {
     BusyWork work(status_);
     compare::CheckReport report;

@@ -14,7 +14,6 @@
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <charconv>
 
 #include "edits/expression_reader.h"
 #include "edits/mass_edit.h"
@@ -23,6 +22,7 @@
 #include "shell/edit_error_texts.h"
 #include "shell/edit_history.h"
 #include "shell/ui_text.h"
+#include "views/cell_number.h"
 
 namespace shell {
 
@@ -201,11 +201,7 @@ void MassEditDialog::showOperationFields() {
 }
 
 std::optional<std::uint64_t> MassEditDialog::seed() const {
-  const std::string text = seed_->text().toStdString();
-  std::uint64_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return views::exactInteger<std::uint64_t>(seed_->text().toStdString());
 }
 
 std::optional<edits::ChangeRule> MassEditDialog::rule() {

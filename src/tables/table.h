@@ -41,9 +41,10 @@ struct Hooks {
   std::int32_t (*writeText)(container::StringPool& pool, std::size_t position, const std::string& text,
                             const container::TextSlot& slot) = nullptr;
   // A rule beyond the column's bounds, run when the column's check did not
-  // put the text back; returns the final outcome (it may put it back). The
-  // cell still holds its text before the edit.
-  views::CheckOutcome (*ownCheck)(const views::Grid& grid, int row, int column, views::CheckOutcome accepted) = nullptr;
+  // put the text back; returns the final outcome (it may put it back to
+  // `before`, the text before the edit).
+  views::CheckOutcome (*ownCheck)(const views::Grid& grid, int row, int column, const std::string& before,
+                                  views::CheckOutcome accepted) = nullptr;
   // The columns whose texts ownCheck can put back or change (it passes the
   // others through), so that checking a whole save asks it only of these;
   // empty: any column.

@@ -281,19 +281,18 @@ ColumnBounds boundsOf(const Table& table, int column, const views::CheckContext&
 }
 
 views::CheckOutcome checkCell(const Table& table, const views::CheckContext& context, const views::Grid& grid, int row,
-                              int column, const std::string& text) {
+                              int column, const std::string& before, const std::string& text) {
   // The record number: rows are written back through it, so it never changes.
-  if (column == 0) return {grid.textBeforeEdit, views::CheckResult::PutBack};
+  if (column == 0) return {before, views::CheckResult::PutBack};
   if (column < 1 || static_cast<std::size_t>(column) > table.columns.size() ||
       !table.columns[static_cast<std::size_t>(column - 1)].checked) {
     return views::keepCellText(text);
   }
   const Column& c = table.columns[static_cast<std::size_t>(column - 1)];
   const ColumnBounds bounds = boundsOf(table, column, context);
-  views::CheckOutcome outcome =
-      views::checkCellValue(grid.textBeforeEdit, c.cell, text, bounds.maximum, bounds.minimum);
+  views::CheckOutcome outcome = views::checkCellValue(before, c.cell, text, bounds.maximum, bounds.minimum);
   if (table.hooks.ownCheck && outcome.result != views::CheckResult::PutBack)
-    outcome = table.hooks.ownCheck(grid, row, column, std::move(outcome));
+    outcome = table.hooks.ownCheck(grid, row, column, before, std::move(outcome));
   return outcome;
 }
 
@@ -315,8 +314,8 @@ bool checkKeepsCell(const Table& table, const views::CheckContext& context, cons
     return true;
   const std::string text = grid.cell(row, column);
   const views::CheckOutcome outcome =
-      held ? table.hooks.ownCheck(grid, row, column, {text, views::CheckResult::Accepted})
-           : checkCell(table, context, grid, row, column, text);
+      held ? table.hooks.ownCheck(grid, row, column, text, {text, views::CheckResult::Accepted})
+           : checkCell(table, context, grid, row, column, text, text);
   return outcome.result != views::CheckResult::PutBack && outcome.text == text;
 }
 

@@ -40,10 +40,11 @@ using TextWriter = std::function<std::int32_t(int textIndex, std::size_t positio
 void encodeRecord(const Table& table, const RowCells& cells, std::span<std::uint8_t> record, std::size_t recordPosition,
                   const References& references, std::span<const std::uint32_t> kept, const TextWriter& writeText);
 
-// The edit check of a cell: the column's cell kind and bounds, then the
-// table's own rule. The row numbers are never edited.
+// The edit check of a cell holding `before` into which `text` was typed:
+// the column's cell kind and bounds, then the table's own rule. The row
+// numbers are never edited.
 views::CheckOutcome checkCell(const Table& table, const views::CheckContext& context, const views::Grid& grid, int row,
-                              int column, const std::string& text);
+                              int column, const std::string& before, const std::string& text);
 
 // Whether checkCell would keep a cell's own text as it stands (neither put
 // back nor changed), told from the number the cell holds where its

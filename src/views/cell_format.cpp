@@ -43,10 +43,9 @@ std::optional<std::uint32_t> parseCanonical(CellFormat format, std::string_view 
   std::uint32_t bits = 0;
   switch (format) {
     case CellFormat::Integer: {
-      std::int32_t value = 0;
-      const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
-      if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return std::nullopt;
-      bits = static_cast<std::uint32_t>(value);
+      const std::optional<std::int32_t> value = exactInteger<std::int32_t>(text);
+      if (!value) return std::nullopt;
+      bits = static_cast<std::uint32_t>(*value);
       break;
     }
     case CellFormat::Single: {

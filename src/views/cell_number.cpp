@@ -118,14 +118,7 @@ long long cellInteger(std::string_view text) {
   return negative ? -magnitude : magnitude;
 }
 
-std::optional<std::size_t> recordNumber(std::string_view text) {
-  std::size_t value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || !isDigit(text.front()) || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-    return std::nullopt;
-  }
-  return value;
-}
+std::optional<std::size_t> recordNumber(std::string_view text) { return exactInteger<std::size_t>(text); }
 
 float cellSingle(std::string_view text, OutOfRange rule) {
   const NumberSpan span = leadingNumber(text);

@@ -2,6 +2,8 @@
 // Numbers in cell texts, one rule for the whole program: how a cell's text
 // reads as an integer, a real or a record number, and how a real is shown.
 // The checks, the writers and the sort all read cells through here.
+#include <charconv>
+#include <concepts>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -14,6 +16,20 @@ namespace views {
 // 0; a magnitude too large for 64 bits sticks at the largest one, which can
 // never match its own canonical text and so is refused like any overflow.
 long long cellInteger(std::string_view text);
+
+// A text that is a whole number and nothing else, in the C locale: decimal
+// digits, a minus sign first where the type is signed, no blanks, no plus
+// sign, no full-width digits, and a value the type holds. What reads a
+// stored number, a record number or a seed reads it through here; a cell
+// as users type it goes through cellInteger instead.
+template <std::integral Number>
+std::optional<Number> exactInteger(std::string_view text) {
+  Number value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
 
 // The record index a row-number cell names: decimal digits only, nothing
 // before or after them. Anything else names no record.

@@ -9,11 +9,12 @@ namespace views {
 
 namespace {
 
-// One cell as a typed edit: note the text before, then let the check decide.
+// One cell as a typed edit: the check decides from the text before and the
+// text typed.
 void writeThroughCheck(Grid& grid, int row, int column, const std::string& text, const CellCheck& check,
                        WrittenCells& written) {
-  grid.textBeforeEdit = grid.cell(row, column);
-  grid.setCell(row, column, check(grid, row, column, text).text);
+  const std::string before = grid.cell(row, column);
+  grid.setCell(row, column, check(grid, row, column, before, text).text);
   written.add(row, column);
 }
 

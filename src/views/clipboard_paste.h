@@ -14,9 +14,12 @@
 
 namespace views {
 
-// A table check with the open file's context bound: the final text of
-// (row, column) and what the check did. The caller writes the text.
-using CellCheck = std::function<CheckOutcome(const Grid&, int, int, const std::string&)>;
+// A table check with the open file's context bound: given the cell's text
+// before the edit and the text typed into (row, column), the final text
+// and what the check did (a put-back gives the text before). The caller
+// writes the text.
+using CellCheck =
+    std::function<CheckOutcome(const Grid&, int row, int column, const std::string& before, const std::string& typed)>;
 
 // The cells an operation handed to the check, as one bounding block.
 struct WrittenCells {

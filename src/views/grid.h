@@ -109,8 +109,7 @@ class Grid {
   bool editable() const { return editable_; }
   void setEditable(bool editable) { editable_ = editable; }
 
-  // Per-view editing state, kept for the whole run.
-  std::string textBeforeEdit;
+  // Per-view state, kept for the whole run.
   int savedScrollPos = 0;
   // Direction of the next sort by column (false = descending first).
   bool sortAscending(int column) const;

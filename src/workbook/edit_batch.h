@@ -2,6 +2,7 @@
 // What one change did to a page: the cells whose text it changed, each with
 // its text before and after, or the order a sort put the rows in. Undo puts
 // the texts before back, redo the texts after, without running any check.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,18 @@ struct EditBatch {
   // The texts the checks did not keep as typed, to tell the user why; they
   // play no part in undo and redo.
   std::vector<CheckNote> notes;
+  // The workbook's state of cells before and after the change (see
+  // Workbook::modified): an undo returns to the first, a redo to the second.
+  std::uint64_t stateBefore = 0, stateAfter = 0;
   bool empty() const { return cells.empty() && rowOrder.empty(); }
 };
 
 // Adds the cells of `more` (a later change of the same page) to `batch`, so
 // that several edits undo as one step.
 inline void append(EditBatch& batch, const EditBatch& more) {
+  if (more.cells.empty()) return;
+  if (batch.cells.empty()) batch.stateBefore = more.stateBefore;
+  batch.stateAfter = more.stateAfter;
   batch.cells.insert(batch.cells.end(), more.cells.begin(), more.cells.end());
 }
 

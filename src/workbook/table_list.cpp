@@ -1,8 +1,8 @@
 #include "workbook/table_list.h"
 
+#include <array>
 #include <vector>
 
-#include "container/table_directory.h"
 #include "league/league_tables.h"
 #include "players/player_columns.h"
 
@@ -18,10 +18,14 @@ std::span<const tables::Table> allTables() {
 }
 
 const tables::Table* tableOfPage(int page) {
-  for (const tables::Table& table : allTables()) {
-    if (container::pageOf(table.id) == page) return &table;
-  }
-  return nullptr;
+  using ByPage = std::array<const tables::Table*, container::kPageCount>;
+  static const ByPage byPage = [] {
+    ByPage pages{};
+    for (const tables::Table& t : allTables()) pages[static_cast<std::size_t>(container::pageOf(t.id) - 1)] = &t;
+    return pages;
+  }();
+  if (page < 1 || page > container::kPageCount) return nullptr;
+  return byPage[static_cast<std::size_t>(page - 1)];
 }
 
 }  // namespace workbook

@@ -8,7 +8,8 @@
 namespace workbook {
 
 std::span<const tables::Table> allTables();
-// The table shown on page 1..29; null for any other number.
+// The table a page (1..29) shows; nothing for a page without one or a
+// number that names no page.
 const tables::Table* tableOfPage(int page);
 
 }  // namespace workbook

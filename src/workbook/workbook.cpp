@@ -28,9 +28,6 @@ std::vector<TableId> loadOrder() {
 }
 
 Workbook::Workbook() {
-  for (const tables::Table& t : allTables()) {
-    tablesByPage_[static_cast<std::size_t>(container::pageOf(t.id) - 1)] = &t;
-  }
   for (int page = 1; page <= container::kPageCount; ++page) mutableGrid(page) = blankGrid(page);
 }
 
@@ -43,10 +40,7 @@ views::Grid Workbook::blankGrid(int page) const {
   return g;
 }
 
-const tables::Table* Workbook::tableOf(int page) const {
-  if (page < 1 || page > container::kPageCount) return nullptr;
-  return tablesByPage_[static_cast<std::size_t>(page - 1)];
-}
+const tables::Table* Workbook::tableOf(int page) const { return tableOfPage(page); }
 
 bool Workbook::editable(int page) const {
   const tables::Table* t = tableOf(page);
@@ -141,62 +135,49 @@ SaveResult Workbook::saveTo(const std::string& path, const SaveOptions& options)
   }
   result.backupPath = std::move(replaced.backupPath);
   image_.bytes = std::move(rebuilt);
-  modified_ = false;
+  markSaved();
   diskStamp_ = container::fileStampOf(path);
   return result;
 }
 
-void Workbook::beginEdit(int page, int row, int column) {
-  views::Grid& g = mutableGrid(page);
-  g.textBeforeEdit = g.cell(row, column);
-}
-
-EditOutcome Workbook::finishEdit(int page, int row, int column, const std::string& text) {
+EditOutcome Workbook::editCell(int page, int row, int column, const std::string& text) {
   views::Grid& g = mutableGrid(page);
   EditOutcome outcome;
   outcome.batch.page = page;
   if (!editable(page) || row < 1 || column < 1 || !g.contains(row, column)) {
     // The header row, the record numbers that map rows to records, and the
     // tables that are only shown are never written by an edit.
-    if (g.contains(row, column) && g.cell(row, column) != g.textBeforeEdit) {
-      outcome.batch.cells.push_back({row, column, g.cell(row, column), g.textBeforeEdit});
-    }
-    g.setCell(row, column, g.textBeforeEdit);
-    outcome.text = g.textBeforeEdit;
+    if (g.contains(row, column)) outcome.text = g.cell(row, column);
     outcome.result = views::CheckResult::PutBack;
     return outcome;
   }
-  // The text before is the cell's own, not the one noted at beginEdit: a
-  // put-back edit that ends with the same text changed nothing.
-  static_cast<views::CheckOutcome&>(outcome) = checkFor(page)(g, row, column, text);
+  const std::string before = g.cell(row, column);
+  static_cast<views::CheckOutcome&>(outcome) = checkFor(page)(g, row, column, before, text);
   if (outcome.result != views::CheckResult::Accepted)
     outcome.batch.notes.push_back({row, column, text, outcome.result});
-  if (g.cell(row, column) != outcome.text) {
-    outcome.batch.cells.push_back({row, column, g.cell(row, column), outcome.text});
+  if (before != outcome.text) {
+    outcome.batch.cells.push_back({row, column, before, outcome.text});
     g.setCell(row, column, outcome.text);
   }
-  modified_ = true;
+  noteState(outcome.batch);
   notifyChanged({page, row, column, row, column});
   return outcome;
 }
 
-EditOutcome Workbook::editCell(int page, int row, int column, const std::string& text) {
-  beginEdit(page, row, column);
-  return finishEdit(page, row, column, text);
-}
-
 views::CellCheck Workbook::checkFor(int page) const {
   const tables::Table* t = tableOf(page);
-  return [t, this](const views::Grid& g, int row, int column, const std::string& text) {
-    return t && t->decoded() ? tables::checkCell(*t, checkContext_, g, row, column, text) : views::keepCellText(text);
+  return [t, this](const views::Grid& g, int row, int column, const std::string& before, const std::string& text) {
+    return t && t->decoded() ? tables::checkCell(*t, checkContext_, g, row, column, before, text)
+                             : views::keepCellText(text);
   };
 }
 
 views::CellCheck Workbook::recordingCheck(int page, EditBatch& batch) const {
   batch.page = page;
-  return [check = checkFor(page), &batch](const views::Grid& g, int row, int column, const std::string& text) {
-    views::CheckOutcome outcome = check(g, row, column, text);
-    if (g.cell(row, column) != outcome.text) batch.cells.push_back({row, column, g.cell(row, column), outcome.text});
+  return [check = checkFor(page), &batch](const views::Grid& g, int row, int column, const std::string& before,
+                                          const std::string& text) {
+    views::CheckOutcome outcome = check(g, row, column, before, text);
+    if (before != outcome.text) batch.cells.push_back({row, column, before, outcome.text});
     if (outcome.result != views::CheckResult::Accepted) batch.notes.push_back({row, column, text, outcome.result});
     return outcome;
   };
@@ -209,6 +190,7 @@ void Workbook::undo(const EditBatch& batch) {
     views::moveRows(g, views::inverseRowOrder(batch.rowOrder));
     notifyChanged({batch.page, 1, 0, g.rowCount() - 1, g.columnCount() - 1});
   }
+  if (!batch.cells.empty()) state_ = batch.stateBefore;
   putTexts(batch, false);
 }
 
@@ -219,6 +201,7 @@ void Workbook::redo(const EditBatch& batch) {
     views::moveRows(g, batch.rowOrder);
     notifyChanged({batch.page, 1, 0, g.rowCount() - 1, g.columnCount() - 1});
   }
+  if (!batch.cells.empty()) state_ = batch.stateAfter;
   putTexts(batch, true);
 }
 
@@ -241,7 +224,6 @@ void Workbook::putTexts(const EditBatch& batch, bool after) {
   } else {
     for (auto it = batch.cells.rbegin(); it != batch.cells.rend(); ++it) put(*it);
   }
-  modified_ = true;
   g.setCursor(block.firstRow, block.firstColumn);
   if (block.lastRow > block.firstRow || block.lastColumn > block.firstColumn)
     g.setSelection(block.firstRow, block.firstColumn, block.lastRow, block.lastColumn);
@@ -250,6 +232,12 @@ void Workbook::putTexts(const EditBatch& batch, bool after) {
 
 void Workbook::notifyChanged(const CellChange& change) {
   if (listener_) listener_(change);
+}
+
+void Workbook::noteState(EditBatch& batch) {
+  batch.stateBefore = state_;
+  if (!batch.cells.empty()) state_ = ++lastState_;
+  batch.stateAfter = state_;
 }
 
 }  // namespace workbook

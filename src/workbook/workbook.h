@@ -1,7 +1,7 @@
 #pragma once
 // One open save with its 29 grids. Every change to cells goes through here
 // (an edit, a paste, a row paste, a sort, an import): the workbook applies
-// it to the grid, runs the table's check, sets the modified flag, tells the
+// it to the grid, runs the table's check, keeps the modified flag, tells the
 // listener which cells changed and returns what changed as an EditBatch.
 // Nothing else writes cells: the grids are handed out read-only, and only
 // their view state (widths, cursor, selection) is set from outside.
@@ -107,8 +107,11 @@ class Workbook {
   container::Status rebuildInMemory(container::Bytes& out);
 
   bool fileOpen() const { return fileOpen_; }
-  bool modified() const { return modified_; }
-  void setModified(bool modified) { modified_ = modified; }
+  // Whether the cells differ from the file as opened or last saved: each
+  // change of cells moves the workbook to a new state, an undo or a redo
+  // back to the one its batch noted; modified is any state but the saved
+  // one. Only the workbook sets it.
+  bool modified() const { return state_ != savedState_; }
   bool hasLeadingChecksum() const { return checksumOrder_ != container::ChecksumOrder::None; }
   // The byte order of the leading checksum found at Open; each save writes
   // the new one in that order.
@@ -150,26 +153,21 @@ class Workbook {
   // What the checks know of the open file (its record counts).
   const views::CheckContext& checkContext() const { return checkContext_; }
 
-  // The edit protocol. beginEdit notes the text before the edit; finishEdit
-  // runs the table check on the text typed into (row, column). The batch
-  // holds the cell when its text changed.
-  void beginEdit(int page, int row, int column);
-  EditOutcome finishEdit(int page, int row, int column, const std::string& text);
-  // beginEdit + finishEdit: one edited or imported cell.
+  // The edit protocol: one edited or imported cell. The table check decides
+  // from the cell's text before and the text typed into (row, column); the
+  // batch holds the cell when its text changed.
   EditOutcome editCell(int page, int row, int column, const std::string& text);
   // The page's check: what it makes of a text typed into (row, column) of
   // the grid, without writing anything. It refers to this workbook.
   views::CellCheck checkFor(int page) const;
 
   // Undo puts back the texts before a batch (a sort: the rows where they
-  // stood), redo the texts after; no check runs again. A batch of cells
-  // marks the file modified (rows moved by a sort do not), the listener
-  // hears of the cells, and the cursor goes to the changed cells.
+  // stood), redo the texts after; no check runs again. The workbook returns
+  // to the state the batch noted (rows moved by a sort change none), the
+  // listener hears of the cells, and the cursor goes to the changed cells.
   void undo(const EditBatch& batch);
   void redo(const EditBatch& batch);
 
-  // Announce cells changed by an operation that wrote the grid directly.
-  void notifyChanged(const CellChange& change);
   void setChangeListener(std::function<void(const CellChange&)> listener) { listener_ = std::move(listener); }
 
  private:
@@ -180,11 +178,12 @@ class Workbook {
   bool loadGrids(LoadedSave& loaded, const LoadControl& control) const;
 
   std::array<views::Grid, container::kPageCount> grids_;
-  std::array<const tables::Table*, container::kPageCount> tablesByPage_{};
   container::SaveImage image_;
   container::SaveTables tables_;
   bool fileOpen_ = false;
-  bool modified_ = false;
+  // The state of the cells now, at the last open or save, and the last one
+  // given out (see modified()).
+  std::uint64_t state_ = 0, savedState_ = 0, lastState_ = 0;
   container::ChecksumOrder checksumOrder_ = container::ChecksumOrder::None;
   bool readOnly_ = false;
   std::optional<container::FileStamp> diskStamp_;
@@ -195,8 +194,8 @@ class Workbook {
   // ---- Editing engine (workbook_editing.cpp) ----
   // The grid commands that write many cells at once. Each acts on one page,
   // runs every cell it writes through the page's table check (a refused
-  // value keeps the cell's old text), marks the file modified once a cell
-  // went through a check, and announces the block of cells it touched. They
+  // value keeps the cell's old text), moves the workbook to a new state when
+  // a cell changed, and announces the block of cells it touched. They
   // return the cells whose text changed, or nothing when no cell went
   // through a check; the pages without a table check take no paste.
  public:
@@ -232,6 +231,12 @@ class Workbook {
   views::CellCheck recordingCheck(int page, EditBatch& batch) const;
   void putTexts(const EditBatch& batch, bool after);
   std::optional<EditBatch> announce(int page, const views::WrittenCells& written, EditBatch batch);
+  // Tells the listener of cells an operation wrote.
+  void notifyChanged(const CellChange& change);
+  // A batch that changed cells moves the workbook to a new state.
+  void noteState(EditBatch& batch);
+  // The cells as they stand become the saved state.
+  void markSaved() { savedState_ = state_; }
 
   // Tests reach a grid behind the edit protocol (a record number emptied, a
   // value no check lets through) to show what the writers make of it.

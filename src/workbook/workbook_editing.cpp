@@ -13,11 +13,11 @@ bool validPage(int page) { return page >= 1 && page <= container::kPageCount; }
 
 }  // namespace
 
-// Every written cell went through a table check, and a check marks the
-// file modified whatever it decided, just as a typed edit does.
+// Every written cell went through a table check; the cells whose text it
+// changed move the workbook to a new state, just as a typed edit does.
 std::optional<EditBatch> Workbook::announce(int page, const views::WrittenCells& written, EditBatch batch) {
   if (written.empty()) return std::nullopt;
-  modified_ = true;
+  noteState(batch);
   // The batch may be kept for undo a long time: no spare room.
   batch.cells.shrink_to_fit();
   notifyChanged(
@@ -61,8 +61,8 @@ std::optional<EditBatch> Workbook::editCells(int page, const std::vector<CellTex
   views::WrittenCells written;
   for (const CellText& typed : texts) {
     if (typed.row < 1 || typed.column < 1 || !g.contains(typed.row, typed.column)) continue;
-    g.textBeforeEdit = g.cell(typed.row, typed.column);
-    g.setCell(typed.row, typed.column, check(g, typed.row, typed.column, typed.text).text);
+    const std::string before = g.cell(typed.row, typed.column);
+    g.setCell(typed.row, typed.column, check(g, typed.row, typed.column, before, typed.text).text);
     written.add(typed.row, typed.column);
   }
   return announce(page, written, std::move(batch));
@@ -94,6 +94,8 @@ std::optional<EditBatch> Workbook::sortByColumn(int page, int column) {
   const bool ascending = g.sortAscending(column);
   EditBatch batch;
   batch.page = page;
+  // Rows move whole: the cells stay in the state they were.
+  batch.stateBefore = batch.stateAfter = state_;
   batch.rowOrder = views::sortedRowOrder(g, column, tables::sortKeyOf(*tableOf(page), column), ascending);
   g.setSortAscending(column, !ascending);
   // An order that leaves every row in place moved nothing.

@@ -35,7 +35,6 @@ void carryViewState(const views::Grid& from, views::Grid& to) {
     to.setColumnWidth(column, from.columnWidth(column));
     to.setSortAscending(column, from.sortAscending(column));
   }
-  to.textBeforeEdit = from.textBeforeEdit;
   to.savedScrollPos = from.savedScrollPos;
   if (from.cursorRow() < to.rowCount()) to.setCursor(from.cursorRow(), from.cursorColumn());
 }
@@ -133,7 +132,7 @@ void Workbook::close() {
   checksumOrder_ = container::ChecksumOrder::None;
   lastLoadMilliseconds_ = 0;
   fileOpen_ = false;
-  modified_ = false;
+  markSaved();
   readOnly_ = false;
   diskStamp_.reset();
   for (int page = 1; page <= container::kPageCount; ++page)
@@ -152,7 +151,7 @@ void Workbook::adopt(LoadedSave loaded) {
   checksumOrder_ = loaded.checksumOrder;
   lastLoadMilliseconds_ = loaded.loadMilliseconds;
   fileOpen_ = true;
-  modified_ = false;
+  markSaved();
   readOnly_ = !loaded.writable;
   diskStamp_ = loaded.stamp;
   for (int page = 1; page <= container::kPageCount; ++page)

@@ -11,39 +11,17 @@
 #include "cli/cli.h"
 #include "exchange/csv.h"
 #include "sample/sample_save.h"
+#include "save_fixture.h"
 #include "views/cell_number.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using cli_test::readFile;
 
-class EditCommand : public testing::Test {
+class EditCommand : public cli_test::SampleSaveCli {
  protected:
-  void SetUp() override {
-    folder_ =
-        fs::temp_directory_path() / ("corvane-edit-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) +
-                                     "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    save_ = (folder_ / "ROSTER.ROS").string();
-    ASSERT_TRUE(sample::writeSampleFile(save_, {}).ok());  // realistic
-    original_ = read(save_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  static std::string read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  int run(std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    cli::Environment env{out_, err_};
-    env.backupSetting = [this] { return (folder_ / "backup").string(); };
-    return cli::runCli(args, env);
-  }
+  EditCommand() : SampleSaveCli("edit", sample::Scale::Realistic) {}
   std::vector<exchange::CsvRow> exportPlayers(const std::string& path) {
     EXPECT_EQ(run({"export", path, "--table", "players"}), 0) << err_.str();
     std::vector<exchange::CsvRow> rows;
@@ -52,11 +30,6 @@ class EditCommand : public testing::Test {
     EXPECT_FALSE(exchange::parseCsv(text, rows));
     return rows;
   }
-
-  fs::path folder_;
-  std::string save_;
-  std::string original_;
-  std::ostringstream out_, err_;
 };
 
 std::size_t fieldOf(const exchange::CsvRow& header, const std::string& title) {
@@ -101,7 +74,7 @@ TEST_F(EditCommand, DryRunListsTheChangesAndWritesNothing) {
                  "--dry-run"}),
             0)
       << err_.str();
-  EXPECT_EQ(read(save_), original_);
+  EXPECT_EQ(readFile(save_), original_);
   EXPECT_FALSE(fs::exists(folder_ / "backup"));
   std::istringstream lines(out_.str());
   std::string line, last;
@@ -121,7 +94,7 @@ TEST_F(EditCommand, StrictRefusesAnEditWithAPutBackCellAndWritesNothing) {
   EXPECT_EQ(run({"edit", save_, "--table", "players", "--set", "位置 += 1", "--seed", "1", "--strict"}), 1);
   EXPECT_NE(err_.str().find("rejected: row "), std::string::npos);
   EXPECT_NE(err_.str().find(" column 位置: 5\n"), std::string::npos) << err_.str();
-  EXPECT_EQ(read(save_), original_);
+  EXPECT_EQ(readFile(save_), original_);
   EXPECT_FALSE(fs::exists(folder_ / "backup"));
 }
 
@@ -129,10 +102,10 @@ TEST_F(EditCommand, SavesWithABackupAsImportDoes) {
   ASSERT_EQ(run({"edit", save_, "--table", "players", "--where", "序号 = 0", "--set", "姓 = Zed", "--seed", "1"}), 0)
       << err_.str();
   EXPECT_EQ(out_.str(), "applied 1, normalised 0, rejected 0\n");
-  EXPECT_NE(read(save_), original_);
+  EXPECT_NE(readFile(save_), original_);
   ASSERT_TRUE(fs::exists(folder_ / "backup"));
   ASSERT_EQ(std::distance(fs::directory_iterator(folder_ / "backup"), fs::directory_iterator()), 1);
-  EXPECT_EQ(read(fs::directory_iterator(folder_ / "backup")->path().string()), original_);
+  EXPECT_EQ(readFile(fs::directory_iterator(folder_ / "backup")->path().string()), original_);
   EXPECT_EQ(exportPlayers(save_)[1][fieldOf(exportPlayers(save_)[0], "姓")], "Zed");
 }
 
@@ -153,10 +126,10 @@ TEST_F(EditCommand, TheSameSeedGivesTheSameFileAndAnUnseededRunSaysItsSeed) {
   const std::string seed = firstLine.substr(5);
   ASSERT_EQ(run(with({"--seed", seed, "--output", b})), 0) << err_.str();
   EXPECT_EQ(out_.str().find("seed "), std::string::npos);  // given, so not printed
-  EXPECT_EQ(read(a), read(b));
+  EXPECT_EQ(readFile(a), readFile(b));
   ASSERT_EQ(run(with({"--seed", seed == "1" ? "2" : "1", "--output", c})), 0) << err_.str();
-  EXPECT_NE(read(a), read(c));
-  EXPECT_EQ(read(save_), original_);
+  EXPECT_NE(readFile(a), readFile(c));
+  EXPECT_EQ(readFile(save_), original_);
 }
 
 struct RefusedEdit {
@@ -175,7 +148,7 @@ TEST_P(RefusedEdits, ExitWithTwoSayingWhyAndTouchNothing) {
   EXPECT_EQ(run(args), 2);
   EXPECT_EQ(err_.str(), std::string(GetParam().message) + "\n");
   EXPECT_EQ(out_.str(), "");
-  EXPECT_EQ(read(save_), original_);
+  EXPECT_EQ(readFile(save_), original_);
   EXPECT_FALSE(fs::exists(folder_ / "backup"));
 }
 

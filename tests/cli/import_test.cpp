@@ -7,50 +7,16 @@
 #include "cli/cli.h"
 #include "container/file_io.h"
 #include "sample/sample_save.h"
+#include "save_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using cli_test::readFile;
 
-class ImportTest : public ::testing::Test {
+class ImportTest : public cli_test::SampleSaveCli {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("corvane-import-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    save_ = (folder_ / "ROSTER.ROS").string();
-    sample::SampleOptions options;
-    options.scale = sample::Scale::Small;
-    ASSERT_TRUE(sample::writeSampleFile(save_, options).ok());
-    original_ = read(save_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  static std::string read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::string writeCsv(const std::string& text) {
-    const std::string path = (folder_ / "in.csv").string();
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-  int run(std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    cli::Environment env{out_, err_};
-    env.backupSetting = [this] { return (folder_ / "backup").string(); };
-    return cli::runCli(args, env);
-  }
-
-  fs::path folder_;
-  std::string save_;
-  std::string original_;
-  std::ostringstream out_, err_;
+  ImportTest() : SampleSaveCli("import") {}
 };
 
 struct BadImport {
@@ -70,7 +36,7 @@ TEST_P(ImportRefuses, WithExitTwoOneLineAndNothingWritten) {
   const std::string message = err_.str();
   EXPECT_NE(message.find(GetParam().messagePart), std::string::npos) << message;
   EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
-  EXPECT_EQ(read(save_), original_);
+  EXPECT_EQ(readFile(save_), original_);
   EXPECT_FALSE(fs::exists(folder_ / "backup"));
 }
 
@@ -88,7 +54,7 @@ TEST_F(ImportTest, WithoutChangesStillSavesThroughTheBackup) {
   const std::string csv = writeCsv("\xEF\xBB\xBF序号\r\n0\r\n1\r\n");
   ASSERT_EQ(run({"import", save_, "--table", "对战", "--input", csv}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "applied 0, normalised 0, rejected 0\n");
-  EXPECT_EQ(read(save_), original_);
+  EXPECT_EQ(readFile(save_), original_);
   ASSERT_TRUE(fs::exists(folder_ / "backup"));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "backup"), fs::directory_iterator()), 1);
 }
@@ -100,7 +66,7 @@ TEST_F(ImportTest, BackupThatCannotBeWrittenRefusesTheSave) {
   EXPECT_EQ(
       run({"import", save_, "--table", "matchups", "--input", csv, "--backup-dir", (folder_ / "blocked").string()}), 2);
   EXPECT_NE(err_.str().find("--no-backup"), std::string::npos);
-  EXPECT_EQ(read(save_), original_);
+  EXPECT_EQ(readFile(save_), original_);
   EXPECT_EQ(run({"import", save_, "--table", "matchups", "--input", csv, "--no-backup"}), 0) << err_.str();
 }
 
@@ -108,7 +74,7 @@ TEST_F(ImportTest, OutputWritesTheNewFileAndLeavesTheOpenedOne) {
   const std::string csv = writeCsv("序号\n0\n");
   const std::string output = (folder_ / "COPY.ROS").string();
   ASSERT_EQ(run({"import", save_, "--table", "matchups", "--input", csv, "--output", output, "--no-backup"}), 0);
-  EXPECT_EQ(read(output), original_);
+  EXPECT_EQ(readFile(output), original_);
 }
 
 TEST_F(ImportTest, ExportStartsWithByteOrderMarkAndRowNumbers) {

@@ -1,8 +1,8 @@
 #pragma once
-// What the tests of saving through corvane-cli share: a small sample save
-// in a folder of its own, the command run in-process with its output kept,
-// and (outside Windows) the program itself started with its output going
-// to given files or devices.
+// What the tests of corvane-cli share: a sample save in a folder of its
+// own, the command run in-process with its output kept, and (outside
+// Windows) the program itself started with its output going to given files
+// or devices.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #if !defined(_WIN32)
@@ -10,10 +10,14 @@
 #endif
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/cli.h"
@@ -60,21 +64,27 @@ inline int runProgram(const std::vector<std::string>& args, const std::string& o
 }
 #endif
 
-class SafeSaveCli : public ::testing::Test {
+// A sample roster "ROSTER.ROS" in a folder of its own for each test (named
+// by `prefix`, the process and the test), its bytes as written, and the
+// command run in-process with its output kept and its backups going to the
+// folder's "backup".
+class SampleSaveCli : public ::testing::Test {
  protected:
+  explicit SampleSaveCli(std::string prefix, sample::Scale scale = sample::Scale::Small)
+      : prefix_(std::move(prefix)), scale_(scale) {}
+
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("corvane-safe-save-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '-');  // a case of a parametrised test
+    folder_ = fs::temp_directory_path() / ("corvane-" + prefix_ + "-" + std::to_string(::getpid()) + "-" + test);
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     save_ = (folder_ / "ROSTER.ROS").string();
-    writeSample(save_, container::ChecksumOrder::None);
+    writeSample(save_, container::ChecksumOrder::None, scale_);
     original_ = readFile(save_);
   }
-  void TearDown() override {
-    container::setFileStepHook({});
-    fs::remove_all(folder_);
-  }
+  void TearDown() override { fs::remove_all(folder_); }
+
   static void writeSample(const std::string& path, container::ChecksumOrder order,
                           sample::Scale scale = sample::Scale::Small) {
     sample::SampleOptions options;
@@ -88,6 +98,31 @@ class SafeSaveCli : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
+  int run(std::vector<std::string> args) {
+    out_.str("");
+    err_.str("");
+    cli::Environment env{out_, err_};
+    env.backupSetting = [this] { return (folder_ / "backup").string(); };
+    if (lockWait_) env.lockWait = *lockWait_;
+    return cli::runCli(args, env);
+  }
+
+  std::string prefix_;
+  sample::Scale scale_;
+  std::optional<std::chrono::milliseconds> lockWait_;
+  fs::path folder_;
+  std::string save_;
+  std::string original_;
+  std::ostringstream out_, err_;
+};
+
+class SafeSaveCli : public SampleSaveCli {
+ protected:
+  SafeSaveCli() : SampleSaveCli("safe-save") { lockWait_ = std::chrono::milliseconds(300); }
+  void TearDown() override {
+    container::setFileStepHook({});
+    SampleSaveCli::TearDown();
+  }
   // A birth year for record `record` that differs from the one it has.
   std::string newYear(int record) {
     workbook::Workbook book;
@@ -95,14 +130,6 @@ class SafeSaveCli : public ::testing::Test {
     const std::string now = book.grid(kPlayers).cell(record + 1, kBirthYear);
     const std::string year = std::to_string(1950 + record);
     return year == now ? std::to_string(1900 + record) : year;
-  }
-  int run(std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    cli::Environment env{out_, err_};
-    env.backupSetting = [this] { return (folder_ / "backup").string(); };
-    env.lockWait = std::chrono::milliseconds(300);
-    return cli::runCli(args, env);
   }
   // Everything in the save's folder other than the save, the CSV and the
   // (empty) backup folder.
@@ -115,11 +142,6 @@ class SafeSaveCli : public ::testing::Test {
     }
     return names;
   }
-
-  fs::path folder_;
-  std::string save_;
-  std::string original_;
-  std::ostringstream out_, err_;
 };
 
 }  // namespace cli_test

@@ -11,49 +11,21 @@
 #include "cli/cli.h"
 #include "exchange/csv.h"
 #include "sample/sample_save.h"
+#include "save_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using cli_test::readFile;
 
-class TitlesCli : public ::testing::Test {
+class TitlesCli : public cli_test::SampleSaveCli {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("corvane-titles-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    save_ = (folder_ / "ROSTER.ROS").string();
-    sample::SampleOptions options;
-    options.scale = sample::Scale::Small;
-    ASSERT_TRUE(sample::writeSampleFile(save_, options).ok());
-    original_ = read(save_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  static std::string read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  int run(std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    cli::Environment env{out_, err_};
-    return cli::runCli(args, env);
-  }
+  TitlesCli() : SampleSaveCli("titles-cli") {}
   exchange::CsvRow headerOf(const std::string& document) {
     std::vector<exchange::CsvRow> rows;
     EXPECT_FALSE(exchange::parseCsv(document, rows).has_value());
     return rows.empty() ? exchange::CsvRow{} : rows.front();
   }
-
-  fs::path folder_;
-  std::string save_;
-  std::string original_;
-  std::ostringstream out_, err_;
 };
 
 struct Page {
@@ -72,7 +44,7 @@ TEST_P(EnglishExport, ImportsBackByteIdentical) {
   const std::string chinese = out_.str();
   const std::string csv = (folder_ / "en.csv").string();
   ASSERT_EQ(run({"export", save_, "--table", page.table, "--titles", "en", "--output", csv}), 0) << err_.str();
-  const std::string english = read(csv);
+  const std::string english = readFile(csv);
 
   const exchange::CsvRow zh = headerOf(chinese);
   const exchange::CsvRow en = headerOf(english);
@@ -88,7 +60,7 @@ TEST_P(EnglishExport, ImportsBackByteIdentical) {
 
   ASSERT_EQ(run({"import", save_, "--table", page.table, "--input", csv, "--no-backup"}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "applied 0, normalised 0, rejected 0\n");
-  EXPECT_EQ(read(save_), original_);
+  EXPECT_EQ(readFile(save_), original_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, EnglishExport,

@@ -7,6 +7,9 @@
 #include "compare/record_match.h"
 #include "compare/save_diff.h"
 #include "container/table_directory.h"
+#include "players/player_columns.h"
+#include "tables/table_engine.h"
+#include "tables/titles.h"
 
 namespace compare {
 void PrintTo(const RowPair& p, std::ostream* os) { *os << "{" << p.rowA << "," << p.rowB << "}"; }
@@ -19,14 +22,20 @@ using compare::RowPair;
 
 const int kPlayers = container::pageOf(container::TableId::Players);
 
-// A player grid of "序号", 姓, 名, 出生年, 出生月, 出生日 and one value.
+// The grid column of a player title.
+int columnOf(std::string_view title) {
+  return tables::columnTitled(players::playerTable(container::TableId::Players), title).value_or(-1);
+}
+
+// A player grid with its real columns, rows giving "序号", 姓, 名, 出生年,
+// 出生月, 出生日 and 身高 (the rest stay empty).
 views::Grid players(const std::vector<std::vector<std::string>>& rows) {
-  const std::vector<std::string> titles{"序号", "姓", "名", "出生年", "出生月", "出生日", "身高"};
-  views::Grid grid(0, static_cast<int>(rows.size()) + 1, static_cast<int>(titles.size()));
-  for (int c = 0; c < static_cast<int>(titles.size()); ++c) grid.setCell(0, c, titles[static_cast<std::size_t>(c)]);
+  const std::vector<int> columns{
+      0, columnOf("姓"), columnOf("名"), columnOf("出生年"), columnOf("出生月"), columnOf("出生日"), columnOf("身高")};
+  views::Grid grid(0, static_cast<int>(rows.size()) + 1, players::kPlayerGridColumns);
+  tables::setupColumns(players::playerTable(container::TableId::Players), grid);
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (std::size_t c = 0; c < rows[r].size(); ++c)
-      grid.setCell(static_cast<int>(r) + 1, static_cast<int>(c), rows[r][c]);
+    for (std::size_t c = 0; c < rows[r].size(); ++c) grid.setCell(static_cast<int>(r) + 1, columns[c], rows[r][c]);
   }
   return grid;
 }
@@ -121,7 +130,7 @@ TEST(DiffPage, ListsDifferingCellsOfPairedRecordsAndOneSidedRecords) {
   EXPECT_EQ(byName.rows[1].recordA, "1");
   EXPECT_EQ(byName.rows[1].recordB, "0");
   ASSERT_EQ(byName.rows[1].cells.size(), 1u);
-  EXPECT_EQ(byName.rows[1].cells[0].column, 6);
+  EXPECT_EQ(byName.rows[1].cells[0].column, columnOf("身高"));
   EXPECT_EQ(a.cell(0, byName.rows[1].cells[0].column), "身高");
   EXPECT_EQ(byName.rows[1].cells[0].a, "190");
   EXPECT_EQ(byName.rows[1].cells[0].b, "191");

@@ -78,10 +78,11 @@ TEST_P(CheckFindsPlantedFault, AtItsCellAndNothingElse) {
   openBytes(bytes, path, planted);
   const compare::CheckReport report = compare::checkSave(planted);
   std::string said;
-  for (const compare::Finding& f : report.findings) said += f.record + " " + f.title + ": " + f.message + "\n";
+  for (const compare::Finding& f : report.findings)
+    said += f.record + " " + f.title + ": " + compare::describeInEnglish(f) + "\n";
   ASSERT_EQ(report.findings.size(), 1u) << said;
   const compare::Finding& found = report.findings.front();
-  EXPECT_EQ(found.problem, fault.problem) << found.message;
+  EXPECT_EQ(found.problem, fault.problem) << compare::describeInEnglish(found);
   if (fault.table == TableId::Legends) {
     EXPECT_EQ(found.page, 0);
     return;
@@ -160,6 +161,75 @@ INSTANTIATE_TEST_SUITE_P(
                      Problem::SpillFull, TableId::Legends, "", ""}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// The CLI's words for each finding, made from its facts.
+struct Wording {
+  const char* name;
+  compare::Finding finding;
+  std::string english;
+};
+
+void PrintTo(const Wording& c, std::ostream* out) { *out << c.name; }
+
+compare::Finding finding(Problem problem, const std::function<void(compare::Finding&)>& facts = {}) {
+  compare::Finding f;
+  f.problem = problem;
+  if (facts) facts(f);
+  return f;
+}
+
+class EnglishWording : public ::testing::TestWithParam<Wording> {};
+
+TEST_P(EnglishWording, NamesTheFacts) { EXPECT_EQ(compare::describeInEnglish(GetParam().finding), GetParam().english); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnglishWording,
+    ::testing::Values(Wording{"outside_the_records",
+                              finding(Problem::ReferenceOutside,
+                                      [](compare::Finding& f) {
+                                        f.target = TableId::Colleges;
+                                        f.targetRecords = 30;
+                                      }),
+                              "outside the 30 records of 大学"},
+                      Wording{"inside_a_record",
+                              finding(Problem::ReferenceOutside,
+                                      [](compare::Finding& f) {
+                                        f.target = TableId::Colleges;
+                                        f.targetRecords = 30;
+                                        f.bytesIntoRecord = 4;
+                                      }),
+                              "aims at byte 4 inside a record of 大学, not at its start"},
+                      Wording{"stored_statistics_index",
+                              finding(Problem::ReferenceOutside,
+                                      [](compare::Finding& f) {
+                                        f.target = TableId::PlayerStats;
+                                        f.targetRecords = 12;
+                                        f.storedIndex = -7;
+                                      }),
+                              "stored index -7 is outside the 12 records of 球员数据"},
+                      Wording{"null", finding(Problem::ReferenceNull),
+                              "names no record, but the column always names one"},
+                      Wording{"later_category",
+                              finding(Problem::LaterCategory,
+                                      [](compare::Finding& f) {
+                                        f.target = TableId::Legends;
+                                        f.landsOnRecord = 3;
+                                      }),
+                              "lands on record 3 of 传奇球员, past the players of 球员"},
+                      Wording{"text_outside",
+                              finding(Problem::TextOutside,
+                                      [](compare::Finding& f) {
+                                        f.aimsAt = 99;
+                                        f.textFirst = 1000;
+                                        f.textLast = 1999;
+                                      }),
+                              "its pointer aims at byte 99, outside the text areas (bytes 1000 to 1999)"},
+                      Wording{"refused", finding(Problem::Refused), "the column's check would refuse this value"},
+                      Wording{"changed", finding(Problem::Refused, [](compare::Finding& f) { f.changedTo = "99"; }),
+                              "the column's check would change it to \"99\""},
+                      Wording{"spill_full", finding(Problem::SpillFull),
+                              "the spill area has no free space: a save that adds a new text will be refused"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 class CheckOfSample : public ::testing::TestWithParam<container::SaveKind> {};
 
 TEST_P(CheckOfSample, FindsNothingAndReportsTheFileState) {
@@ -170,7 +240,8 @@ TEST_P(CheckOfSample, FindsNothingAndReportsTheFileState) {
   workbook::Workbook book;
   openBytes(bytes, scratchFile("sample" + std::string(container::kindExtension(GetParam()))), book);
   const compare::CheckReport report = compare::checkSave(book);
-  for (const compare::Finding& f : report.findings) ADD_FAILURE() << f.record << " " << f.title << ": " << f.message;
+  for (const compare::Finding& f : report.findings)
+    ADD_FAILURE() << f.record << " " << f.title << ": " << compare::describeInEnglish(f);
   EXPECT_EQ(report.checksum, container::ChecksumOrder::Little);
   EXPECT_GT(report.spillFreeBytes, 0u);
   EXPECT_LE(report.spillFreeBytes, report.spillBytes);

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "edits/page_columns.h"
 #include "edits/row_filter.h"
+#include "workbook/workbook.h"
 
 namespace {
 
 using edits::EditErrorKind;
-using edits::ValueKind;
 
 // Record, 姓, 位置, 身高, 昵称, and two titles with signs in them.
 const std::vector<std::vector<std::string>> kRows = {
@@ -23,31 +24,22 @@ const std::vector<std::vector<std::string>> kRows = {
     {"4", "王小明", "2", "72.3333", "Ace", "99", "99"},  //
 };
 
-edits::PageColumns craftedColumns() {
-  edits::PageColumns columns;
-  columns.page = 1;
-  const std::vector<std::pair<std::string, ValueKind>> titles = {
-      {"序号", ValueKind::Integer},
-      {"姓", ValueKind::Text},
-      {"位置", ValueKind::Integer},
-      {"身高", ValueKind::Real},
-      {"昵称", ValueKind::Text},
-      {"能.上篮/扣篮.转身", ValueKind::Integer},
-      {"能.背身.背身(跳步)上篮", ValueKind::Integer},
-  };
-  for (std::size_t c = 0; c < titles.size(); ++c) {
-    columns.columns.push_back({static_cast<int>(c), titles[c].first, "", titles[c].second, c > 0});
-  }
-  return columns;
-}
+// The player page's own columns, as a blank workbook shows them.
+edits::PageColumns craftedColumns() { return edits::pageColumns(workbook::Workbook(), 1); }
 
+// A player grid holding kRows in the columns of kTitles.
 views::Grid craftedGrid() {
+  const std::vector<std::string> kTitles = {
+      "序号", "姓", "位置", "身高", "昵称", "能.上篮/扣篮.转身", "能.背身.背身(跳步)上篮",
+  };
   const edits::PageColumns columns = craftedColumns();
   views::Grid grid(1, static_cast<int>(kRows.size()) + 1, static_cast<int>(columns.columns.size()));
   for (const edits::ColumnInfo& c : columns.columns) grid.setCell(0, c.column, c.title);
-  for (std::size_t r = 0; r < kRows.size(); ++r) {
-    for (std::size_t c = 0; c < kRows[r].size(); ++c)
-      grid.setCell(static_cast<int>(r + 1), static_cast<int>(c), kRows[r][c]);
+  for (std::size_t t = 0; t < kTitles.size(); ++t) {
+    const edits::ColumnInfo* column = columns.find(kTitles[t]);
+    EXPECT_TRUE(column) << kTitles[t];
+    if (!column) continue;
+    for (std::size_t r = 0; r < kRows.size(); ++r) grid.setCell(static_cast<int>(r + 1), column->column, kRows[r][t]);
   }
   return grid;
 }

@@ -157,6 +157,7 @@ TEST_P(HonourEdit, CheckThenSave) {
   const std::size_t position = sample.recordAt(c.table, kRecord) + c.offset;
   const Word before = wordAt(sample.bytes(), position);
 
+  bool changed = false;
   for (const Edit& e : c.edits) {
     const std::string old = sample.cell(c.table, kRow, e.column);
     const views::CheckOutcome outcome = sample.book().editCell(page, kRow, e.column, e.typed);
@@ -164,8 +165,10 @@ TEST_P(HonourEdit, CheckThenSave) {
     EXPECT_EQ(outcome.text, expected) << "column " << e.column << " typed " << e.typed;
     EXPECT_EQ(sample.cell(c.table, kRow, e.column), expected);
     EXPECT_EQ(outcome.result == CheckResult::PutBack, e.shown == nullptr);
+    changed = changed || expected != old;
   }
-  EXPECT_TRUE(sample.book().modified());
+  // Modified exactly when an edit changed a cell.
+  EXPECT_EQ(sample.book().modified(), changed);
 
   const Bytes rebuilt = sample.rebuilt();
   EXPECT_EQ(wordAt(rebuilt, position) & c.mask, c.saved(sample, position, before) & c.mask)

@@ -49,15 +49,18 @@ TEST_P(SeasonEdits, CheckDecidesAndSaveStoresTheAcceptedValue) {
   const std::size_t teams = save.region(TableId::Teams).count;
   views::CheckOutcome outcome;
   std::string before;
+  bool changed = false;
   for (const Edit& e : c.edits) {
     before = save.cell(c.table, 2, e.column);
     outcome = save.edit(c.table, 2, e.column, expand(e.text, teams));
+    changed = changed || save.cell(c.table, 2, e.column) != before;
   }
   const int column = c.edits.back().column;
   const std::string expected = c.result == CheckResult::PutBack ? before : expand(c.cell, teams);
   EXPECT_EQ(outcome.result, c.result);
   EXPECT_EQ(save.cell(c.table, 2, column), expected);
-  EXPECT_TRUE(save.book().modified());
+  // Modified exactly when an edit changed a cell.
+  EXPECT_EQ(save.book().modified(), changed);
 
   if (c.stored) {
     const Bytes rebuilt = save.rebuilt();

@@ -25,10 +25,9 @@ TEST_P(PlayerEdit, ChecksTheCellByItsColumn) {
   const EditCase& c = GetParam();
   views::Grid grid(1, 3, 1);
   tables::setupColumns(playerTable(container::TableId::Players), grid);
-  grid.textBeforeEdit = kBefore;
   grid.setCell(2, c.column, kBefore);
-  const views::CheckOutcome outcome =
-      tables::checkCell(playerTable(container::TableId::Players), views::CheckContext{}, grid, 2, c.column, c.typed);
+  const views::CheckOutcome outcome = tables::checkCell(playerTable(container::TableId::Players), views::CheckContext{},
+                                                        grid, 2, c.column, kBefore, c.typed);
   EXPECT_EQ(outcome.text, c.expected);
   EXPECT_EQ(outcome.result, c.result);
   EXPECT_EQ(grid.cell(2, c.column), kBefore) << "a check only decides; the workbook writes";

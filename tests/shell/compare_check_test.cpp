@@ -10,11 +10,11 @@
 #include <QTreeWidget>
 #include <optional>
 
+#include "compare/comparison.h"
 #include "container/table_directory.h"
 #include "sample/sample_save.h"
 #include "shell/cell_list_window.h"
 #include "shell/compare_lists.h"
-#include "shell/comparison.h"
 #include "shell_fixture.h"
 
 namespace shell_test {
@@ -112,6 +112,22 @@ TEST_F(ComparisonTest, ASaveOfAnotherKindIsRefused) {
   // Worded in the interface's language throughout.
   EXPECT_EQ(answer.text(), QStringLiteral("无法与这个文件比较：两个存档的类型不同"));
   EXPECT_EQ(window_->comparison(), nullptr);
+}
+
+// A finding's tip gives its facts in the interface's language, not the
+// core's English.
+TEST_F(ShellTest, AFindingsTipNamesItsFactsInTheInterfaceLanguage) {
+  compare::Finding finding;
+  finding.problem = compare::Problem::TextOutside;
+  finding.aimsAt = 99;
+  finding.textFirst = 1000;
+  finding.textLast = 1999;
+  EXPECT_EQ(shell::findingDetail(finding), QStringLiteral("指针指向第 99 字节，在文本区（第 1000 到 1999 字节）之外"));
+  finding.problem = compare::Problem::Refused;
+  finding.changedTo = "15";
+  EXPECT_EQ(shell::findingDetail(finding), QStringLiteral("这一列的检查会把它改为“15”"));
+  finding.changedTo.reset();
+  EXPECT_EQ(shell::findingDetail(finding), QStringLiteral("这一列的检查不接受这个值"));
 }
 
 // Two unrelated rosters differ in far more cells than a list can hold:

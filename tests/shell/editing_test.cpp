@@ -9,6 +9,7 @@
 #include "players/player_columns.h"
 #include "shell/search_bar.h"
 #include "shell_fixture.h"
+#include "workbook/grid_backdoor.h"
 
 namespace shell_test {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(ShellTest, DelAndTheGridsOwnPasteGoThroughTheChecks) {
   EXPECT_EQ(grid(kPlayers).cell(3, 1), "");
   EXPECT_TRUE(window_->book().modified());
 
-  window_->book().setModified(false);
+  workbook::GridBackdoor::markSaved(window_->book());
   QApplication::clipboard()->setText(QStringLiteral("Zed, -5"));
   moveCursor(kPlayers, 3, column - 1);
   QTest::keyClick(view(kPlayers), Qt::Key_Insert, Qt::ShiftModifier);

@@ -2,14 +2,17 @@
 // "从备份恢复…" opens a backup as a new file that only "另存为" saves.
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <functional>
 
 #include "settings/directory_settings.h"
+#include "shell/backup_list.h"
 #include "shell/message_boxes.h"
 #include "shell/restore_dialog.h"
 #include "shell/window_status.h"
@@ -45,6 +48,24 @@ TEST_F(ShellTest, RecentFilesAreListedNewestFirstAndMissingOnesGreyed) {
   entries = recentEntries(*window_);
   entries[1]->trigger();
   EXPECT_EQ(window_->files().targetPath(), QDir::toNativeSeparators(other));
+}
+
+// The backups of one second are listed latest first, "-10" before "-9";
+// a file of the extension named otherwise goes by its modification time.
+TEST(BackupList, ListsTheBackupsOfASaveNewestFirst) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const char* name : {"20120305093007.ROS", "20120305093007-9.ROS", "20120305093007-10.ROS", "20120305093008.ROS",
+                           "copied by hand.ROS", "20120305093009.FXG"}) {
+    QFile file(folder.filePath(QString::fromUtf8(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  QStringList names;
+  for (const shell::BackupFile& backup : shell::backupsOf(folder.path(), QStringLiteral(".ROS")))
+    names << QFileInfo(backup.path).fileName();
+  EXPECT_EQ(names, (QStringList{QStringLiteral("copied by hand.ROS"), QStringLiteral("20120305093008.ROS"),
+                                QStringLiteral("20120305093007-10.ROS"), QStringLiteral("20120305093007-9.ROS"),
+                                QStringLiteral("20120305093007.ROS")}));
 }
 
 TEST_F(ShellTest, OpeningFromTheStartPageShowsTheTables) {

@@ -15,6 +15,7 @@
 
 #include "sample/sample_save.h"
 #include "settings/directory_settings.h"
+#include "workbook/grid_backdoor.h"
 
 namespace shell_test {
 
@@ -65,7 +66,7 @@ void ShellTest::SetUp() {
 
 void ShellTest::TearDown() {
   if (window_) {
-    window_->book().setModified(false);
+    workbook::GridBackdoor::markSaved(window_->book());
     window_.reset();
   }
 }

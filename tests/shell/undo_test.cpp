@@ -14,6 +14,7 @@
 #include "shell/edit_history.h"
 #include "shell_fixture.h"
 #include "support/grid_cells.h"
+#include "workbook/grid_backdoor.h"
 
 namespace shell_test {
 namespace {
@@ -285,6 +286,8 @@ TEST_F(HistoryBounds, TheSavedStateSurvivesForgettingOlderSteps) {
   shell::EditHistory history(book_, 350'000);
   edit(history, 1, big + "1");
   edit(history, 2, big + "2");
+  // A save: the workbook's cells become the saved state, then the history's.
+  workbook::GridBackdoor::markSaved(book_);
   history.markSaved();
   edit(history, 3, big + "3");
   edit(history, 4, big + "4");  // the first step goes

@@ -121,8 +121,7 @@ TEST_P(EveryColumn, ValuesAcceptedAtTheBoundsAreStoredAndShownAsTyped) {
       const std::string typed = std::to_string(value);
       SCOPED_TRACE(std::string(c.title) + " = " + typed);
       views::Grid grid;
-      grid.textBeforeEdit = "before";
-      const views::CheckOutcome checked = checkCell(table, context, grid, 1, column, typed);
+      const views::CheckOutcome checked = checkCell(table, context, grid, 1, column, "before", typed);
       ASSERT_EQ(checked.result, views::CheckResult::Accepted) << checked.text;
 
       container::Bytes record(recordSize(), 0);
@@ -134,8 +133,8 @@ TEST_P(EveryColumn, ValuesAcceptedAtTheBoundsAreStoredAndShownAsTyped) {
     // (a typed 7 for a skin tone the file shows only up to 5, say).
     if (c.cell == views::CellKind::Integer) {
       views::Grid grid;
-      grid.textBeforeEdit = "before";
-      const views::CheckOutcome above = checkCell(table, context, grid, 1, column, std::to_string(bounds.maximum + 1));
+      const views::CheckOutcome above =
+          checkCell(table, context, grid, 1, column, "before", std::to_string(bounds.maximum + 1));
       EXPECT_EQ(above.result, views::CheckResult::PutBack) << c.title << " takes " << bounds.maximum + 1;
       EXPECT_EQ(above.text, "before") << c.title;
     }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "views/cell_check.h"
@@ -49,6 +50,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, CellIntegerTest,
                          [](const testing::TestParamInfo<IntegerCase>& param) {
                            return std::string(param.param.name);
                          });
+
+// What the stored numbers, record numbers and seeds are read by: the whole
+// text or nothing, and only a value the type holds.
+struct ExactCase {
+  const char* name;
+  std::string text;
+  std::optional<long long> wide;
+  std::optional<std::int32_t> narrow;
+  std::optional<std::uint64_t> seed;
+};
+
+std::ostream& operator<<(std::ostream& out, const ExactCase& c) { return out << c.name; }
+
+class ExactIntegerTest : public testing::TestWithParam<ExactCase> {};
+
+TEST_P(ExactIntegerTest, ReadsTheWholeTextOrNothing) {
+  const ExactCase& c = GetParam();
+  EXPECT_EQ(exactInteger<long long>(c.text), c.wide);
+  EXPECT_EQ(exactInteger<std::int32_t>(c.text), c.narrow);
+  EXPECT_EQ(exactInteger<std::uint64_t>(c.text), c.seed);
+}
+
+constexpr auto kNone = std::nullopt;
+constexpr std::uint64_t kLargestSeed = std::numeric_limits<std::uint64_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExactIntegerTest,
+    testing::Values(
+        ExactCase{"Digits", "42", 42, 42, 42u}, ExactCase{"Zero", "0", 0, 0, 0u},
+        ExactCase{"Negative", "-7", -7, -7, kNone}, ExactCase{"Empty", "", kNone, kNone, kNone},
+        ExactCase{"LoneMinus", "-", kNone, kNone, kNone}, ExactCase{"Plus", "+7", kNone, kNone, kNone},
+        ExactCase{"LeadingBlank", " 7", kNone, kNone, kNone}, ExactCase{"TrailingBlank", "7 ", kNone, kNone, kNone},
+        ExactCase{"TrailingLetter", "7a", kNone, kNone, kNone}, ExactCase{"Real", "7.0", kNone, kNone, kNone},
+        ExactCase{"FullWidth", kFullWidthNine, kNone, kNone, kNone},
+        ExactCase{"PastInt32", "2147483648", 2147483648LL, kNone, 2147483648u},
+        ExactCase{"Int32Minimum", "-2147483648", -2147483648LL, std::numeric_limits<std::int32_t>::min(), kNone},
+        ExactCase{"PastLongLong", "9223372036854775808", kNone, kNone, 9223372036854775808u},
+        ExactCase{"LargestSeed", "18446744073709551615", kNone, kNone, kLargestSeed},
+        ExactCase{"PastLargestSeed", "18446744073709551616", kNone, kNone, kNone}),
+    [](const testing::TestParamInfo<ExactCase>& param) { return std::string(param.param.name); });
 
 TEST(RecordNumber, OnlyPlainDigitsNameARecord) {
   EXPECT_EQ(recordNumber("0"), 0u);

@@ -252,13 +252,14 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             {{"0", "11", "w12", "13", "w14"}, {"1", "21", "w22", "23", "w24"}, {"2", "31", "w32", "33", "w34"}}}));
 
-TEST(PasteClipboardProtocol, NotesTheTextBeforeEditJustBeforeEachCheck) {
+TEST(PasteClipboardProtocol, GivesEachCheckTheTextBeforeItsEdit) {
   views::Grid grid = makeGrid(2);
   grid.setCursor(1, 1);
   std::vector<std::string> seen;
-  const views::CellCheck recording = [&](const views::Grid& g, int row, int column, const std::string& text) {
-    seen.push_back(std::to_string(row) + "," + std::to_string(column) + ":" + g.textBeforeEdit + ">" + text);
-    return checkTestCell(g, row, column, text);
+  const views::CellCheck recording = [&](const views::Grid& g, int row, int column, const std::string& before,
+                                         const std::string& text) {
+    seen.push_back(std::to_string(row) + "," + std::to_string(column) + ":" + before + ">" + text);
+    return checkTestCell(g, row, column, before, text);
   };
   const views::WrittenCells written = views::pasteClipboard(grid, "1\t2\n3\t4", recording);
   EXPECT_EQ(seen, (std::vector<std::string>{"1,1:11>1", "1,2:w12>2", "2,1:21>3", "2,2:w22>4"}));
@@ -320,9 +321,10 @@ TEST(RowCopyAndPaste, RowPasteChecksEveryValueAndKeepsOldTextWhenRefused) {
   views::Grid grid = makeGrid(3);
   grid.setCursor(2, 4);
   std::string before;
-  views::CellCheck recording = [&](const views::Grid& g, int row, int column, const std::string& text) {
-    if (row == 2 && column == 3) before = g.textBeforeEdit;
-    return checkTestCell(g, row, column, text);
+  views::CellCheck recording = [&](const views::Grid& g, int row, int column, const std::string& held,
+                                   const std::string& text) {
+    if (row == 2 && column == 3) before = held;
+    return checkTestCell(g, row, column, held, text);
   };
   const views::WrittenCells written = views::pasteRows(grid, "word\tvery long text here\t127\tfree\n50", recording);
   EXPECT_EQ(rowOf(grid, 2), (Row{"1", "21", "very long ", "23", "free"}));

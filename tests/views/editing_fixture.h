@@ -12,14 +12,15 @@ namespace editing_test {
 
 // Column 1: integer 0..99; column 2: text cut to 10 bytes; column 3: integer
 // -1..126; column 4: any text.
-inline views::CheckOutcome checkTestCell(const views::Grid& grid, int, int column, const std::string& text) {
+inline views::CheckOutcome checkTestCell(const views::Grid&, int, int column, const std::string& before,
+                                         const std::string& text) {
   switch (column) {
     case 1:
-      return views::checkCellValue(grid.textBeforeEdit, views::CellKind::Integer, text, 99, 0);
+      return views::checkCellValue(before, views::CellKind::Integer, text, 99, 0);
     case 2:
-      return views::checkCellValue(grid.textBeforeEdit, views::CellKind::Text, text, 10, -1);
+      return views::checkCellValue(before, views::CellKind::Text, text, 10, -1);
     case 3:
-      return views::checkCellValue(grid.textBeforeEdit, views::CellKind::Integer, text, 126, -1);
+      return views::checkCellValue(before, views::CellKind::Integer, text, 126, -1);
     default:
       return views::keepCellText(text);
   }

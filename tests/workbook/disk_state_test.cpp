@@ -4,6 +4,7 @@
 
 #include "container/file_io.h"
 #include "save_file_fixture.h"
+#include "workbook/grid_backdoor.h"
 #include "workbook/workbook.h"
 
 namespace save_file_test {
@@ -47,7 +48,7 @@ TEST(ReadOnlyOpen, AFileThatMayNotBeWrittenOpensReadOnlySavesOnlyUnderAnotherNam
   EXPECT_FALSE(book.modified());
   EXPECT_EQ(readAll(path), original);
   EXPECT_NE(readAll(copy), original);
-  book.setModified(true);
+  workbook::GridBackdoor::markChanged(book);
   EXPECT_TRUE(book.save(noBackup()).ok());
 }
 

@@ -13,6 +13,7 @@
 #include "sample/sample_save.h"
 #include "support/grid_cells.h"
 #include "support/small_sample.h"
+#include "workbook/grid_backdoor.h"
 #include "workbook/workbook.h"
 
 namespace {
@@ -140,7 +141,7 @@ TEST_F(EditingThroughWorkbook, FirstSortOfAColumnIsDescendingThenItAlternates) {
   const views::Grid& grid = book_.grid(kPlayers);
   for (int r = 1; r < grid.rowCount(); ++r)
     book_.editCell(kPlayers, r, kBirthYear, std::to_string(1970 + (r * 7) % 11));
-  book_.setModified(false);
+  workbook::GridBackdoor::markSaved(book_);
   std::vector<int> years;
   for (int r = 1; r < grid.rowCount(); ++r) years.push_back(std::stoi(grid.cell(r, kBirthYear)));
   const int highest = *std::max_element(years.begin(), years.end());
@@ -220,10 +221,10 @@ TEST_F(EditingThroughWorkbook, ClipboardPasteAndDeleteGoThroughTheChecksAndAnnou
 
   book_.setSelection(kPlayers, 1, kDraftYear, 1, kDraftRound);
   EXPECT_EQ(book_.copySelection(kPlayers), "1999\t3");
-  book_.setModified(false);
+  workbook::GridBackdoor::markSaved(book_);
   ASSERT_TRUE(book_.deleteCells(kPlayers).has_value());
   EXPECT_EQ(grid.cell(1, kDraftYear), "1999");  // an emptied number keeps its value
-  EXPECT_TRUE(book_.modified());
+  EXPECT_FALSE(book_.modified()) << "the checks kept every cell as it was";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "container/table_directory.h"
 #include "save_file_fixture.h"
+#include "workbook/grid_backdoor.h"
 #include "workbook/workbook.h"
 
 namespace save_file_test {
@@ -67,7 +68,7 @@ TEST(OpenFile, BadFilesAreRefusedAndThePreviousFileStaysOpenAndUntouched) {
   for (const BadFile& c : cases) {
     workbook::Workbook book;
     ASSERT_TRUE(book.open(goodPath));
-    book.setModified(true);
+    workbook::GridBackdoor::markChanged(book);
     const std::size_t playersBefore = static_cast<std::size_t>(book.grid(1).rowCount());
 
     std::string path = folder.file(c.fileName.empty() ? "missing.ROS" : c.fileName);
@@ -134,7 +135,7 @@ TEST(OpenFile, KindsWithoutTablesOpenAndSaveTheirBytesUnchanged) {
     EXPECT_EQ(book.image().kind, kind);
     EXPECT_FALSE(book.hasTables());
     EXPECT_EQ(book.grid(1).rowCount(), 1);
-    book.setModified(true);
+    workbook::GridBackdoor::markChanged(book);
     const workbook::SaveResult saved = book.save(noBackup());
     ASSERT_TRUE(saved.ok()) << saved.status.message();
     EXPECT_EQ(readAll(path), bytes);

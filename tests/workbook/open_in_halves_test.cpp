@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "save_file_fixture.h"
+#include "workbook/grid_backdoor.h"
 #include "workbook/workbook.h"
 
 namespace save_file_test {
@@ -32,7 +33,7 @@ TEST(OpenInHalves, ReadingLeavesTheOpenFileAloneUntilTheLoadIsAdopted) {
   const TwoSaves saves;
   workbook::Workbook book;
   ASSERT_TRUE(book.open(saves.first));
-  book.setModified(true);
+  workbook::GridBackdoor::markChanged(book);
   const std::string nameBefore = book.grid(kPlayers).cell(1, 2);
 
   std::vector<int> progress;

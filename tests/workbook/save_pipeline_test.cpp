@@ -11,7 +11,9 @@
 #include "container/checksum.h"
 #include "container/file_io.h"
 #include "save_file_fixture.h"
+#include "support/local_time.h"
 #include "support/scoped_environment.h"
+#include "workbook/grid_backdoor.h"
 #include "workbook/workbook.h"
 
 namespace save_file_test {
@@ -21,22 +23,7 @@ using container::Bytes;
 using container::SaveKind;
 
 // 5 March 2012, 09:30:07 local time.
-std::chrono::system_clock::time_point march5() {
-  std::tm local{};
-  local.tm_year = 2012 - 1900;
-  local.tm_mon = 2;
-  local.tm_mday = 5;
-  local.tm_hour = 9;
-  local.tm_min = 30;
-  local.tm_sec = 7;
-  local.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&local));
-}
-
-TEST(SavePipeline, BackupStampIsFourteenDigits) {
-  EXPECT_EQ(container::backupStamp(march5()), "20120305093007");
-  EXPECT_EQ(container::backupStamp(march5() + std::chrono::hours(24 * 300) + std::chrono::seconds(3)).size(), 14u);
-}
+std::chrono::system_clock::time_point march5() { return test_support::localTime(2012, 3, 5, 9, 30, 7); }
 
 TEST(SavePipeline, SaveBacksUpTheImageAsHeldThenRewritesTheFileUnchanged) {
   TempFolder folder;
@@ -45,7 +32,7 @@ TEST(SavePipeline, SaveBacksUpTheImageAsHeldThenRewritesTheFileUnchanged) {
   writeAll(path, original);
   workbook::Workbook book;
   ASSERT_TRUE(book.open(path));
-  book.setModified(true);
+  workbook::GridBackdoor::markChanged(book);
   const workbook::SaveResult saved = book.save(backupTo(folder.file("backup"), march5()));
   ASSERT_TRUE(saved.ok()) << saved.status.message();
   EXPECT_EQ(saved.backupPath, folder.file("backup/20120305093007.ROS"));
@@ -163,7 +150,7 @@ TEST(SavePipeline, AFailedBackupStopsTheSaveAndKeepsTheModifiedFlag) {
   writeAll(folder.file("not-a-folder"), Bytes{1});
   workbook::Workbook book;
   ASSERT_TRUE(book.open(path));
-  book.setModified(true);
+  workbook::GridBackdoor::markChanged(book);
   const workbook::SaveResult saved = book.save(backupTo(folder.file("not-a-folder/backup")));
   ASSERT_FALSE(saved.ok());
   EXPECT_EQ(saved.failedAt, workbook::SaveStage::Backup);
@@ -197,7 +184,7 @@ TEST(SavePipeline, AFailedWriteLeavesTheOldFileAndKeepsTheModifiedFlag) {
   writeAll(path, original);
   workbook::Workbook book;
   ASSERT_TRUE(book.open(path));
-  book.setModified(true);
+  workbook::GridBackdoor::markChanged(book);
 
   // Into a folder that does not exist.
   workbook::SaveResult saved = book.saveAs(folder.file("missing/x.ROS"), noBackup());

@@ -14,6 +14,7 @@
 #include "sample/sample_save.h"
 #include "support/grid_cells.h"
 #include "support/small_sample.h"
+#include "workbook/grid_backdoor.h"
 #include "workbook/workbook.h"
 
 namespace {
@@ -115,7 +116,7 @@ TEST_P(Undo, TakesBackExactlyTheCellsAndBytesBeforeAndRedoesThoseAfter) {
 
   std::vector<workbook::CellChange> announced;
   book_.setChangeListener([&](const workbook::CellChange& change) { announced.push_back(change); });
-  book_.setModified(false);
+  workbook::GridBackdoor::markSaved(book_);
   book_.undo(batch);
   EXPECT_EQ(gridCells(book_.grid(c.page)), cellsBefore);
   EXPECT_EQ(saved(), bytesBefore);
@@ -177,6 +178,35 @@ TEST_F(UndoDetails, MovesTheCursorToTheChangedCells) {
   EXPECT_EQ(grid.cursorColumn(), kDraftYear);
   EXPECT_EQ(grid.selection().lastRow, 2);
   EXPECT_EQ(grid.selection().lastColumn, kDraftRound);
+}
+
+// The file is modified exactly while its cells differ from the saved
+// state: undoing back to it clears the flag, redoing away sets it again,
+// and neither a sort nor an edit the check put back changes it.
+TEST_F(UndoDetails, ModifiedFollowsTheCellsBackAndForth) {
+  EXPECT_FALSE(book_.modified());
+  const workbook::EditBatch first = book_.editCell(kPlayers, 2, kBirthYear, "1984").batch;
+  EXPECT_TRUE(book_.modified());
+  book_.undo(first);
+  EXPECT_FALSE(book_.modified()) << "back to the cells as opened";
+  book_.redo(first);
+  EXPECT_TRUE(book_.modified());
+
+  workbook::SaveOptions withoutBackup;
+  withoutBackup.backup = false;
+  ASSERT_TRUE(book_.save(withoutBackup).ok());
+  EXPECT_FALSE(book_.modified());
+  const auto sorted = book_.sortByColumn(kPlayers, kBirthYear);
+  ASSERT_TRUE(sorted.has_value());
+  EXPECT_FALSE(book_.modified()) << "rows moved whole";
+  EXPECT_TRUE(book_.editCell(kPlayers, 2, kBirthYear, "nineteen").batch.cells.empty());
+  EXPECT_FALSE(book_.modified()) << "the check put the text back";
+
+  book_.undo(*sorted);
+  book_.undo(first);
+  EXPECT_TRUE(book_.modified()) << "before the saved state";
+  book_.redo(first);
+  EXPECT_FALSE(book_.modified()) << "the saved state again";
 }
 
 // A text typed back to what the cell held changes nothing and records

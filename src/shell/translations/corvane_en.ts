@@ -1466,5 +1466,29 @@ The system said: {reason}</translation>
         <source>两个存档的类型不同</source>
         <translation>the two saves are of different kinds</translation>
     </message>
+    <message>
+        <source>存储的序号 %1 超出“%2”的 %3 条记录</source>
+        <translation>stored index %1 is outside the %3 records of “%2”</translation>
+    </message>
+    <message>
+        <source>指向“%1”一条记录内的第 %2 字节，而不是记录的开头</source>
+        <translation>aims at byte %2 inside a record of “%1”, not at its start</translation>
+    </message>
+    <message>
+        <source>超出“%1”的 %2 条记录</source>
+        <translation>outside the %2 records of “%1”</translation>
+    </message>
+    <message>
+        <source>落在“%1”的第 %2 条记录，越过了“%3”的球员</source>
+        <translation>lands on record %2 of “%1”, past the players of “%3”</translation>
+    </message>
+    <message>
+        <source>指针指向第 %1 字节，在文本区（第 %2 到 %3 字节）之外</source>
+        <translation>its pointer aims at byte %1, outside the text areas (bytes %2 to %3)</translation>
+    </message>
+    <message>
+        <source>这一列的检查会把它改为“%1”</source>
+        <translation>the column's check would change it to “%1”</translation>
+    </message>
 </context>
 </TS>

@@ -1,20 +1,20 @@
-#include "shell/changed_cells.h"
+#include "workbook/changed_cells.h"
 
 #include <algorithm>
 
-namespace shell {
+namespace workbook {
 
 std::string ChangedCells::keyOf(const views::Grid& grid, int row, int column) {
   return std::to_string(column) + '\t' + grid.cell(row, 0);
 }
 
-void ChangedCells::mark(const views::Grid& grid, const workbook::EditBatch& batch, bool forward) {
+void ChangedCells::mark(const views::Grid& grid, const EditBatch& batch, bool forward) {
   if (batch.page < 1 || batch.page > container::kPageCount) return;
   auto& cells = pages_[static_cast<std::size_t>(batch.page)];
   // A cell not yet differing held its saved text before this change: the
   // text it had before the first write of the change, in the order the
   // writes were made (backwards for an undo).
-  const auto note = [&](const workbook::CellEdit& edit) {
+  const auto note = [&](const CellEdit& edit) {
     cells.try_emplace(keyOf(grid, edit.row, edit.column), forward ? edit.before : edit.after);
   };
   if (forward) {
@@ -22,7 +22,7 @@ void ChangedCells::mark(const views::Grid& grid, const workbook::EditBatch& batc
   } else {
     std::for_each(batch.cells.rbegin(), batch.cells.rend(), note);
   }
-  for (const workbook::CellEdit& edit : batch.cells) {
+  for (const CellEdit& edit : batch.cells) {
     const auto found = cells.find(keyOf(grid, edit.row, edit.column));
     if (found != cells.end() && grid.cell(edit.row, edit.column) == found->second) cells.erase(found);
   }
@@ -42,4 +42,4 @@ void ChangedCells::clear() {
   for (auto& cells : pages_) cells.clear();
 }
 
-}  // namespace shell
+}  // namespace workbook

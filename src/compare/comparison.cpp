@@ -1,29 +1,22 @@
-#include "shell/comparison.h"
+#include "compare/comparison.h"
 
-#include <charconv>
-
-namespace shell {
+namespace compare {
 
 std::unique_ptr<Comparison> Comparison::of(const workbook::Workbook& book, workbook::LoadedSave other,
-                                           std::string& whyNot) {
+                                           std::optional<NotComparable>& whyNot) {
   std::unique_ptr<Comparison> comparison(new Comparison);
   const std::string otherPath = other.image.fullPath;
   comparison->other_.adopt(std::move(other));
-  if (const std::optional<std::string> why = compare::comparable(book, comparison->other_)) {
-    whyNot = *why;
-    return nullptr;
-  }
+  whyNot = comparable(book, comparison->other_);
+  if (whyNot) return nullptr;
   comparison->otherPath_ = otherPath;
   return comparison;
 }
 
 int Comparison::otherRow(int page, const std::string& record) const {
-  // The other save is never sorted: record r stands in row r + 1.
-  int number = -1;
-  if (std::from_chars(record.data(), record.data() + record.size(), number).ec != std::errc() || number < 0) return 0;
-  const views::Grid& grid = other_.grid(page);
-  const int row = number + 1;
-  return row < grid.rowCount() && grid.cell(row, 0) == record ? row : 0;
+  std::unique_ptr<RowLocator>& rows = rows_[static_cast<std::size_t>(page - 1)];
+  if (!rows) rows = std::make_unique<RowLocator>(page, other_.grid(page));
+  return rows->byRecord(record);
 }
 
 std::optional<std::string> Comparison::otherText(const workbook::Workbook& book, int page, int row, int column) const {
@@ -39,8 +32,8 @@ std::optional<std::string> Comparison::otherText(const workbook::Workbook& book,
   return text;
 }
 
-compare::SaveDifference Comparison::differences(const workbook::Workbook& book) const {
-  return compare::diffSaves(book, other_, {compare::Match::Row, std::nullopt});
+SaveDifference Comparison::differences(const workbook::Workbook& book) const {
+  return diffSaves(book, other_, {Match::Row, std::nullopt});
 }
 
 std::optional<workbook::EditBatch> adoptOtherValues(workbook::Workbook& book, const Comparison& comparison, int page,
@@ -53,4 +46,4 @@ std::optional<workbook::EditBatch> adoptOtherValues(workbook::Workbook& book, co
   return book.editCells(page, typed);
 }
 
-}  // namespace shell
+}  // namespace compare

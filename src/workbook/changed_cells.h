@@ -12,13 +12,13 @@
 #include "views/grid.h"
 #include "workbook/edit_batch.h"
 
-namespace shell {
+namespace workbook {
 
 class ChangedCells {
  public:
   // The cells a batch wrote, on the grid as it stands after the change;
   // `forward` is false when the batch was undone.
-  void mark(const views::Grid& grid, const workbook::EditBatch& batch, bool forward = true);
+  void mark(const views::Grid& grid, const EditBatch& batch, bool forward = true);
   bool contains(int page, const views::Grid& grid, int row, int column) const;
   bool empty() const;
   void clear();
@@ -29,4 +29,4 @@ class ChangedCells {
   std::array<std::unordered_map<std::string, std::string>, container::kPageCount + 1> pages_;
 };
 
-}  // namespace shell
+}  // namespace workbook

@@ -4,22 +4,25 @@
 // values taken over one page at a time through the ordinary checks.
 // Records pair by their record number ("序号"), whatever order a sort left
 // the rows of the open save in.
-#include <QString>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "compare/record_match.h"
 #include "compare/save_diff.h"
 #include "workbook/workbook.h"
 
-namespace shell {
+namespace compare {
 
 class Comparison {
  public:
-  // Compares with a save read read-only (Workbook::readSave); the reason
-  // in English when it is not of the open save's kind.
+  // Compares with a save read read-only (Workbook::readSave); nothing, and
+  // why, when the two cannot be compared.
   static std::unique_ptr<Comparison> of(const workbook::Workbook& book, workbook::LoadedSave other,
-                                        std::string& whyNot);
+                                        std::optional<NotComparable>& whyNot);
 
   const workbook::Workbook& other() const { return other_; }
   const std::string& otherPath() const { return otherPath_; }
@@ -37,6 +40,9 @@ class Comparison {
 
   workbook::Workbook other_;
   std::string otherPath_;
+  // The records of each page of the other save, found when first asked
+  // (the grid tints ask for every cell it paints).
+  mutable std::array<std::unique_ptr<RowLocator>, container::kPageCount> rows_;
 };
 
 // Takes the other save's texts of the given cells of one page (grid rows
@@ -45,4 +51,4 @@ class Comparison {
 std::optional<workbook::EditBatch> adoptOtherValues(workbook::Workbook& book, const Comparison& comparison, int page,
                                                     const std::vector<std::pair<int, int>>& cells);
 
-}  // namespace shell
+}  // namespace compare
