@@ -21,6 +21,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# zlib too: Windows has no zlib1.dll, and the programs are shipped without one.
+set(ZLIB_USE_STATIC_LIBS ON)
 
 # A Qt for Windows: its libraries are searched in its prefix, and its code
 # generators (moc, uic, rcc, lrelease) are the host's Qt of the same version.

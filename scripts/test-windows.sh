@@ -43,7 +43,12 @@ wine=$(grep '^CORVANE_WINE:' "$build/CMakeCache.txt" | cut -d= -f2)
 wineserver=$(dirname "$wine")/wineserver
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 "$wine" wineboot --init >/dev/null 2>&1 || true
-((desktop)) && scripts/wine-cjk-font.sh "$wine"
+if ((desktop)); then
+  scripts/wine-cjk-font.sh "$wine"
+  # With the desktop program, corvane-cli reads its settings through Qt too:
+  # Wine finds Qt's libraries on WINEPATH.
+  export WINEPATH="Z:${qt//\//\\}\\bin"
+fi
 
 echo "== tests under Wine"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
