@@ -20,6 +20,8 @@ version=$(sed -n 's/^project(Corvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # winemenubuilder would copy the Start-menu entries and associations into
 # this machine's own desktop menus.
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all LC_ALL=C.UTF-8 WINEDLLOVERRIDES=winemenubuilder.exe=d
+# The packages must hold every library they need, as on a Windows machine.
+unset WINEPATH
 wine=$(grep '^CORVANE_WINE:' "$build/CMakeCache.txt" | cut -d= -f2)
 wineserver=$(dirname "$wine")/wineserver
 fail() {
@@ -49,9 +51,6 @@ mkdir -p "$shots"
 
 work="$build/package-check"
 rm -rf "$work" && mkdir -p "$work"
-save="$work/名单 一.ROS"
-"$wine" "$build/src/cli/corvane-cli.exe" sample --kind ROS --output "$save" --seed 7 >/dev/null
-windows_save=$("$wine" winepath -w "$save")
 
 # Starts corvane.exe (a Windows path) on the save and waits for the window
 # whose title names the save; screenshot NAME.png; then ends that program.
@@ -85,6 +84,11 @@ for entry in bin/corvane.exe bin/corvane-cli.exe bin/Qt6Core.dll bin/Qt6Gui.dll 
   echo "  $top/$entry"
 done
 unzip -q "$zip" -d "$work/zip"
+# The save is written by the unpacked corvane-cli.exe, which needs nothing
+# outside its folder.
+save="$work/名单 一.ROS"
+"$wine" "$work/zip/$top/bin/corvane-cli.exe" sample --kind ROS --output "$save" --seed 7 >/dev/null
+windows_save=$("$wine" winepath -w "$save")
 version_line=$("$wine" "$work/zip/$top/bin/corvane-cli.exe" --version | tr -d '\r')
 [ "$version_line" = "corvane-cli $version" ] || fail "corvane-cli.exe --version printed \"$version_line\""
 opens_save "$work/zip/$top/bin/corvane.exe" windows-zip
