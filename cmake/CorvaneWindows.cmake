@@ -1,11 +1,12 @@
 # The Windows build of the programs: icon and version resources, the Qt
-# runtime beside corvane.exe (windeployqt at install time), and CPack's ZIP,
-# plus an NSIS installer when makensis is found, which associates the six
-# kinds of save with corvane.exe.
+# runtime beside corvane.exe, and CPack's ZIP, plus an NSIS installer when
+# makensis is found, which associates the six kinds of save with corvane.exe.
 #
-#   cmake --preset windows-msvc            (see CMakePresets.json)
-#   cmake --build --preset windows-msvc
-#   cpack --preset windows-msvc            ZIP (and NSIS) in build/windows-msvc
+#   On Windows:  cmake --preset windows-mingw | windows-msvc (CMakePresets.json);
+#                windeployqt gathers the Qt runtime at install time.
+#   On Linux:    scripts/test-windows.sh --desktop (MinGW-w64, a Qt built by
+#                scripts/build-qt-windows.sh); CorvaneWindowsRuntime.cmake
+#                lists the Qt runtime to install.
 if(NOT WIN32)
   return()
 endif()
@@ -32,15 +33,19 @@ if(TARGET corvane)
   # A window program: no console opens beside it.
   set_target_properties(corvane PROPERTIES WIN32_EXECUTABLE ON)
 
-  # windeployqt copies the Qt libraries, plugins and Qt's own translations
-  # (English and Chinese, which the program loads) beside corvane.exe, and the
-  # compiler's runtime.
-  find_program(CORVANE_WINDEPLOYQT windeployqt HINTS "${QT6_INSTALL_PREFIX}/bin" "$ENV{QTDIR}/bin" REQUIRED)
-  install(CODE "
-    execute_process(COMMAND \"${CORVANE_WINDEPLOYQT}\" --release --no-system-d3d-compiler --no-opengl-sw
-                            --translations en,zh_CN --dir \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\"
-                            \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/corvane.exe\"
-                    COMMAND_ERROR_IS_FATAL ANY)")
+  if(CMAKE_HOST_WIN32)
+    # windeployqt copies the Qt libraries, plugins and Qt's own translations
+    # (English and Chinese, which the program loads) beside corvane.exe, and
+    # the compiler's runtime.
+    find_program(CORVANE_WINDEPLOYQT windeployqt HINTS "${QT6_INSTALL_PREFIX}/bin" "$ENV{QTDIR}/bin" REQUIRED)
+    install(CODE "
+      execute_process(COMMAND \"${CORVANE_WINDEPLOYQT}\" --release --no-system-d3d-compiler --no-opengl-sw
+                              --translations en,zh_CN --dir \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\"
+                              \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/corvane.exe\"
+                      COMMAND_ERROR_IS_FATAL ANY)")
+  else()
+    include(CorvaneWindowsRuntime)
+  endif()
 endif()
 
 set(CPACK_GENERATOR ZIP)

@@ -4,6 +4,8 @@
 # DLLs beside it; CTest runs them through Wine.
 #
 #   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+#         [-DCORVANE_WINDOWS_QT=PREFIX]     the desktop program too, against the
+#                                           Qt that scripts/build-qt-windows.sh built
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -19,6 +21,18 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# zlib too: Windows has no zlib1.dll, and the programs are shipped without one.
+set(ZLIB_USE_STATIC_LIBS ON)
+
+# A Qt for Windows: its libraries are searched in its prefix, and its code
+# generators (moc, uic, rcc, lrelease) are the host's Qt of the same version.
+if(CORVANE_WINDOWS_QT)
+  list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CORVANE_WINDOWS_QT)
+  list(PREPEND CMAKE_FIND_ROOT_PATH ${CORVANE_WINDOWS_QT})
+  list(PREPEND CMAKE_PREFIX_PATH ${CORVANE_WINDOWS_QT}/lib/cmake)
+  set(QT_HOST_PATH /usr)
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()
 
 # Debian's wine64 package installs the loader outside PATH unless the "wine"
 # package is there too.

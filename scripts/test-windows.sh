@@ -1,20 +1,39 @@
 #!/usr/bin/env bash
-# Cross-builds the core, its tests and corvane-cli for 64-bit Windows with
-# MinGW-w64, then runs the tests and a corvane-cli round trip under Wine.
-# Installs what is missing (Debian 12).
+# Cross-builds Corvane for 64-bit Windows with MinGW-w64, then runs the tests
+# and a corvane-cli round trip under Wine. Installs what is missing
+# (Debian 12).
 #
-#   scripts/test-windows.sh [BUILD_DIR]      (default: build-windows)
+#   scripts/test-windows.sh [BUILD_DIR]
+#       the core, its tests and corvane-cli (default: build-windows)
+#   scripts/test-windows.sh --desktop [BUILD_DIR]
+#       everything, the desktop program and its tests included, against the
+#       Qt for Windows that scripts/build-qt-windows.sh builds once (about 40
+#       minutes) and caches; then the ZIP and the installer, checked by
+#       scripts/test-windows-package.sh (default: build-windows-desktop)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-scripts/install-deps.sh windows
 
-build=${1:-build-windows}
+desktop=0
+if [ "${1:-}" = --desktop ]; then
+  desktop=1
+  shift
+fi
+if ((desktop)); then
+  scripts/install-deps.sh windows-desktop
+  qt=$(scripts/build-qt-windows.sh | tail -1)
+  build=${1:-build-windows-desktop}
+  options=(-DCORVANE_BUILD_GUI=ON -DCORVANE_WINDOWS_QT="$qt")
+else
+  scripts/install-deps.sh windows
+  build=${1:-build-windows}
+  options=(-DCORVANE_BUILD_GUI=OFF)
+fi
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DCORVANE_BUILD_GUI=OFF -DCORVANE_BUILD_BENCH=OFF -DCORVANE_GTEST_SOURCE=/usr/src/googletest "${launcher[@]}"
+  "${options[@]}" -DCORVANE_BUILD_BENCH=OFF -DCORVANE_GTEST_SOURCE=/usr/src/googletest "${launcher[@]}"
 cmake --build "$build" -j "$(nproc)"
 
 # Wine keeps its own Windows folder tree inside the build folder, and reads
@@ -24,8 +43,14 @@ wine=$(grep '^CORVANE_WINE:' "$build/CMakeCache.txt" | cut -d= -f2)
 wineserver=$(dirname "$wine")/wineserver
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 "$wine" wineboot --init >/dev/null 2>&1 || true
+if ((desktop)); then
+  scripts/wine-cjk-font.sh "$wine"
+  # With the desktop program, corvane-cli reads its settings through Qt too:
+  # Wine finds Qt's libraries on WINEPATH.
+  export WINEPATH="Z:${qt//\//\\}\\bin"
+fi
 
-echo "== core tests under Wine"
+echo "== tests under Wine"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
 echo "== corvane-cli under Wine"
@@ -44,3 +69,9 @@ if [ -x build/src/cli/corvane-cli ]; then
   echo "the sample is byte-identical to the one the Linux build writes"
 fi
 echo "== corvane-cli round trip under Wine: every step passed"
+
+if ((desktop)); then
+  echo "== packages"
+  (cd "$build" && cpack -G "ZIP;NSIS")
+  scripts/test-windows-package.sh "$build"
+fi

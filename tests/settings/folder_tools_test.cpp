@@ -81,6 +81,12 @@ TEST_F(FolderMenuTest, GameFolderItemOpensTheFolderOfAStoredExecutable) {
 }
 
 TEST_F(FolderMenuTest, ClearingMovesTheFolderToTheTrashAfterNamingItAndLeavesItEmpty) {
+#if defined(_WIN32)
+  // Windows keeps what is deleted in the recycle bin of each drive, which
+  // is no folder under the home a test could look into; and Wine, where the
+  // Windows build is tested, has no recycle bin to move to.
+  GTEST_SKIP() << "the trash is a folder of the home only on Linux";
+#endif
   const QString cache = pathIn("G/Cache");
   writeFile(cache + QDir::separator() + "cached-shader.bin", "x");
   writeFile(cache + QDir::separator() + "sub" + QDir::separator() + "deep.bin", "y");

@@ -21,11 +21,16 @@ using settings::writeSetting;
 
 class GameLaunchTest : public ToolsTest {
  protected:
-  // A harmless stand-in for the game: a script that writes its own name
-  // into "started.txt" in the folder it runs in.
+  // A harmless stand-in for the game: a script (on Windows a program) that
+  // writes its own name into "started.txt" in the folder it runs in.
   void writeStandIn(const QString& path) {
+#if defined(CORVANE_STAND_IN_GAME)
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_STAND_IN_GAME), path)) << path.toStdString();
+#else
     writeFile(path, "#!/bin/sh\necho \"$0\" > started.txt\n");
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+#endif
   }
   // The line the stand-in wrote in `folder`, once it is whole; a busy
   // machine may take a while to start the script, so wait up to 30 seconds.

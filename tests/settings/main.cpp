@@ -8,10 +8,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "support/private_user_registry.h"
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
+  test_support::PrivateUserRegistry registry;
+  if (!registry.valid()) return 2;
   QTemporaryDir home;
   if (!home.isValid()) return 2;
   const QByteArray config = QDir(home.path()).filePath("config").toLocal8Bit();

@@ -29,7 +29,7 @@ TEST_F(ShellTest, ClosePromptCancelKeepsEverything) {
   MessageBoxAnswer answer(QMessageBox::Cancel);
   EXPECT_FALSE(window_->close());
   EXPECT_TRUE(answer.seen());
-  EXPECT_EQ(answer.text(), shell::closePromptText(savePath()));
+  EXPECT_EQ(answer.text(), shell::closePromptText(shownSavePath()));
   EXPECT_TRUE(window_->isVisible());
   EXPECT_TRUE(window_->book().modified());
   EXPECT_EQ(window_->windowTitle(), title);
@@ -95,7 +95,7 @@ TEST_P(LeavingWithEdits, AsksTheClosingQuestionAndFollowsTheAnswer) {
     MessageBoxAnswer answer(c.answer);
     leave(c.way);
     ASSERT_EQ(answer.count(), 1);
-    EXPECT_EQ(answer.text(), shell::closePromptText(savePath()));
+    EXPECT_EQ(answer.text(), shell::closePromptText(shownSavePath()));
   }
 
   workbook::Workbook onDisk;
@@ -241,7 +241,7 @@ TEST_F(ShellTest, AFailedSaveFromTheClosePromptKeepsTheWindow) {
   MessageBoxAnswer answers({QMessageBox::Yes, QStringLiteral("保存"), QMessageBox::Ok});
   EXPECT_FALSE(window_->close());
   ASSERT_EQ(answers.count(), 3);
-  EXPECT_EQ(answers.texts().at(1), shell::goneFromDiskText(savePath()));
+  EXPECT_EQ(answers.texts().at(1), shell::goneFromDiskText(shownSavePath()));
   EXPECT_EQ(answers.captions().at(2), shell::errorCaption());
   EXPECT_TRUE(window_->isVisible());
   EXPECT_TRUE(window_->book().modified());

@@ -35,7 +35,7 @@ TEST_F(ShellTest, RecentFilesAreListedNewestFirstAndMissingOnesGreyed) {
 
   QList<QAction*> entries = recentEntries(*window_);
   ASSERT_EQ(entries.size(), 2);
-  EXPECT_EQ(entries[0]->text(), QDir::toNativeSeparators(savePath()));
+  EXPECT_EQ(entries[0]->text(), shownSavePath());
   EXPECT_EQ(entries[1]->text(), QDir::toNativeSeparators(other));
   EXPECT_TRUE(entries[1]->isEnabled());
 
@@ -129,7 +129,7 @@ TEST_F(ShellTest, RecentFileAndRestoreAskBeforeReplacingUnsavedEdits) {
     MessageBoxAnswer answer(QMessageBox::Cancel);
     choose();
     EXPECT_TRUE(QTest::qWaitFor([&] { return answer.seen(); }));
-    EXPECT_EQ(answer.text(), shell::closePromptText(savePath()));
+    EXPECT_EQ(answer.text(), shell::closePromptText(shownSavePath()));
     EXPECT_EQ(grid(1).cell(1, 1), "Unsaved");
     EXPECT_TRUE(window_->book().modified());
     EXPECT_FALSE(window_->openedFromBackup());

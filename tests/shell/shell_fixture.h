@@ -3,6 +3,7 @@
 // the next message box the way a user would.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QMessageBox>
 #include <QString>
 #include <QTemporaryDir>
@@ -67,6 +68,8 @@ class ShellTest : public ::testing::Test {
   void TearDown() override;
 
   QString savePath() const { return folder_.filePath(QStringLiteral("ROSTER.ROS")); }
+  // The save's path as the window shows it: with the system's separators.
+  QString shownSavePath() const { return QDir::toNativeSeparators(savePath()); }
   QByteArray fileBytes() const;
   shell::GridView* view(int page) const { return window_->gridView(page); }
   const views::Grid& grid(int page) const { return window_->book().grid(page); }

@@ -55,7 +55,7 @@ TEST_P(OpenWhileModified, AsksTheClosingQuestionAndFollowsTheAnswer) {
   window_->fileMenuCommands().open()->trigger();
 
   ASSERT_EQ(answer.count(), 1);
-  EXPECT_EQ(answer.text(), shell::closePromptText(savePath()));
+  EXPECT_EQ(answer.text(), shell::closePromptText(shownSavePath()));
   if (c.opens) {
     EXPECT_EQ(window_->windowTitle(), shell::windowTitleWithFile(QStringLiteral("OTHER.PMG")));
     EXPECT_FALSE(window_->book().modified());
@@ -103,7 +103,7 @@ TEST_F(ShellTest, AFailedSaveBeforeOpeningKeepsTheEditsAndTheOpenFile) {
   MessageBoxAnswer answers({QMessageBox::Yes, QStringLiteral("保存"), QMessageBox::Ok});
   window_->fileMenuCommands().open()->trigger();
   ASSERT_EQ(answers.count(), 3);
-  EXPECT_EQ(answers.texts().at(1), shell::goneFromDiskText(savePath()));
+  EXPECT_EQ(answers.texts().at(1), shell::goneFromDiskText(shownSavePath()));
   EXPECT_EQ(answers.captions().at(2), shell::errorCaption());
   EXPECT_EQ(window_->windowTitle(), title);
   EXPECT_TRUE(window_->book().modified());
@@ -117,7 +117,7 @@ TEST_F(ShellTest, ADropWhileModifiedAsksToo) {
   MessageBoxAnswer answer(QMessageBox::Cancel);
   EXPECT_TRUE(dropFile(other));
   EXPECT_TRUE(QTest::qWaitFor([&] { return answer.seen(); }));
-  EXPECT_EQ(answer.text(), shell::closePromptText(savePath()));
+  EXPECT_EQ(answer.text(), shell::closePromptText(shownSavePath()));
   EXPECT_EQ(window_->windowTitle(), title);
   EXPECT_EQ(grid(kPlayers).cell(1, 1), "Edited");
 }
@@ -183,7 +183,7 @@ TEST_P(ChangedOnDisk, SaveAsksBeforeOverwriting) {
   window_->fileMenuCommands().save()->trigger();
 
   ASSERT_EQ(answer.count(), 1);
-  EXPECT_EQ(answer.text(), shell::changedOnDiskText(savePath()));
+  EXPECT_EQ(answer.text(), shell::changedOnDiskText(shownSavePath()));
   if (c.overwrites) {
     workbook::Workbook onDisk;
     ASSERT_TRUE(onDisk.open(savePath().toStdString()).ok());
@@ -221,7 +221,7 @@ TEST_F(ShellTest, ADeletedSaveSaysSoAndIsWrittenAgainWithoutABackup) {
   MessageBoxAnswer answer(QStringLiteral("保存"));
   window_->fileMenuCommands().save()->trigger();
   ASSERT_EQ(answer.count(), 1);
-  EXPECT_EQ(answer.text(), shell::goneFromDiskText(savePath()));
+  EXPECT_EQ(answer.text(), shell::goneFromDiskText(shownSavePath()));
   workbook::Workbook onDisk;
   ASSERT_TRUE(onDisk.open(savePath().toStdString()).ok());
   EXPECT_EQ(onDisk.grid(kPlayers).cell(1, 1), "Edited");
