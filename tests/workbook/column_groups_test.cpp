@@ -4,6 +4,7 @@
 // boxes name no columns, as their grids have no titled ones.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "container/table_directory.h"
@@ -38,6 +39,10 @@ struct GroupCase {
   std::string_view caption;
   int firstColumn, count;
 };
+
+std::ostream& operator<<(std::ostream& out, const GroupCase& c) {
+  return out << "page " << c.page << " group " << c.group + 1;
+}
 
 class PageGroups : public testing::TestWithParam<GroupCase> {};
 
