@@ -98,9 +98,15 @@ class NewFile {
     if (injectedFailure(step)) return false;
     descriptor_ = createExclusive(path, privateMode);
     if (descriptor_ < 0) return false;
+    if (!holdWhileWriting(descriptor_, path, hold_)) {
+      // Another writer's clean-up took it as left behind: try another name.
+      closeFile(descriptor_);
+      descriptor_ = -1;
+      errno = EEXIST;
+      return false;
+    }
     path_ = path;
     slot_ = noteUnfinished(path);
-    hold_ = holdWhileWriting(descriptor_);
     return true;
   }
   // The file now goes by `path` (renamed by the caller).

@@ -160,7 +160,10 @@ void takeMode(int, const fs::path&) {}
 // A file another process holds cannot be told from one whose writer is
 // gone without opening it against that process's sharing; such files are
 // left for the user.
-int holdWhileWriting(int) { return -1; }
+bool holdWhileWriting(int, const fs::path&, int& hold) {
+  hold = -1;
+  return true;
+}
 void releaseHold(int) {}
 void removeIfAbandoned(const fs::path&) {}
 
@@ -333,14 +336,26 @@ void takeMode(int descriptor, const fs::path& model) {
 // An advisory lock on a second descriptor of the file: it outlives the
 // closing of the one written through, and the system drops it when the
 // process ends, however it ends.
-int holdWhileWriting(int descriptor) {
-  const int hold = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
-  if (hold < 0) return -1;
-  if (::flock(hold, LOCK_EX | LOCK_NB) != 0) {
-    ::close(hold);
-    return -1;
+bool holdWhileWriting(int descriptor, const fs::path& path, int& hold) {
+  hold = -1;
+  const int held = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+  if (held < 0) return true;
+  if (::flock(held, LOCK_EX | LOCK_NB) != 0) {
+    const bool takenByCleanUp = errno == EWOULDBLOCK;
+    ::close(held);
+    return !takenByCleanUp;
   }
-  return hold;
+  // A clean-up may have locked, removed and let go of the file before the
+  // lock above: the name must still be this file.
+  struct stat own {
+  }, named{};
+  if (::fstat(descriptor, &own) != 0 || ::lstat(path.c_str(), &named) != 0 || own.st_ino != named.st_ino ||
+      own.st_dev != named.st_dev) {
+    ::close(held);
+    return false;
+  }
+  hold = held;
+  return true;
 }
 
 void releaseHold(int hold) {

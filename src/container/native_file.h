@@ -50,9 +50,11 @@ void takeOwnerAndMode(int descriptor, const std::filesystem::path& model);
 // set-id bits: for a copy (a backup) of it.
 void takeMode(int descriptor, const std::filesystem::path& model);
 
-// While the returned hold lives (until releaseHold), a file being written
-// is known to have a writer; -1 when the system keeps no such mark.
-int holdWhileWriting(int descriptor);
+// Marks the file just created at `path` as having a writer: while `hold`
+// lives (until releaseHold) a clean-up leaves it alone; `hold` is -1 when
+// the system keeps no such mark. False when a clean-up running beside took
+// the file between its creation and the mark: the caller makes another.
+bool holdWhileWriting(int descriptor, const std::filesystem::path& path, int& hold);
 void releaseHold(int hold);
 // Removes a file a save left behind when its writer is gone (stopped by
 // SIGKILL or a power cut); a file still being written stays.
