@@ -11,7 +11,7 @@ constexpr const char* kUsage =
     "       corvane-cli import FILE --table T --input CSV [--output OUT] [--backup-dir DIR | --no-backup] [--strict] "
     "[--dry-run]\n"
     "       corvane-cli verify FILE\n"
-    "       corvane-cli diff A B [--table T] [--match row|name] [--format text|csv|json]\n"
+    "       corvane-cli diff A B [--table T] [--match row|name] [--format text|csv|json|markdown] [--titles zh|en]\n"
     "       corvane-cli patch TARGET --diff D [--match row|name] [--output OUT] [--backup-dir DIR | --no-backup] "
     "[--strict] [--dry-run]\n"
     "       corvane-cli merge BASE MINE THEIRS --output OUT [--match row|name] [--table T] [--prefer mine|theirs] "

@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "cli/json.h"
+#include "compare/json.h"
 #include "container/table_directory.h"
 #include "exchange/csv.h"
 
 namespace cli {
+
+using compare::jsonString;
 
 namespace {
 
