@@ -72,7 +72,7 @@ std::optional<compare::Match> matchArgument(const Arguments& parsed, const char*
 
 void writeDiffText(std::ostream& out, const compare::SaveDifference& difference, const workbook::Workbook& a) {
   BlockWriter writer(out);
-  compare::forEachDiffLine(difference, a, [&writer](const DiffLine& d) {
+  compare::forEachDiffLineView(difference, a, [&writer](const compare::DiffLineView& d) {
     std::string& line = writer.block();
     line += d.table;
     line += " row ";
@@ -111,12 +111,19 @@ void writeDiffCsv(std::ostream& out, const compare::SaveDifference& difference, 
   BlockWriter writer(out);
   writer.block() += "\xEF\xBB\xBF";
   writer.block() += exchange::csvLine(exchange::CsvRow(std::begin(kCsvColumns), std::begin(kCsvColumns) + columns));
-  exchange::CsvRow fields;
-  compare::forEachDiffLine(difference, a, [&](const DiffLine& d) {
-    fields.assign(
-        {d.table, d.rowA.value_or(""), d.rowB.value_or(""), d.title.value_or(""), d.a.value_or(""), d.b.value_or("")});
-    if (columns == 7) fields.push_back(d.key.value_or(""));
-    writer.block() += exchange::csvLine(fields);
+  compare::forEachDiffLineView(difference, a, [&](const compare::DiffLineView& d) {
+    std::string& line = writer.block();
+    exchange::appendCsvField(line, d.table);
+    // An absent value is an empty field.
+    for (const std::optional<std::string_view>* field : {&d.rowA, &d.rowB, &d.title, &d.a, &d.b}) {
+      line += ',';
+      if (*field) exchange::appendCsvField(line, **field);
+    }
+    if (columns == 7) {
+      line += ',';
+      if (d.key) exchange::appendCsvField(line, *d.key);
+    }
+    line += "\r\n";
     writer.lineDone();
   });
 }

@@ -30,11 +30,17 @@ class JsonDiffWriter {
   JsonDiffWriter& operator=(const JsonDiffWriter&) = delete;
 
   void line(const DiffLine& d) {
+    const auto view = [](const std::optional<std::string>& text) {
+      return text ? std::optional<std::string_view>(*text) : std::nullopt;
+    };
+    line(DiffLineView{d.table, view(d.rowA), view(d.rowB), view(d.title), view(d.a), view(d.b), view(d.key)});
+  }
+  void line(const DiffLineView& d) {
     std::string& block = writer_.block();
     block += first_ ? "\n  " : ",\n  ";
     block += "{\"table\": ";
     appendJsonString(block, d.table);
-    for (const auto& [name, value] : {std::pair<const char*, const std::optional<std::string>*>{"row_a", &d.rowA},
+    for (const auto& [name, value] : {std::pair<const char*, const std::optional<std::string_view>*>{"row_a", &d.rowA},
                                       {"row_b", &d.rowB},
                                       {"title", &d.title},
                                       {"a", &d.a},
@@ -91,10 +97,11 @@ std::optional<std::string> readHeader(const JsonValue& root, DiffDocumentHead* h
 
 }  // namespace
 
-void forEachDiffLine(const SaveDifference& difference, const workbook::Workbook& a,
-                     const std::function<void(const DiffLine&)>& take) {
-  DiffLine line;
+void forEachDiffLineView(const SaveDifference& difference, const workbook::Workbook& a,
+                         const std::function<void(const DiffLineView&)>& take) {
+  DiffLineView line;
   std::vector<std::string> titles;
+  char bufferA[views::kCellTextBuffer], bufferB[views::kCellTextBuffer];
   for (const PageDifference& page : difference.pages) {
     line.table = container::infoOf(container::tableOfPage(page.page)).slug;
     const views::Grid& grid = a.grid(page.page);
@@ -107,8 +114,8 @@ void forEachDiffLine(const SaveDifference& difference, const workbook::Workbook&
         line.key = row.key;
       }
       if (row.cells.empty()) {
-        line.rowA = row.rowA ? std::optional<std::string>(row.recordA) : std::nullopt;
-        line.rowB = row.rowB ? std::optional<std::string>(row.recordB) : std::nullopt;
+        line.rowA = row.rowA ? std::optional<std::string_view>(row.recordA) : std::nullopt;
+        line.rowB = row.rowB ? std::optional<std::string_view>(row.recordB) : std::nullopt;
         line.title.reset();
         line.a.reset();
         line.b.reset();
@@ -117,20 +124,44 @@ void forEachDiffLine(const SaveDifference& difference, const workbook::Workbook&
       }
       line.rowA = row.recordA;
       line.rowB = row.recordB;
-      for (CellDifference cell : row.cells) {
-        line.title = cell.column < grid.columnCount() ? titles[static_cast<std::size_t>(cell.column)] : std::string();
-        line.a = std::move(cell.a);
-        line.b = std::move(cell.b);
+      for (std::size_t i = 0; i < row.cells.size(); ++i) {
+        const int column = row.cells.column(i);
+        line.title = column < grid.columnCount() ? std::string_view(titles[static_cast<std::size_t>(column)])
+                                                 : std::string_view();
+        line.a = row.cells.textA(i, bufferA);
+        line.b = row.cells.textB(i, bufferB);
         take(line);
       }
     }
   }
 }
 
+void forEachDiffLine(const SaveDifference& difference, const workbook::Workbook& a,
+                     const std::function<void(const DiffLine&)>& take) {
+  DiffLine line;
+  const auto copy = [](const std::optional<std::string_view>& from, std::optional<std::string>& to) {
+    if (from) {
+      to.emplace(*from);
+    } else {
+      to.reset();
+    }
+  };
+  forEachDiffLineView(difference, a, [&](const DiffLineView& view) {
+    line.table = view.table;
+    copy(view.rowA, line.rowA);
+    copy(view.rowB, line.rowB);
+    copy(view.title, line.title);
+    copy(view.a, line.a);
+    copy(view.b, line.b);
+    copy(view.key, line.key);
+    take(line);
+  });
+}
+
 void writeDiffJson(std::ostream& out, const SaveDifference& difference, const workbook::Workbook& a, Match match,
                    const PatchHeader* header) {
   JsonDiffWriter writer(out, match, header);
-  forEachDiffLine(difference, a, [&writer](const DiffLine& d) { writer.line(d); });
+  forEachDiffLineView(difference, a, [&writer](const DiffLineView& d) { writer.line(d); });
 }
 
 void writeDiffJson(std::ostream& out, const std::vector<DiffLine>& lines, Match match, const PatchHeader* header) {

@@ -23,9 +23,20 @@ struct DiffLine {
   std::optional<std::string> key;  // the record's key, by name only
 };
 
-// The lines of a difference between saves, in order, one at a time (one
-// line refilled, as two unrelated saves differ in millions of cells);
-// titles are A's.
+// A line as views into the grids and titles, valid during the call that
+// hands it over: a writer of millions of lines makes no string per field.
+struct DiffLineView {
+  std::string_view table;
+  std::optional<std::string_view> rowA, rowB;
+  std::optional<std::string_view> title, a, b;
+  std::optional<std::string_view> key;
+};
+
+// The lines of a difference between saves, in order, one at a time;
+// titles are A's. Read them while both saves stand unchanged.
+void forEachDiffLineView(const SaveDifference& difference, const workbook::Workbook& a,
+                         const std::function<void(const DiffLineView&)>& take);
+// The same as lines that keep their texts.
 void forEachDiffLine(const SaveDifference& difference, const workbook::Workbook& a,
                      const std::function<void(const DiffLine&)>& take);
 
