@@ -73,6 +73,12 @@ std::optional<std::string> readHeader(const JsonValue& root, DiffDocumentHead* h
         version->text.find_first_not_of("0123456789") != std::string::npos || version->text.size() > 6)
       return std::string("\"patch\" needs a whole-number \"version\"");
     const int number = std::stoi(version->text);
+    // The version is told even of a file refused, so that a window can
+    // say in its own words that it is too new.
+    if (head) {
+      head->header.emplace();
+      head->header->version = number;
+    }
     if (number > kPatchFormatVersion) {
       return "made by a newer version of Corvane (patch format " + version->text + "; this one reads up to format " +
              std::to_string(kPatchFormatVersion) + ")";
