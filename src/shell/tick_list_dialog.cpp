@@ -1,12 +1,12 @@
 #include "shell/tick_list_dialog.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "shell/cell_list_window.h"
 #include "shell/ui_text.h"
 
 namespace shell {
@@ -19,15 +19,7 @@ TickListDialog::TickListDialog(const QString& title, const QStringList& headers,
     : QDialog(parent), summary_(new QLabel(this)), list_(new QTreeWidget(this)) {
   setWindowTitle(title);
   resize(860, 480);
-  auto* layout = new QVBoxLayout(this);
-  summary_->setWordWrap(true);
-  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  layout->addWidget(summary_);
-  list_->setRootIsDecorated(false);
-  list_->setUniformRowHeights(true);
-  list_->setHeaderLabels(headers);
-  list_->header()->setSectionResizeMode(QHeaderView::Interactive);
-  layout->addWidget(list_, 1);
+  QVBoxLayout* layout = layOutList(this, summary_, list_, headers);
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* all = buttons->addButton(Text::tr("全选"), QDialogButtonBox::ActionRole);
   QPushButton* none = buttons->addButton(Text::tr("全不选"), QDialogButtonBox::ActionRole);
