@@ -13,6 +13,7 @@
 #include "cli/cli.h"
 #include "compare/patch_file.h"
 #include "compare/save_merge.h"
+#include "shell/cell_list_window.h"
 #include "shell/compare_command.h"
 #include "shell/merge_command.h"
 #include "shell/patch_command.h"
@@ -142,6 +143,24 @@ TEST_F(MergePatchTest, APatchFileCrossesBetweenWindowAndCommandLineToTheSameByte
   ASSERT_EQ(runCli({"patch", target.toStdString(), "--diff", patch.toStdString(), "--no-backup"}), 0);
   EXPECT_EQ(cliOut_, "applied 2, normalised 0, rejected 0\n");
   EXPECT_TRUE(bytesOf(target) == bytesOf(edited));
+
+  // The changelog of the comparison is the command line's, the open save
+  // being the newer one.
+  const QString changelog = folder_.filePath(QStringLiteral("changelog.md"));
+  ASSERT_TRUE(window_->compareCommand().exportChangelogTo(changelog));
+  ASSERT_EQ(runCli({"diff", original.toStdString(), edited.toStdString(), "--format", "markdown"}), 1);
+  EXPECT_EQ(bytesOf(changelog).toStdString(), cliOut_);
+  // With one entry of the list selected, the patch holds that one only.
+  QTreeWidget* list = window_->compareCommand().comparisonWindow()->list();
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  list->topLevelItem(1)->setSelected(true);
+  const QString one = folder_.filePath(QStringLiteral("one.json"));
+  ASSERT_TRUE(window_->compareCommand().exportPatchTo(one, header));
+  std::vector<compare::DiffLine> lines;
+  const QByteArray oneBytes = bytesOf(one);
+  ASSERT_FALSE(compare::readDiffJson(std::string_view(oneBytes.constData(), oneBytes.size()), lines));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(QString::fromStdString(lines[0].title.value_or("")), list->topLevelItem(1)->text(2));
 
   // Back: the command line's diff, applied in the window and saved.
   ASSERT_EQ(runCli({"diff", original.toStdString(), edited.toStdString(), "--format", "json"}), 1);
