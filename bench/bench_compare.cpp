@@ -3,13 +3,12 @@
 // already open, so that the figures are the comparison's and the check's own.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "compare/save_check.h"
 #include "compare/save_diff.h"
-#include "sample/sample_save.h"
+#include "full_sample.h"
 #include "workbook/workbook.h"
 
 namespace {
@@ -18,15 +17,7 @@ namespace {
 const workbook::Workbook* fullSample(std::uint64_t seed) {
   static std::unique_ptr<workbook::Workbook> books[3];
   std::unique_ptr<workbook::Workbook>& book = books[seed];
-  if (book) return book.get();
-  const auto path = std::filesystem::temp_directory_path() / ("corvane_bench_compare_" + std::to_string(seed) + ".ROS");
-  sample::SampleOptions options;
-  options.scale = sample::Scale::Full;
-  options.seed = seed;
-  book = std::make_unique<workbook::Workbook>();
-  const bool ok = sample::writeSampleFile(path.string(), options).ok() && book->open(path.string()).ok();
-  std::filesystem::remove(path);
-  if (!ok) book.reset();
+  if (!book) book = openFullSample(seed, "corvane_bench_compare_");
   return book.get();
 }
 

@@ -8,17 +8,17 @@
 namespace cli {
 
 std::optional<int> openForEditing(const char* command, const Arguments& parsed, workbook::Workbook& book,
-                                  container::FileLock& lock, Environment& env) {
+                                  container::FileLock& lock, Environment& env, std::size_t file) {
   // One writer at a time: the file stays locked from this read to the
   // rename that replaces it, so a second command waits and then reads this
   // one's result instead of overwriting it.
   if (!parsed.has("--dry-run")) {
-    if (container::Status s = lock.acquire(parsed.positional()[0], env.lockWait); !s) {
+    if (container::Status s = lock.acquire(parsed.positional()[file], env.lockWait); !s) {
       env.err << command << ": " << s.message() << "\n";
       return kBadInput;
     }
   }
-  if (container::Status s = book.open(parsed.positional()[0]); !s) {
+  if (container::Status s = book.open(parsed.positional()[file]); !s) {
     env.err << s.message() << "\n";
     return kBadInput;
   }
@@ -38,7 +38,7 @@ void reportChange(Environment& env, int page, const std::string& recordText, con
 }
 
 int applyAndSave(const char* command, const Arguments& parsed, workbook::Workbook& book,
-                 const std::vector<PlannedCell>& planned, Environment& env, int unmatchedRows) {
+                 const std::vector<PlannedCell>& planned, Environment& env, int unmatchedRows, std::size_t file) {
   // Each changed cell goes through the table's check, as a pasted cell does.
   // A dry run makes the same edits in memory and shows what they changed.
   const bool dryRun = parsed.has("--dry-run");
@@ -70,11 +70,11 @@ int applyAndSave(const char* command, const Arguments& parsed, workbook::Workboo
         break;
     }
   }
-  return finishEdits(command, parsed, book, tally, env, unmatchedRows);
+  return finishEdits(command, parsed, book, tally, env, unmatchedRows, file);
 }
 
 int finishEdits(const char* command, const Arguments& parsed, workbook::Workbook& book, const EditTally& tally,
-                Environment& env, int unmatchedRows) {
+                Environment& env, int unmatchedRows, std::size_t file) {
   const bool dryRun = parsed.has("--dry-run");
   const std::string counts = std::to_string(tally.applied) + ", normalised " + std::to_string(tally.normalised) +
                              ", rejected " + std::to_string(tally.rejected) + "\n";
@@ -100,7 +100,7 @@ int finishEdits(const char* command, const Arguments& parsed, workbook::Workbook
   container::FileLock outputLock;
   if (std::error_code ec; output && std::filesystem::exists(container::pathFromUtf8(*output), ec) &&
                           !std::filesystem::equivalent(container::pathFromUtf8(*output),
-                                                       container::pathFromUtf8(parsed.positional()[0]), ec)) {
+                                                       container::pathFromUtf8(parsed.positional()[file]), ec)) {
     if (container::Status s = outputLock.acquire(*output, env.lockWait); !s) {
       env.err << command << ": " << s.message() << "\n";
       return kBadInput;
@@ -109,7 +109,7 @@ int finishEdits(const char* command, const Arguments& parsed, workbook::Workbook
   const workbook::SaveResult result = output ? book.saveAs(*output, options) : book.save(options);
   if (!result.ok()) {
     if (result.status.error().kind == container::ErrorKind::ReadOnly) {
-      env.err << command << ": " << parsed.positional()[0]
+      env.err << command << ": " << parsed.positional()[file]
               << " was opened read-only because it may not be written; write the result to another file with "
                  "--output\n";
       return kBadInput;

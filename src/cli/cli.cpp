@@ -11,9 +11,11 @@ constexpr const char* kUsage =
     "       corvane-cli import FILE --table T --input CSV [--output OUT] [--backup-dir DIR | --no-backup] [--strict] "
     "[--dry-run]\n"
     "       corvane-cli verify FILE\n"
-    "       corvane-cli diff A B [--table T] [--match row|name] [--format text|csv|json]\n"
+    "       corvane-cli diff A B [--table T] [--match row|name] [--format text|csv|json|markdown] [--titles zh|en]\n"
     "       corvane-cli patch TARGET --diff D [--match row|name] [--output OUT] [--backup-dir DIR | --no-backup] "
     "[--strict] [--dry-run]\n"
+    "       corvane-cli merge BASE MINE THEIRS --output OUT [--match row|name] [--table T] [--prefer mine|theirs] "
+    "[--dry-run] [--report FILE] [--format text|csv|json] [--backup-dir DIR | --no-backup]\n"
     "       corvane-cli check FILE [--json]\n"
     "       corvane-cli edit FILE --table T [--where EXPR] --set 'TITLE OP VALUE' [--set ...] [--seed N] [--dry-run] "
     "[--output OUT] [--backup-dir DIR | --no-backup] [--strict]\n"
@@ -42,6 +44,7 @@ int runCli(const std::vector<std::string>& args, Environment& env) {
   if (command == "patch") return runPatch(rest, env);
   if (command == "check") return runCheck(rest, env);
   if (command == "edit") return runEdit(rest, env);
+  if (command == "merge") return runMerge(rest, env);
   env.err << "unknown command \"" << command << "\"\n" << kUsage;
   return kBadInput;
 }

@@ -33,5 +33,6 @@ int runDiff(const std::vector<std::string>& args, Environment& env);
 int runPatch(const std::vector<std::string>& args, Environment& env);
 int runCheck(const std::vector<std::string>& args, Environment& env);
 int runEdit(const std::vector<std::string>& args, Environment& env);
+int runMerge(const std::vector<std::string>& args, Environment& env);
 
 }  // namespace cli

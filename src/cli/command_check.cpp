@@ -1,10 +1,12 @@
 #include "cli/arguments.h"
 #include "cli/cli.h"
-#include "cli/json.h"
 #include "cli/process.h"
+#include "compare/json.h"
 #include "compare/save_check.h"
 
 namespace cli {
+
+using compare::jsonString;
 
 namespace {
 

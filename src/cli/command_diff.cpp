@@ -3,13 +3,15 @@
 #include "cli/diff_document.h"
 #include "cli/process.h"
 #include "cli/table_argument.h"
+#include "compare/changelog.h"
+#include "compare/patch_file.h"
 #include "compare/save_diff.h"
 
 namespace cli {
 
 int runDiff(const std::vector<std::string>& args, Environment& env) {
   Arguments parsed;
-  if (auto error = Arguments::parse(args, {"--table", "--match", "--format"}, {}, parsed);
+  if (auto error = Arguments::parse(args, {"--table", "--match", "--format", "--titles"}, {}, parsed);
       error || parsed.positional().size() != 2) {
     env.err << "diff: " << (error ? *error : std::string("expected two files, A and B")) << "\n";
     return kBadInput;
@@ -17,8 +19,13 @@ int runDiff(const std::vector<std::string>& args, Environment& env) {
   const auto match = matchArgument(parsed, "diff", env.err);
   if (!match) return kBadInput;
   const std::string format = parsed.value("--format").value_or("text");
-  if (format != "text" && format != "csv" && format != "json") {
-    env.err << "diff: --format takes text, csv or json, not \"" << format << "\"\n";
+  if (format != "text" && format != "csv" && format != "json" && format != "markdown") {
+    env.err << "diff: --format takes text, csv, json or markdown, not \"" << format << "\"\n";
+    return kBadInput;
+  }
+  const std::string titles = parsed.value("--titles").value_or("zh");
+  if (titles != "zh" && titles != "en") {
+    env.err << "diff: --titles takes zh or en, not \"" << titles << "\"\n";
     return kBadInput;
   }
   compare::DiffOptions options{*match, std::nullopt};
@@ -42,7 +49,10 @@ int runDiff(const std::vector<std::string>& args, Environment& env) {
   if (format == "csv") {
     writeDiffCsv(env.out, difference, a, *match);
   } else if (format == "json") {
-    writeDiffJson(env.out, difference, a, *match);
+    compare::writeDiffJson(env.out, difference, a, *match);
+  } else if (format == "markdown") {
+    compare::writeChangelog(env.out, difference, a, b,
+                            titles == "en" ? tables::TitleLanguage::English : tables::TitleLanguage::Chinese);
   } else {
     writeDiffText(env.out, difference, a);
     if (difference.empty()) env.out << "identical\n";

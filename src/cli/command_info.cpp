@@ -2,11 +2,13 @@
 
 #include "cli/arguments.h"
 #include "cli/cli.h"
-#include "cli/json.h"
 #include "cli/process.h"
+#include "compare/json.h"
 #include "workbook/workbook.h"
 
 namespace cli {
+
+using compare::jsonString;
 
 namespace {
 

@@ -1,16 +1,30 @@
-#include <map>
-#include <set>
-#include <tuple>
-
 #include "cli/arguments.h"
 #include "cli/cell_edits.h"
 #include "cli/cli.h"
 #include "cli/diff_document.h"
-#include "compare/record_match.h"
+#include "compare/patch_plan.h"
 #include "exchange/csv_input.h"
-#include "tables/titles.h"
 
 namespace cli {
+
+namespace {
+
+// " difference 3: unknown column title …", to follow the diff's name.
+std::string describeInEnglish(const compare::PatchProblem& problem) {
+  const std::string at = " difference " + std::to_string(problem.line) + ": ";
+  switch (problem.refusal) {
+    case compare::PatchRefusal::NoTable:
+      return at + "no table \"" + problem.table + "\" with columns";
+    case compare::PatchRefusal::UnknownTitle:
+      return at + "unknown column title \"" + problem.title + "\" in table " + problem.table;
+    case compare::PatchRefusal::TwoTexts:
+      return " differences " + std::to_string(problem.firstLine) + " and " + std::to_string(problem.line) +
+             " both change " + problem.table + " row " + problem.record + " column " + problem.title;
+  }
+  return {};
+}
+
+}  // namespace
 
 int runPatch(const std::vector<std::string>& args, Environment& env) {
   Arguments parsed;
@@ -24,8 +38,8 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
     env.err << "patch: --backup-dir and --no-backup exclude each other\n";
     return kBadInput;
   }
-  const auto match = matchArgument(parsed, "patch", env.err);
-  if (!match) return kBadInput;
+  const auto given = matchArgument(parsed, "patch", env.err);
+  if (!given) return kBadInput;
   const auto diffPath = parsed.value("--diff");
   if (!diffPath) {
     env.err << "patch: needs --diff D\n";
@@ -33,14 +47,18 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
   }
   std::string document;
   std::vector<DiffLine> lines;
+  compare::DiffDocumentHead head;
   if (auto error = exchange::readCsvInput(*diffPath, document)) {
     env.err << "patch: " << exchange::describeInEnglish(*error) << "\n";
     return kBadInput;
   }
-  if (auto error = readDiffDocument(document, lines)) {
+  if (auto error = readDiffDocument(document, lines, &head)) {
     env.err << "patch: " << *diffPath << ": " << *error << "\n";
     return kBadInput;
   }
+  // A patch file says how it was made; a diff without that header pairs
+  // records by row unless told otherwise, as it always has.
+  const compare::Match match = !parsed.value("--match") && head.header && head.match ? *head.match : *given;
 
   workbook::Workbook book;
   container::FileLock lock;
@@ -49,55 +67,28 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
     env.err << "patch: " << parsed.positional()[0] << " is not a save with tables (kinds 1 to 6)\n";
     return kBadInput;
   }
-
-  // Check the whole diff before changing anything: every table and title
-  // must exist; a record the target lacks is reported and left out.
-  std::map<int, compare::RowLocator> locators;
-  std::vector<PlannedCell> planned;
-  std::set<std::pair<int, std::string>> unmatched;
-  std::map<std::tuple<int, int, int>, std::size_t> differenceOfCell;
-  int unmatchedRows = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const DiffLine& line = lines[i];
-    if (!line.title) continue;  // a record only on one side: a patch adds and removes no records
-    const auto table = container::findTable(line.table);
-    if (!table || !container::infoOf(*table).decoded) {
-      env.err << "patch: " << *diffPath << " difference " << i + 1 << ": no table \"" << line.table
-              << "\" with columns\n";
-      return kBadInput;
-    }
-    const int page = container::pageOf(*table);
-    const views::Grid& grid = book.grid(page);
-    // A diff's titles may be in either language.
-    const auto column = tables::columnTitled(*book.tableOf(page), *line.title);
-    if (!column) {
-      env.err << "patch: " << *diffPath << " difference " << i + 1 << ": unknown column title \"" << *line.title
-              << "\" in table " << line.table << "\n";
-      return kBadInput;
-    }
-    const compare::RowLocator& locator = locators.try_emplace(page, page, grid).first->second;
-    const std::string record = line.rowA.value_or(line.rowB.value_or(""));
-    const bool byName = *match == compare::Match::Name && locator.hasKey() && line.key;
-    const int row = byName ? locator.byKey(*line.key) : locator.byRecord(record);
-    if (row == 0) {
-      if (unmatched.emplace(page, byName ? *line.key : record).second) {
-        ++unmatchedRows;
-        env.err << "unmatched: table " << line.table << " row " << record << (byName ? " [" + *line.key + "]" : "")
-                << "\n";
-      }
-      continue;
-    }
-    // Two texts for one cell: either could be the one meant.
-    if (const auto [first, fresh] = differenceOfCell.try_emplace({page, row, *column}, i + 1); !fresh) {
-      env.err << "patch: " << *diffPath << " differences " << first->second << " and " << i + 1 << " both change "
-              << line.table << " row " << grid.cell(row, 0) << " column " << *line.title << "\n";
-      return kBadInput;
-    }
-    const std::string& text = line.b.value_or("");
-    if (text == grid.cell(row, *column)) continue;
-    planned.push_back({page, row, *column, grid.cell(row, 0), *line.title, text});
+  if (const auto mismatch = head.header ? compare::kindMismatch(*head.header, book) : std::nullopt) {
+    env.err << "patch: " << *diffPath << " was " << *mismatch << "\n";
+    return kBadInput;
   }
-  return applyAndSave("patch", parsed, book, planned, env, unmatchedRows);
+
+  // The whole diff is checked before anything changes: every table and
+  // title must exist; a record the target lacks is reported and left out.
+  compare::PatchPlan plan;
+  if (const auto problem = compare::planPatch(book, lines, match, plan)) {
+    env.err << "patch: " << *diffPath << describeInEnglish(*problem) << "\n";
+    return kBadInput;
+  }
+  for (const compare::UnmatchedRecord& record : plan.unmatched) {
+    env.err << "unmatched: table " << record.table << " row " << record.record
+            << (record.key ? " [" + *record.key + "]" : "") << "\n";
+  }
+  std::vector<PlannedCell> planned;
+  planned.reserve(plan.cells.size());
+  for (compare::PatchCell& cell : plan.cells)
+    planned.push_back(
+        {cell.page, cell.row, cell.column, std::move(cell.recordText), std::move(cell.title), std::move(cell.text)});
+  return applyAndSave("patch", parsed, book, planned, env, static_cast<int>(plan.unmatched.size()));
 }
 
 }  // namespace cli

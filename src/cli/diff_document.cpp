@@ -3,40 +3,17 @@
 #include <algorithm>
 #include <map>
 
-#include "cli/json.h"
+#include "compare/block_writer.h"
 #include "container/table_directory.h"
 #include "exchange/csv.h"
 
 namespace cli {
 
+using compare::BlockWriter;
+
 namespace {
 
 constexpr const char* kCsvColumns[] = {"table", "row_a", "row_b", "title", "a", "b", "key"};
-
-std::string jsonOrNull(const std::optional<std::string>& text) { return text ? jsonString(*text) : "null"; }
-
-// A diff may run to millions of lines: they go to the stream in blocks,
-// not a few bytes a write.
-class BlockWriter {
- public:
-  explicit BlockWriter(std::ostream& out) : out_(out) {}
-  BlockWriter(const BlockWriter&) = delete;
-  BlockWriter& operator=(const BlockWriter&) = delete;
-  ~BlockWriter() { flush(); }
-  std::string& block() { return block_; }
-  void lineDone() {
-    if (block_.size() >= kBlockBytes) flush();
-  }
-
- private:
-  static constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
-  void flush() {
-    out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
-    block_.clear();
-  }
-  std::ostream& out_;
-  std::string block_;
-};
 
 std::optional<std::string> readCsvForm(std::string_view document, std::vector<DiffLine>& lines) {
   std::vector<exchange::CsvRow> rows;
@@ -83,37 +60,6 @@ std::optional<std::string> readCsvForm(std::string_view document, std::vector<Di
   return std::nullopt;
 }
 
-std::optional<std::string> readJsonForm(std::string_view document, std::vector<DiffLine>& lines) {
-  JsonValue root;
-  if (auto error = parseJson(document, root)) return error;
-  const JsonValue* list = root.member("differences");
-  if (!list || list->type != JsonValue::Type::Array) return std::string("no \"differences\" list");
-  for (std::size_t i = 0; i < list->items.size(); ++i) {
-    const JsonValue& item = list->items[i];
-    const auto text = [&](const char* name, std::optional<std::string>& out) -> bool {
-      const JsonValue* v = item.member(name);
-      if (!v || v->type == JsonValue::Type::Null) return true;
-      if (v->type != JsonValue::Type::String) return false;
-      out = v->text;
-      return true;
-    };
-    DiffLine d;
-    std::optional<std::string> table;
-    if (item.type != JsonValue::Type::Object || !text("table", table) || !table || !text("row_a", d.rowA) ||
-        !text("row_b", d.rowB) || !text("title", d.title) || !text("a", d.a) || !text("b", d.b) ||
-        !text("key", d.key)) {
-      return "difference " + std::to_string(i + 1) +
-             ": expected texts or null for table, row_a, row_b, title, a, b, key";
-    }
-    // A cell's new text may be empty, never absent: null would empty the
-    // cell without the diff saying so.
-    if (d.title && !d.b) return "difference " + std::to_string(i + 1) + ": \"b\" is null, but a cell needs its text";
-    d.table = *table;
-    lines.push_back(std::move(d));
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<compare::Match> matchArgument(const Arguments& parsed, const char* command, std::ostream& err) {
@@ -124,45 +70,9 @@ std::optional<compare::Match> matchArgument(const Arguments& parsed, const char*
   return std::nullopt;
 }
 
-void forEachDiffLine(const compare::SaveDifference& difference, const workbook::Workbook& a,
-                     const std::function<void(const DiffLine&)>& take) {
-  DiffLine line;
-  std::vector<std::string> titles;
-  for (const compare::PageDifference& page : difference.pages) {
-    line.table = container::infoOf(container::tableOfPage(page.page)).slug;
-    const views::Grid& grid = a.grid(page.page);
-    titles.clear();
-    for (int c = 0; c < grid.columnCount(); ++c) titles.push_back(grid.cell(0, c));
-    for (const compare::RowDifference& row : page.rows) {
-      if (row.key.empty()) {
-        line.key.reset();
-      } else {
-        line.key = row.key;
-      }
-      if (row.cells.empty()) {
-        line.rowA = row.rowA ? std::optional<std::string>(row.recordA) : std::nullopt;
-        line.rowB = row.rowB ? std::optional<std::string>(row.recordB) : std::nullopt;
-        line.title.reset();
-        line.a.reset();
-        line.b.reset();
-        take(line);
-        continue;
-      }
-      line.rowA = row.recordA;
-      line.rowB = row.recordB;
-      for (compare::CellDifference cell : row.cells) {
-        line.title = cell.column < grid.columnCount() ? titles[static_cast<std::size_t>(cell.column)] : std::string();
-        line.a = std::move(cell.a);
-        line.b = std::move(cell.b);
-        take(line);
-      }
-    }
-  }
-}
-
 void writeDiffText(std::ostream& out, const compare::SaveDifference& difference, const workbook::Workbook& a) {
   BlockWriter writer(out);
-  forEachDiffLine(difference, a, [&writer](const DiffLine& d) {
+  compare::forEachDiffLineView(difference, a, [&writer](const compare::DiffLineView& d) {
     std::string& line = writer.block();
     line += d.table;
     line += " row ";
@@ -201,50 +111,30 @@ void writeDiffCsv(std::ostream& out, const compare::SaveDifference& difference, 
   BlockWriter writer(out);
   writer.block() += "\xEF\xBB\xBF";
   writer.block() += exchange::csvLine(exchange::CsvRow(std::begin(kCsvColumns), std::begin(kCsvColumns) + columns));
-  exchange::CsvRow fields;
-  forEachDiffLine(difference, a, [&](const DiffLine& d) {
-    fields.assign(
-        {d.table, d.rowA.value_or(""), d.rowB.value_or(""), d.title.value_or(""), d.a.value_or(""), d.b.value_or("")});
-    if (columns == 7) fields.push_back(d.key.value_or(""));
-    writer.block() += exchange::csvLine(fields);
-    writer.lineDone();
-  });
-}
-
-void writeDiffJson(std::ostream& out, const compare::SaveDifference& difference, const workbook::Workbook& a,
-                   compare::Match match) {
-  BlockWriter writer(out);
-  writer.block() +=
-      "{\"match\": " + jsonString(match == compare::Match::Name ? "name" : "row") + ", \"differences\": [";
-  bool first = true;
-  forEachDiffLine(difference, a, [&](const DiffLine& d) {
+  compare::forEachDiffLineView(difference, a, [&](const compare::DiffLineView& d) {
     std::string& line = writer.block();
-    line += first ? "\n  " : ",\n  ";
-    line += "{\"table\": " + jsonString(d.table);
-    for (const auto& [name, value] : {std::pair<const char*, const std::optional<std::string>*>{"row_a", &d.rowA},
-                                      {"row_b", &d.rowB},
-                                      {"title", &d.title},
-                                      {"a", &d.a},
-                                      {"b", &d.b},
-                                      {"key", &d.key}}) {
-      line += ", \"";
-      line += name;
-      line += "\": ";
-      line += jsonOrNull(*value);
+    exchange::appendCsvField(line, d.table);
+    // An absent value is an empty field.
+    for (const std::optional<std::string_view>* field : {&d.rowA, &d.rowB, &d.title, &d.a, &d.b}) {
+      line += ',';
+      if (*field) exchange::appendCsvField(line, **field);
     }
-    line += '}';
-    first = false;
+    if (columns == 7) {
+      line += ',';
+      if (d.key) exchange::appendCsvField(line, *d.key);
+    }
+    line += "\r\n";
     writer.lineDone();
   });
-  writer.block() += first ? "]}\n" : "\n]}\n";
 }
 
-std::optional<std::string> readDiffDocument(std::string_view document, std::vector<DiffLine>& lines) {
+std::optional<std::string> readDiffDocument(std::string_view document, std::vector<DiffLine>& lines,
+                                            compare::DiffDocumentHead* head) {
   std::string_view rest = document;
   if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
   const auto first = rest.find_first_not_of(" \t\r\n");
   if (first != std::string_view::npos && (rest[first] == '{' || rest[first] == '['))
-    return readJsonForm(document, lines);
+    return compare::readDiffJson(document, lines, head);
   return readCsvForm(document, lines);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compare/record_match.h"
@@ -34,6 +35,10 @@ class DifferingCells {
   bool empty() const { return size() == 0; }
   int column(std::size_t i) const { return wide_ ? wideColumns_[i] : columns_[i]; }
   CellDifference operator[](std::size_t i) const;
+  // A cell's text in A or in B without a copy where it can (see
+  // Grid::cellView; `buffer` holds views::kCellTextBuffer bytes).
+  std::string_view textA(std::size_t i, char* buffer) const { return a_->cellView(rowA_, column(i), buffer); }
+  std::string_view textB(std::size_t i, char* buffer) const { return b_->cellView(rowB_, column(i), buffer); }
 
   class Iterator {
    public:

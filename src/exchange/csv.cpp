@@ -2,14 +2,28 @@
 
 namespace exchange {
 
-std::string csvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string out = "\"";
+void appendCsvField(std::string& out, std::string_view text) {
+  // A plain scan: find_first_of looks each character up in the set of four
+  // with a call of its own, which a diff of millions of fields feels.
+  const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+  std::size_t plain = 0;
+  while (plain < text.size() && !special(text[plain])) ++plain;
+  if (plain == text.size()) {
+    out.append(text.data(), text.size());
+    return;
+  }
+  out += '"';
   for (char c : text) {
     if (c == '"') out += '"';
     out += c;
   }
-  return out + "\"";
+  out += '"';
+}
+
+std::string csvField(std::string_view text) {
+  std::string out;
+  appendCsvField(out, text);
+  return out;
 }
 
 std::string csvLine(const CsvRow& fields) {

@@ -14,6 +14,8 @@ using CsvRow = std::vector<std::string>;
 
 // One field, quoted only when it must be.
 std::string csvField(std::string_view text);
+// The same, appended to `out`: a long document makes no string per field.
+void appendCsvField(std::string& out, std::string_view text);
 // A whole line with its CRLF.
 std::string csvLine(const CsvRow& fields);
 

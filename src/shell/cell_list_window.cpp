@@ -14,21 +14,25 @@ constexpr int kRecordRole = Qt::UserRole + 1;
 constexpr int kColumnRole = Qt::UserRole + 2;
 }  // namespace
 
+QVBoxLayout* layOutList(QDialog* window, QLabel* summary, QTreeWidget* list, const QStringList& headers) {
+  auto* layout = new QVBoxLayout(window);
+  summary->setWordWrap(true);
+  summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(summary);
+  list->setRootIsDecorated(false);
+  list->setUniformRowHeights(true);
+  list->setHeaderLabels(headers);
+  list->header()->setSectionResizeMode(QHeaderView::Interactive);
+  layout->addWidget(list, 1);
+  return layout;
+}
+
 CellListWindow::CellListWindow(const QString& title, const QStringList& headers, QWidget* parent)
     : QDialog(parent), summary_(new QLabel(this)), list_(new QTreeWidget(this)), buttons_(new QDialogButtonBox(this)) {
   setWindowTitle(title);
   resize(720, 420);
-  auto* layout = new QVBoxLayout(this);
-  summary_->setWordWrap(true);
-  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  layout->addWidget(summary_);
-  list_->setRootIsDecorated(false);
-  list_->setUniformRowHeights(true);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  list_->setHeaderLabels(headers);
-  list_->header()->setSectionResizeMode(QHeaderView::Interactive);
-  layout->addWidget(list_, 1);
-  layout->addWidget(buttons_);
+  layOutList(this, summary_, list_, headers)->addWidget(buttons_);
   connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
     if (const std::optional<ListedCell> cell = cellOf(item); cell && cell->page > 0) emit cellChosen(*cell);
   });

@@ -11,10 +11,15 @@
 
 class QDialogButtonBox;
 class QLabel;
+class QVBoxLayout;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace shell {
+
+// The layout every list window starts with: a summary line above a list
+// of the given columns.
+QVBoxLayout* layOutList(QDialog* window, QLabel* summary, QTreeWidget* list, const QStringList& headers);
 
 struct ListedCell {
   int page = 0;

@@ -15,7 +15,9 @@
 #include "shell/background_open.h"
 #include "shell/busy_work.h"
 #include "shell/cell_list_window.h"
+#include "shell/changelog_export.h"
 #include "shell/compare_lists.h"
+#include "shell/core_texts.h"
 #include "shell/error_texts.h"
 #include "shell/grid_view.h"
 #include "shell/main_menus.h"
@@ -70,10 +72,15 @@ bool CompareCommand::compareWithPath(const QString& path) {
   comparisonWindow_->setAttribute(Qt::WA_DeleteOnClose);
   QPushButton* adopt = comparisonWindow_->buttons()->addButton(Text::tr("采用对方的值"), QDialogButtonBox::ActionRole);
   adopt->setObjectName(QStringLiteral("采用对方的值"));
+  QPushButton* patch = comparisonWindow_->buttons()->addButton(Text::tr("导出补丁…"), QDialogButtonBox::ActionRole);
+  QPushButton* changelog =
+      comparisonWindow_->buttons()->addButton(Text::tr("导出更新日志…"), QDialogButtonBox::ActionRole);
   QPushButton* again = comparisonWindow_->buttons()->addButton(Text::tr("刷新"), QDialogButtonBox::ActionRole);
   comparisonWindow_->buttons()->addButton(QDialogButtonBox::Close);
   connect(adopt, &QPushButton::clicked, this, &CompareCommand::adoptSelectedDifferences);
   connect(again, &QPushButton::clicked, this, &CompareCommand::listDifferencesAgain);
+  connect(patch, &QPushButton::clicked, this, &CompareCommand::exportPatch);
+  connect(changelog, &QPushButton::clicked, this, &CompareCommand::exportChangelog);
   connect(comparisonWindow_->buttons(), &QDialogButtonBox::rejected, comparisonWindow_, &QDialog::close);
   connect(comparisonWindow_, &CellListWindow::cellChosen, this,
           [this](const ListedCell& cell) { window_.showRecordCell(cell); });
@@ -134,6 +141,52 @@ void CompareCommand::adoptSelectedDifferences() {
   for (const auto& [page, cells] : cellsOfPage)
     history_.record(compare::adoptOtherValues(book_, *comparison_, page, cells));
   listDifferencesAgain();
+}
+
+void CompareCommand::exportPatch() {
+  if (!comparison_ || !comparisonWindow_) return;
+  const std::optional<compare::PatchHeader> header = askPatchHeader(comparisonWindow_);
+  if (!header) return;
+  if (const std::optional<QString> path = window_.dialogs().chooseDocumentToWrite(
+          comparisonWindow_, Text::tr("导出补丁"), Text::tr("补丁 (*.json)"), QStringLiteral("patch.json")))
+    exportPatchTo(*path, *header);
+}
+
+void CompareCommand::exportChangelog() {
+  if (!comparison_ || !comparisonWindow_) return;
+  if (const std::optional<QString> path =
+          window_.dialogs().chooseDocumentToWrite(comparisonWindow_, Text::tr("导出更新日志"),
+                                                  Text::tr("Markdown 文本 (*.md)"), QStringLiteral("changelog.md")))
+    exportChangelogTo(*path);
+}
+
+bool CompareCommand::exportPatchTo(const QString& path, const compare::PatchHeader& header) {
+  if (!comparison_) return false;
+  std::vector<ListedCell> chosen;
+  if (comparisonWindow_) {
+    for (const QTreeWidgetItem* item : comparisonWindow_->list()->selectedItems()) {
+      if (const std::optional<ListedCell> cell = CellListWindow::cellOf(item); cell && cell->page > 0)
+        chosen.push_back(*cell);
+    }
+  }
+  std::optional<QString> failure;
+  {
+    BusyWork work(window_.windowStatus());
+    failure = writePatchFile(path, book_, *comparison_, header, chosen);
+  }
+  if (failure) showFileMessage(window_.dialogParent(), Text::tr("无法写入“%1”：%2").arg(path, *failure));
+  return !failure;
+}
+
+bool CompareCommand::exportChangelogTo(const QString& path) {
+  if (!comparison_) return false;
+  std::optional<QString> failure;
+  {
+    BusyWork work(window_.windowStatus());
+    failure = writeChangelogFile(path, book_, *comparison_, titleLanguage());
+  }
+  if (failure) showFileMessage(window_.dialogParent(), Text::tr("无法写入“%1”：%2").arg(path, *failure));
+  return !failure;
 }
 
 void CompareCommand::endComparison() {

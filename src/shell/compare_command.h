@@ -12,7 +12,8 @@ class QTimer;
 
 namespace compare {
 class Comparison;
-}
+struct PatchHeader;
+}  // namespace compare
 
 namespace shell {
 
@@ -31,6 +32,12 @@ class CompareCommand : public QObject {
   // Ends the comparison and its tints, and closes its list.
   void endComparison();
   const compare::Comparison* comparison() const { return comparison_.get(); }
+  // "导出补丁…" and "导出更新日志…" once their file is chosen: the selected
+  // differences of the list (all when none is selected) as a patch, the
+  // whole comparison as a changelog. False, after a message, when the file
+  // cannot be written.
+  bool exportPatchTo(const QString& path, const compare::PatchHeader& header);
+  bool exportChangelogTo(const QString& path);
   CellListWindow* comparisonWindow() const { return comparisonWindow_; }
 
  private:
@@ -39,6 +46,8 @@ class CompareCommand : public QObject {
   // row are listed once.
   void listDifferencesSoon();
   void adoptSelectedDifferences();
+  void exportPatch();
+  void exportChangelog();
 
   WindowContext& window_;
   workbook::Workbook& book_;

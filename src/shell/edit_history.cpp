@@ -31,31 +31,36 @@ std::size_t heldBytesOf(const workbook::EditBatch& batch) {
   return bytes;
 }
 
-// One recorded change. It is pushed after the workbook made the change, so
-// the first redo, which QUndoStack runs at the push, has nothing to do.
+// One recorded step: the changes of one command, of one page each. It is
+// pushed after the workbook made them, so the first redo, which QUndoStack
+// runs at the push, has nothing to do.
 class EditHistory::Step : public QUndoCommand {
  public:
-  Step(EditHistory& history, std::shared_ptr<const workbook::EditBatch> batch)
-      : history_(history), batch_(std::move(batch)), bytes_(sizeof(Step) + heldBytesOf(*batch_)) {
+  using Batches = std::vector<workbook::EditBatch>;
+  Step(EditHistory& history, std::shared_ptr<const Batches> batches)
+      : history_(history), batches_(std::move(batches)), bytes_(sizeof(Step)) {
+    for (const workbook::EditBatch& batch : *batches_) bytes_ += heldBytesOf(batch);
     history_.heldBytes_ += bytes_;
   }
   ~Step() override { history_.heldBytes_ -= bytes_; }
 
-  void undo() override { history_.apply(*batch_, false); }
+  void undo() override {
+    for (auto batch = batches_->rbegin(); batch != batches_->rend(); ++batch) history_.apply(*batch, false);
+  }
   void redo() override {
     if (fresh_) {
       fresh_ = false;
       return;
     }
-    history_.apply(*batch_, true);
+    for (const workbook::EditBatch& batch : *batches_) history_.apply(batch, true);
   }
 
-  const std::shared_ptr<const workbook::EditBatch>& batch() const { return batch_; }
+  const std::shared_ptr<const Batches>& batches() const { return batches_; }
   std::size_t bytes() const { return bytes_; }
 
  private:
   EditHistory& history_;
-  std::shared_ptr<const workbook::EditBatch> batch_;
+  std::shared_ptr<const Batches> batches_;
   std::size_t bytes_;
   bool fresh_ = true;
 };
@@ -78,12 +83,22 @@ EditHistory::~EditHistory() {
 const EditHistory::Step* EditHistory::step(int index) const { return static_cast<const Step*>(stack_.command(index)); }
 
 void EditHistory::record(std::optional<workbook::EditBatch> batch) {
-  // The notes stay with the step: its undo withdraws them, its redo shows
-  // them again.
-  if (batch && !batch->notes.empty()) emit checksNoted(batch->page, batch->notes);
-  if (batch) changedCells_.mark(book_.grid(batch->page), *batch);
-  if (batch && !batch->empty()) {
-    stack_.push(new Step(*this, std::make_shared<const workbook::EditBatch>(std::move(*batch))));
+  std::vector<workbook::EditBatch> batches;
+  if (batch) batches.push_back(std::move(*batch));
+  recordAll(std::move(batches));
+}
+
+void EditHistory::recordAll(std::vector<workbook::EditBatch> batches) {
+  auto kept = std::make_shared<Step::Batches>();
+  for (workbook::EditBatch& batch : batches) {
+    // The notes stay with the step: its undo withdraws them, its redo
+    // shows them again.
+    if (!batch.notes.empty()) emit checksNoted(batch.page, batch.notes);
+    changedCells_.mark(book_.grid(batch.page), batch);
+    if (!batch.empty()) kept->push_back(std::move(batch));
+  }
+  if (!kept->empty()) {
+    stack_.push(new Step(*this, std::move(kept)));
     forgetOldestSteps();
   }
   tellStateChanged();
@@ -135,9 +150,9 @@ void EditHistory::tellStateChanged() {
 void EditHistory::forgetOldestSteps() {
   const int count = stack_.count();
   if (heldBytes_ <= byteBudget_ || count <= 1) return;
-  std::vector<std::shared_ptr<const workbook::EditBatch>> batches;
+  std::vector<std::shared_ptr<const Step::Batches>> batches;
   batches.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) batches.push_back(step(i)->batch());
+  for (int i = 0; i < count; ++i) batches.push_back(step(i)->batches());
   std::size_t kept = heldBytes_;
   int first = 0;
   while (first < count - 1 && kept > byteBudget_) kept -= step(first++)->bytes();

@@ -40,6 +40,9 @@ class EditHistory : public QObject {
   // Records a change the workbook has already made. A change that altered
   // nothing (a value put back by its check) records no step.
   void record(std::optional<workbook::EditBatch> batch);
+  // Records changes of several pages the workbook has already made (a
+  // merge, a patch) as one step: undone together, last change first.
+  void recordAll(std::vector<workbook::EditBatch> batches);
   void undo() { stack_.undo(); }
   void redo() { stack_.redo(); }
   // Open, Close, Save As: the steps so far are forgotten. The modified

@@ -121,6 +121,21 @@ std::optional<QString> FileDialogs::chooseCsvToRead(QWidget* parent) {
   return path;
 }
 
+std::optional<QString> FileDialogs::chooseDocumentToWrite(QWidget* parent, const QString& title, const QString& filter,
+                                                          const QString& suggestedName) {
+  const QString path = QFileDialog::getSaveFileName(parent, title, QDir(csvFolder()).filePath(suggestedName), filter);
+  if (path.isEmpty()) return std::nullopt;
+  csvFolder_ = QFileInfo(path).absolutePath();
+  return path;
+}
+
+std::optional<QString> FileDialogs::chooseDocumentToRead(QWidget* parent, const QString& title, const QString& filter) {
+  const QString path = QFileDialog::getOpenFileName(parent, title, csvFolder(), filter);
+  if (path.isEmpty()) return std::nullopt;
+  csvFolder_ = QFileInfo(path).absolutePath();
+  return path;
+}
+
 std::optional<QString> FileDialogs::chooseFolder(QWidget* parent) {
   const QString folder = QFileDialog::getExistingDirectory(parent, Text::tr("导出全部表"), csvFolder());
   if (folder.isEmpty()) return std::nullopt;

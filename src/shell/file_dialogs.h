@@ -34,6 +34,11 @@ class FileDialogs {
   virtual std::optional<QString> chooseCsvToWrite(QWidget* parent, const QString& suggestedName);
   virtual std::optional<QString> chooseCsvToRead(QWidget* parent);
   virtual std::optional<QString> chooseFolder(QWidget* parent);
+  // Another document to write (a patch, a changelog) or to read, in the
+  // folder of the last CSV or document; `filter` as QFileDialog takes it.
+  virtual std::optional<QString> chooseDocumentToWrite(QWidget* parent, const QString& title, const QString& filter,
+                                                       const QString& suggestedName);
+  virtual std::optional<QString> chooseDocumentToRead(QWidget* parent, const QString& title, const QString& filter);
 
   void setInitialFolder(const QString& folder) { initialFolder_ = folder; }
   const QString& lastPath() const { return lastPath_; }

@@ -39,9 +39,11 @@
 #include "shell/grid_view.h"
 #include "shell/mass_edit_command.h"
 #include "shell/memory_trim.h"
+#include "shell/merge_command.h"
 #include "shell/message_boxes.h"
 #include "shell/page_catalog.h"
 #include "shell/page_notes.h"
+#include "shell/patch_command.h"
 #include "shell/restore_dialog.h"
 #include "shell/row_filter_bar.h"
 #include "shell/search_bar.h"
@@ -112,6 +114,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::settleForSessionEnd);
   compare_ = new CompareCommand(*this, *menus_, this);
   check_ = new CheckCommand(*this, *menus_, this);
+  merge_ = new MergeCommand(*this, *menus_, this);
+  patch_ = new PatchCommand(*this, *menus_, this);
   csv_ = new CsvCommands(*this, *menus_, this);
   massEdit_ = new MassEditCommand(*this, *menus_, this);
   tables_->setVisible(false);

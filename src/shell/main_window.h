@@ -29,6 +29,8 @@ class CsvCommands;
 class EditCommands;
 class GridView;
 class MassEditCommand;
+class MergeCommand;
+class PatchCommand;
 struct ListedCell;
 class RowFilterBar;
 class SearchBar;
@@ -80,6 +82,8 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   SettingsCommands& settingsCommands() const { return *settings_; }
   CompareCommand& compareCommand() const { return *compare_; }
   CheckCommand& checkCommand() const { return *check_; }
+  MergeCommand& mergeCommand() const { return *merge_; }
+  PatchCommand& patchCommand() const { return *patch_; }
   CsvCommands& csvCommands() const { return *csv_; }
   // Moves the cursor to a record's cell, wherever a sort put the record.
   void showRecordCell(const ListedCell& cell) override;
@@ -151,6 +155,8 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   ViewCommands* view_ = nullptr;
   CompareCommand* compare_ = nullptr;
   CheckCommand* check_ = nullptr;
+  MergeCommand* merge_ = nullptr;
+  PatchCommand* patch_ = nullptr;
   CsvCommands* csv_ = nullptr;
   MassEditCommand* massEdit_ = nullptr;
   SettingsCommands* settings_ = nullptr;

@@ -79,6 +79,29 @@ class DiffPatchCli : public ::testing::Test {
     return file;
   }
 
+  // A cell of an exported table: record number, title.
+  static std::string cellIn(const std::vector<exchange::CsvRow>& rows, std::size_t record, const std::string& title) {
+    const exchange::CsvRow& header = rows.front();
+    const auto at = std::find(header.begin(), header.end(), title) - header.begin();
+    return rows[record + 1][static_cast<std::size_t>(at)];
+  }
+  // A copy of the original whose players of category 1 stand one place on:
+  // record k holds record k + 1's player.
+  std::string reorderedCopy() {
+    const std::string reordered = copyOf("REORDERED.ROS");
+    std::vector<exchange::CsvRow> rows = exportTable(original_, "players");
+    rows.front().front() = "序号";  // without the byte order mark
+    std::vector<exchange::CsvRow> rotated{rows.front()};
+    const std::size_t count = rows.size() - 1;
+    for (std::size_t k = 0; k < count; ++k) {
+      exchange::CsvRow row = rows[(k + 1) % count + 1];
+      row.front() = std::to_string(k);
+      rotated.push_back(row);
+    }
+    import(reordered, "players", rotated);
+    return reordered;
+  }
+
   fs::path folder_;
   std::string original_;
   std::ostringstream out_, err_;
@@ -97,11 +120,7 @@ TEST_F(DiffPatchCli, DiffAfterImportListsExactlyTheImportedCells) {
   const std::vector<exchange::CsvRow> players = exportTable(original_, "players");
   const std::vector<exchange::CsvRow> colleges = exportTable(original_, "colleges");
   const std::vector<exchange::CsvRow> matchups = exportTable(original_, "matchups");
-  const auto cell = [](const std::vector<exchange::CsvRow>& rows, std::size_t record, const std::string& title) {
-    const exchange::CsvRow& header = rows.front();
-    const auto at = std::find(header.begin(), header.end(), title) - header.begin();
-    return rows[record + 1][static_cast<std::size_t>(at)];
-  };
+  const auto cell = cellIn;
   const std::string file = edited();
   ASSERT_EQ(run({"diff", original_, file, "--format", "csv"}), 1) << err_.str();
   const std::vector<exchange::CsvRow> expected{
@@ -136,18 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, PatchForm, ::testing::Values("csv", "json"),
                          [](const auto& param) { return std::string(param.param); });
 
 TEST_F(DiffPatchCli, PatchByNameLandsEveryValueOnTheSamePlayerInAReorderedSave) {
-  // The players of category 1 one place on: record k holds record k + 1's player.
-  const std::string reordered = copyOf("REORDERED.ROS");
-  std::vector<exchange::CsvRow> rows = exportTable(original_, "players");
-  rows.front().front() = "序号";  // without the byte order mark
-  std::vector<exchange::CsvRow> rotated{rows.front()};
-  const std::size_t count = rows.size() - 1;
-  for (std::size_t k = 0; k < count; ++k) {
-    exchange::CsvRow row = rows[(k + 1) % count + 1];
-    row.front() = std::to_string(k);
-    rotated.push_back(row);
-  }
-  import(reordered, "players", rotated);
+  const std::string reordered = reorderedCopy();
   ASSERT_EQ(run({"diff", original_, reordered, "--match", "name"}), 0) << out_.str();
   ASSERT_EQ(run({"diff", original_, reordered}), 1);
 
@@ -178,6 +186,66 @@ TEST_F(DiffPatchCli, PatchReportsRecordsItCannotFindAndStrictRefusesThem) {
   EXPECT_EQ(err_.str(), "unmatched: table players row 999\n");
   ASSERT_EQ(run({"diff", original_, target}), 1);
   EXPECT_EQ(out_.str().substr(0, out_.str().find(':')), "players row 1 column 身高");
+}
+
+TEST_F(DiffPatchCli, MarkdownIsAChangelogOfTheEditByRecordName) {
+  const std::vector<exchange::CsvRow> players = exportTable(original_, "players");
+  const std::vector<exchange::CsvRow> colleges = exportTable(original_, "colleges");
+  const std::vector<exchange::CsvRow> matchups = exportTable(original_, "matchups");
+  const auto cell = cellIn;
+  const auto player = [&](std::size_t record) {
+    return cell(players, record, "姓") + " " + cell(players, record, "名") + ": 名 " + cell(players, record, "名");
+  };
+  const std::string file = edited();
+  ASSERT_EQ(run({"diff", original_, file, "--format", "markdown"}), 1) << err_.str();
+  EXPECT_EQ(out_.str(),
+            "## 球员\n\n"
+            "- " +
+                player(1) + " → Zebedee, 身高 " + cell(players, 1, "身高") +
+                " → 201.5\n"
+                "- " +
+                player(3) + " → Quill, 身高 " + cell(players, 3, "身高") +
+                " → 188\n\n"
+                "## 大学\n\n"
+                "- " +
+                cell(colleges, 2, "名称") + ": 名称 " + cell(colleges, 2, "名称") +
+                " → Nowhere State\n\n"
+                "## 对战\n\n"
+                "- 序号 0: 球队2 " +
+                cell(matchups, 0, "球队2") + " → 1\n\n");
+  // By name a renamed player is one removed and one new, each named.
+  ASSERT_EQ(
+      run({"diff", original_, file, "--format", "markdown", "--match", "name", "--table", "players", "--titles", "en"}),
+      1);
+  const std::string english = out_.str();
+  EXPECT_EQ(english.substr(0, english.find('\n')), "## Players") << english;
+  EXPECT_NE(english.find("- Removed: " + cell(players, 1, "姓") + " " + cell(players, 1, "名") + "\n"),
+            std::string::npos)
+      << english;
+  EXPECT_NE(english.find("- New: " + cell(players, 1, "姓") + " Zebedee\n"), std::string::npos) << english;
+  ASSERT_EQ(run({"diff", original_, original_, "--format", "markdown", "--titles", "en"}), 0);
+  EXPECT_EQ(out_.str(), "The two saves are the same.\n");
+}
+
+TEST_F(DiffPatchCli, APatchFileWithItsHeaderPairsRecordsAsItWasMade) {
+  const std::string reordered = reorderedCopy();
+  const std::string file = copyOf("EDITED.ROS");
+  import(file, "players", {{"序号", "身高"}, { "2", "201.5" }});
+
+  ASSERT_EQ(run({"diff", original_, file, "--match", "name", "--format", "json"}), 1);
+  const std::string diff = out_.str();
+  // Without a header a diff still pairs by row unless told; a patch file
+  // names its match, and "patch" follows it.
+  const std::string patch = write("changes.json",
+                                  "{\"patch\": {\"version\": 1, \"kind\": \".ROS\", \"title\": "
+                                  "\"Heights\", \"description\": \"\"}, " +
+                                      diff.substr(1));
+  const std::string target = copyOf("TARGET.ROS");
+  fs::copy_file(reordered, target, fs::copy_options::overwrite_existing);
+  ASSERT_EQ(run({"patch", target, "--diff", patch, "--no-backup"}), 0) << err_.str();
+  EXPECT_EQ(run({"diff", file, target, "--match", "name"}), 0) << out_.str();
+  ASSERT_EQ(run({"patch", reordered, "--diff", write("plain.json", diff), "--no-backup"}), 0) << err_.str();
+  EXPECT_EQ(run({"diff", file, reordered, "--match", "name"}), 1);
 }
 
 TEST_F(DiffPatchCli, CheckPrintsOneLineAFindingAndTheFileState) {
@@ -250,6 +318,22 @@ INSTANTIATE_TEST_SUITE_P(
                                {"patch", "{save}", "--diff", "{diff}"},
                                "{\"differences\": [{\"table\": \"players\", ",
                                "expected a member name"},
+                      BadInput{"diff_titles_unknown",
+                               {"diff", "{save}", "{save}", "--format", "markdown", "--titles", "fr"},
+                               "",
+                               "--titles"},
+                      BadInput{"patch_from_a_newer_format",
+                               {"patch", "{save}", "--diff", "{diff}"},
+                               "{\"patch\": {\"version\": 2, \"kind\": \".ROS\"}, \"differences\": []}",
+                               "newer version of Corvane (patch format 2; this one reads up to format 1)"},
+                      BadInput{"patch_version_not_a_number",
+                               {"patch", "{save}", "--diff", "{diff}"},
+                               "{\"patch\": {\"version\": \"1\"}, \"differences\": []}",
+                               "whole-number \"version\""},
+                      BadInput{"patch_made_from_another_kind",
+                               {"patch", "{save}", "--diff", "{diff}"},
+                               "{\"patch\": {\"version\": 1, \"kind\": \".FXG\"}, \"differences\": []}",
+                               "made from a .FXG save, not a .ROS one"},
                       BadInput{"patch_json_number_for_text",
                                {"patch", "{save}", "--diff", "{diff}"},
                                "{\"differences\": [{\"table\": \"players\", \"row_a\": 1}]}",

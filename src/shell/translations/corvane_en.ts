@@ -1490,5 +1490,173 @@ The system said: {reason}</translation>
         <source>这一列的检查会把它改为“%1”</source>
         <translation>the column's check would change it to “%1”</translation>
     </message>
+    <message>
+        <source>导出补丁</source>
+        <translation>Export patch</translation>
+    </message>
+    <message>
+        <source>标题：</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>说明：</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>导出补丁…</source>
+        <translation>Export patch…</translation>
+    </message>
+    <message>
+        <source>导出更新日志…</source>
+        <translation>Export changelog…</translation>
+    </message>
+    <message>
+        <source>补丁 (*.json)</source>
+        <translation>Patches (*.json)</translation>
+    </message>
+    <message>
+        <source>导出更新日志</source>
+        <translation>Export changelog</translation>
+    </message>
+    <message>
+        <source>Markdown 文本 (*.md)</source>
+        <translation>Markdown text (*.md)</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”：%2</source>
+        <translation>Cannot write “%1”: %2</translation>
+    </message>
+    <message>
+        <source>可应用</source>
+        <translation>Applies</translation>
+    </message>
+    <message>
+        <source>冲突</source>
+        <translation>Conflict</translation>
+    </message>
+    <message>
+        <source>找不到记录</source>
+        <translation>Record not found</translation>
+    </message>
+    <message>
+        <source>序号 %1</source>
+        <translation>Index %1</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>原来</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>我的</source>
+        <translation>Mine</translation>
+    </message>
+    <message>
+        <source>合并修改</source>
+        <translation>Merge edits</translation>
+    </message>
+    <message>
+        <source>合并修改…</source>
+        <translation>Merge edits…</translation>
+    </message>
+    <message>
+        <source>合并修改：选择修改前的存档</source>
+        <translation>Merge edits: choose the save before the edits</translation>
+    </message>
+    <message>
+        <source>合并修改：选择修改后的存档</source>
+        <translation>Merge edits: choose the save with the edits</translation>
+    </message>
+    <message>
+        <source>无法合并：%1</source>
+        <translation>Cannot merge: %1</translation>
+    </message>
+    <message>
+        <source>可应用 %1 处；冲突 %2 处（勾选取我的值，不勾选保留对方的值）；找不到的记录 %3 条。应用后不会自动保存。</source>
+        <translation>%1 changes apply; %2 conflicts (ticked takes mine, unticked keeps theirs); %3 records not found. Nothing is saved until you save.</translation>
+    </message>
+    <message>
+        <source>第 %1 条差异：没有带列的表“%2”</source>
+        <translation>Difference %1: no table “%2” with columns</translation>
+    </message>
+    <message>
+        <source>第 %1 条差异：表 %2 没有列“%3”</source>
+        <translation>Difference %1: table %2 has no column “%3”</translation>
+    </message>
+    <message>
+        <source>第 %1 条和第 %2 条差异都修改表 %3 序号 %4 的“%5”</source>
+        <translation>Differences %1 and %2 both change “%5” of table %3, index %4</translation>
+    </message>
+    <message>
+        <source>应用补丁</source>
+        <translation>Apply patch</translation>
+    </message>
+    <message>
+        <source>现在</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>补丁</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>应用补丁…</source>
+        <translation>Apply patch…</translation>
+    </message>
+    <message>
+        <source>补丁 (*.json);;所有文件 (*)</source>
+        <translation>Patches (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>无法读取补丁“%1”。</source>
+        <translation>Cannot read the patch “%1”.</translation>
+    </message>
+    <message>
+        <source>补丁“%1”由更新版本的 Corvane 制作（补丁格式 %2），本程序只能读取格式 %3 及以前的补丁。</source>
+        <translation>The patch “%1” was made by a newer version of Corvane (patch format %2); this version reads patches up to format %3.</translation>
+    </message>
+    <message>
+        <source>补丁“%1”无法读取：%2</source>
+        <translation>The patch “%1” cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>补丁“%1”是为 %2 存档制作的，不能用于 %3 存档。</source>
+        <translation>The patch “%1” was made for %2 saves and cannot be applied to a %3 save.</translation>
+    </message>
+    <message>
+        <source>补丁“%1”无法应用：%2</source>
+        <translation>The patch “%1” cannot be applied: %2</translation>
+    </message>
+    <message>
+        <source>会修改</source>
+        <translation>Will change</translation>
+    </message>
+    <message>
+        <source>会被退回</source>
+        <translation>Will be put back</translation>
+    </message>
+    <message>
+        <source>会改为“%1”</source>
+        <translation>Will become “%1”</translation>
+    </message>
+    <message>
+        <source>会修改 %1 格；会被退回 %2 格；找不到的记录 %3 条。应用后不会自动保存。</source>
+        <translation>%1 cells will change; %2 will be put back; %3 records not found. Nothing is saved until you save.</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <translation>Select none</translation>
+    </message>
 </context>
 </TS>

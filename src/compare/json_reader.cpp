@@ -1,9 +1,9 @@
 #include <cctype>
 #include <set>
 
-#include "cli/json.h"
+#include "compare/json.h"
 
-namespace cli {
+namespace compare {
 
 namespace {
 
@@ -222,4 +222,4 @@ std::optional<std::string> parseJson(std::string_view document, JsonValue& out) 
   return Parser(document).document(out);
 }
 
-}  // namespace cli
+}  // namespace compare

@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace compare {
 
 // A JSON string literal, quotes included.
 std::string jsonString(std::string_view text);
+// The same, appended to `out`: a long report makes no string per field.
+void appendJsonString(std::string& out, std::string_view text);
 
 // A parsed JSON value; numbers keep their text.
 struct JsonValue {
@@ -28,4 +30,4 @@ struct JsonValue {
 // wrong and at which byte.
 std::optional<std::string> parseJson(std::string_view document, JsonValue& out);
 
-}  // namespace cli
+}  // namespace compare

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli/json.h"
+#include "compare/json.h"
 
 namespace {
 
@@ -26,15 +26,15 @@ std::string nested(int depth) {
 class JsonReader : public ::testing::TestWithParam<JsonCase> {};
 
 TEST_P(JsonReader, ReadsTheValueOrNamesTheFault) {
-  cli::JsonValue value;
-  const auto error = cli::parseJson(GetParam().document, value);
+  compare::JsonValue value;
+  const auto error = compare::parseJson(GetParam().document, value);
   if (GetParam().error) {
     ASSERT_TRUE(error) << GetParam().document;
     EXPECT_EQ(error->substr(0, GetParam().expected.size()), GetParam().expected) << *error;
     return;
   }
   ASSERT_FALSE(error) << *error;
-  const cli::JsonValue* text = value.type == cli::JsonValue::Type::Object ? value.member("s") : &value;
+  const compare::JsonValue* text = value.type == compare::JsonValue::Type::Object ? value.member("s") : &value;
   ASSERT_TRUE(text);
   EXPECT_EQ(text->text, GetParam().expected);
 }

@@ -1,0 +1,106 @@
+#include <fstream>
+
+#include "cli/arguments.h"
+#include "cli/cell_edits.h"
+#include "cli/cli.h"
+#include "cli/diff_document.h"
+#include "cli/merge_report.h"
+#include "cli/table_argument.h"
+#include "compare/save_merge.h"
+#include "container/native_file.h"
+
+namespace cli {
+
+namespace {
+
+// The files on the command line, in order.
+enum MergeFile : std::size_t { kBase = 0, kMine = 1, kTheirs = 2 };
+
+std::optional<compare::Prefer> preferArgument(const Arguments& parsed, std::ostream& err) {
+  const auto prefer = parsed.value("--prefer");
+  if (!prefer) return compare::Prefer::None;
+  if (*prefer == "mine") return compare::Prefer::Mine;
+  if (*prefer == "theirs") return compare::Prefer::Theirs;
+  err << "merge: --prefer takes mine or theirs, not \"" << *prefer << "\"\n";
+  return std::nullopt;
+}
+
+std::optional<ReportFormat> formatArgument(const Arguments& parsed, std::ostream& err) {
+  const std::string format = parsed.value("--format").value_or("text");
+  if (format == "text") return ReportFormat::Text;
+  if (format == "csv") return ReportFormat::Csv;
+  if (format == "json") return ReportFormat::Json;
+  err << "merge: --format takes text, csv or json, not \"" << format << "\"\n";
+  return std::nullopt;
+}
+
+}  // namespace
+
+int runMerge(const std::vector<std::string>& args, Environment& env) {
+  Arguments parsed;
+  if (auto error =
+          Arguments::parse(args, {"--output", "--match", "--table", "--prefer", "--report", "--format", "--backup-dir"},
+                           {"--dry-run", "--no-backup"}, parsed);
+      error || parsed.positional().size() != 3) {
+    env.err << "merge: " << (error ? *error : std::string("expected three files, BASE, MINE and THEIRS")) << "\n";
+    return kBadInput;
+  }
+  if (!parsed.value("--output")) {
+    env.err << "merge: needs --output OUT (THEIRS itself is left as it is unless named there)\n";
+    return kBadInput;
+  }
+  if (parsed.has("--no-backup") && parsed.value("--backup-dir")) {
+    env.err << "merge: --backup-dir and --no-backup exclude each other\n";
+    return kBadInput;
+  }
+  const auto match = matchArgument(parsed, "merge", env.err);
+  const auto prefer = preferArgument(parsed, env.err);
+  const auto format = formatArgument(parsed, env.err);
+  if (!match || !prefer || !format) return kBadInput;
+  compare::MergeOptions options{*match, std::nullopt};
+  if (parsed.value("--table")) {
+    const auto table = tableArgument(parsed.value("--table"), "merge", env.err);
+    if (!table) return kBadInput;
+    options.page = container::pageOf(*table);
+  }
+
+  workbook::Workbook base, mine, theirs;
+  for (auto [book, file] : {std::pair{&base, kBase}, std::pair{&mine, kMine}}) {
+    if (container::Status s = book->open(parsed.positional()[file], container::OpenAccess::ReadOnly); !s) {
+      env.err << s.message() << "\n";
+      return kBadInput;
+    }
+  }
+  container::FileLock lock;
+  if (const auto failed = openForEditing("merge", parsed, theirs, lock, env, kTheirs)) return *failed;
+  if (const auto why = compare::mergeable(base, mine, theirs)) {
+    env.err << "merge: " << compare::describeInEnglish(*why) << "\n";
+    return kBadInput;
+  }
+
+  const compare::MergePlan plan = compare::planMerge(base, mine, theirs, options);
+  if (const auto reportPath = parsed.value("--report")) {
+    std::ofstream report(container::pathFromUtf8(*reportPath), std::ios::binary | std::ios::trunc);
+    if (report) writeMergeReport(report, *format, plan, base, *match, *prefer);
+    if (!report || !report.flush()) {
+      env.err << "merge: cannot write the report " << *reportPath << "\n";
+      return kBadInput;
+    }
+  } else {
+    writeMergeReport(env.out, *format, plan, base, *match, *prefer);
+  }
+
+  std::vector<PlannedCell> planned;
+  for (const compare::MergeEntry& entry : plan.entries) {
+    if (const auto text = entry.typed(*prefer)) {
+      planned.push_back({entry.page, entry.rowTheirs, entry.column, entry.recordTheirs,
+                         base.grid(entry.page).cell(0, entry.column), *text});
+    }
+  }
+  const int code = applyAndSave("merge", parsed, theirs, planned, env, 0, kTheirs);
+  // Conflicts left as THEIRS want a look, as differences do after diff.
+  const bool leftOpen = *prefer == compare::Prefer::None && plan.count(compare::MergeState::Conflict) > 0;
+  return code == kSuccess && leftOpen ? kDifferent : code;
+}
+
+}  // namespace cli

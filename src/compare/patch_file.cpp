@@ -1,0 +1,211 @@
+#include "compare/patch_file.h"
+
+#include "compare/block_writer.h"
+#include "compare/json.h"
+#include "container/table_directory.h"
+
+namespace compare {
+
+namespace {
+
+const char* matchName(Match match) { return match == Match::Name ? "name" : "row"; }
+
+// The JSON form written line by line.
+class JsonDiffWriter {
+ public:
+  JsonDiffWriter(std::ostream& out, Match match, const PatchHeader* header) : writer_(out) {
+    std::string& block = writer_.block();
+    block += '{';
+    if (header) {
+      block += "\"patch\": {\"version\": " + std::to_string(header->version) +
+               ", \"kind\": " + jsonString(header->kind) + ", \"title\": " + jsonString(header->title) +
+               ", \"description\": " + jsonString(header->description) + "}, ";
+    }
+    block += "\"match\": ";
+    block += jsonString(matchName(match));
+    block += ", \"differences\": [";
+  }
+  ~JsonDiffWriter() { writer_.block() += first_ ? "]}\n" : "\n]}\n"; }
+  JsonDiffWriter(const JsonDiffWriter&) = delete;
+  JsonDiffWriter& operator=(const JsonDiffWriter&) = delete;
+
+  void line(const DiffLine& d) {
+    const auto view = [](const std::optional<std::string>& text) {
+      return text ? std::optional<std::string_view>(*text) : std::nullopt;
+    };
+    line(DiffLineView{d.table, view(d.rowA), view(d.rowB), view(d.title), view(d.a), view(d.b), view(d.key)});
+  }
+  void line(const DiffLineView& d) {
+    std::string& block = writer_.block();
+    block += first_ ? "\n  " : ",\n  ";
+    block += "{\"table\": ";
+    appendJsonString(block, d.table);
+    for (const auto& [name, value] : {std::pair<const char*, const std::optional<std::string_view>*>{"row_a", &d.rowA},
+                                      {"row_b", &d.rowB},
+                                      {"title", &d.title},
+                                      {"a", &d.a},
+                                      {"b", &d.b},
+                                      {"key", &d.key}}) {
+      block += ", \"";
+      block += name;
+      block += "\": ";
+      if (*value) {
+        appendJsonString(block, **value);
+      } else {
+        block += "null";
+      }
+    }
+    block += '}';
+    first_ = false;
+    writer_.lineDone();
+  }
+
+ private:
+  BlockWriter writer_;
+  bool first_ = true;
+};
+
+std::optional<std::string> readHeader(const JsonValue& root, DiffDocumentHead* head) {
+  const JsonValue* patch = root.member("patch");
+  if (patch) {
+    const JsonValue* version = patch->type == JsonValue::Type::Object ? patch->member("version") : nullptr;
+    if (!version || version->type != JsonValue::Type::Number ||
+        version->text.find_first_not_of("0123456789") != std::string::npos || version->text.size() > 6)
+      return std::string("\"patch\" needs a whole-number \"version\"");
+    const int number = std::stoi(version->text);
+    // The version is told even of a file refused, so that a window can
+    // say in its own words that it is too new.
+    if (head) {
+      head->header.emplace();
+      head->header->version = number;
+    }
+    if (number > kPatchFormatVersion) {
+      return "made by a newer version of Corvane (patch format " + version->text + "; this one reads up to format " +
+             std::to_string(kPatchFormatVersion) + ")";
+    }
+    if (head) {
+      PatchHeader header;
+      header.version = number;
+      for (auto [name, field] : {std::pair{"kind", &header.kind}, std::pair{"title", &header.title},
+                                 std::pair{"description", &header.description}}) {
+        const JsonValue* value = patch->member(name);
+        if (value && value->type == JsonValue::Type::String) *field = value->text;
+      }
+      head->header = std::move(header);
+    }
+  }
+  if (const JsonValue* match = root.member("match"); head && match && match->type == JsonValue::Type::String) {
+    if (match->text == "name") head->match = Match::Name;
+    if (match->text == "row") head->match = Match::Row;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void forEachDiffLineView(const SaveDifference& difference, const workbook::Workbook& a,
+                         const std::function<void(const DiffLineView&)>& take) {
+  DiffLineView line;
+  std::vector<std::string> titles;
+  char bufferA[views::kCellTextBuffer], bufferB[views::kCellTextBuffer];
+  for (const PageDifference& page : difference.pages) {
+    line.table = container::infoOf(container::tableOfPage(page.page)).slug;
+    const views::Grid& grid = a.grid(page.page);
+    titles.clear();
+    for (int c = 0; c < grid.columnCount(); ++c) titles.push_back(grid.cell(0, c));
+    for (const RowDifference& row : page.rows) {
+      if (row.key.empty()) {
+        line.key.reset();
+      } else {
+        line.key = row.key;
+      }
+      if (row.cells.empty()) {
+        line.rowA = row.rowA ? std::optional<std::string_view>(row.recordA) : std::nullopt;
+        line.rowB = row.rowB ? std::optional<std::string_view>(row.recordB) : std::nullopt;
+        line.title.reset();
+        line.a.reset();
+        line.b.reset();
+        take(line);
+        continue;
+      }
+      line.rowA = row.recordA;
+      line.rowB = row.recordB;
+      for (std::size_t i = 0; i < row.cells.size(); ++i) {
+        const int column = row.cells.column(i);
+        line.title = column < grid.columnCount() ? std::string_view(titles[static_cast<std::size_t>(column)])
+                                                 : std::string_view();
+        line.a = row.cells.textA(i, bufferA);
+        line.b = row.cells.textB(i, bufferB);
+        take(line);
+      }
+    }
+  }
+}
+
+void forEachDiffLine(const SaveDifference& difference, const workbook::Workbook& a,
+                     const std::function<void(const DiffLine&)>& take) {
+  DiffLine line;
+  const auto copy = [](const std::optional<std::string_view>& from, std::optional<std::string>& to) {
+    if (from) {
+      to.emplace(*from);
+    } else {
+      to.reset();
+    }
+  };
+  forEachDiffLineView(difference, a, [&](const DiffLineView& view) {
+    line.table = view.table;
+    copy(view.rowA, line.rowA);
+    copy(view.rowB, line.rowB);
+    copy(view.title, line.title);
+    copy(view.a, line.a);
+    copy(view.b, line.b);
+    copy(view.key, line.key);
+    take(line);
+  });
+}
+
+void writeDiffJson(std::ostream& out, const SaveDifference& difference, const workbook::Workbook& a, Match match,
+                   const PatchHeader* header) {
+  JsonDiffWriter writer(out, match, header);
+  forEachDiffLineView(difference, a, [&writer](const DiffLineView& d) { writer.line(d); });
+}
+
+void writeDiffJson(std::ostream& out, const std::vector<DiffLine>& lines, Match match, const PatchHeader* header) {
+  JsonDiffWriter writer(out, match, header);
+  for (const DiffLine& d : lines) writer.line(d);
+}
+
+std::optional<std::string> readDiffJson(std::string_view document, std::vector<DiffLine>& lines,
+                                        DiffDocumentHead* head) {
+  JsonValue root;
+  if (auto error = parseJson(document, root)) return error;
+  if (auto error = readHeader(root, head)) return error;
+  const JsonValue* list = root.member("differences");
+  if (!list || list->type != JsonValue::Type::Array) return std::string("no \"differences\" list");
+  for (std::size_t i = 0; i < list->items.size(); ++i) {
+    const JsonValue& item = list->items[i];
+    const auto text = [&](const char* name, std::optional<std::string>& out) -> bool {
+      const JsonValue* v = item.member(name);
+      if (!v || v->type == JsonValue::Type::Null) return true;
+      if (v->type != JsonValue::Type::String) return false;
+      out = v->text;
+      return true;
+    };
+    DiffLine d;
+    std::optional<std::string> table;
+    if (item.type != JsonValue::Type::Object || !text("table", table) || !table || !text("row_a", d.rowA) ||
+        !text("row_b", d.rowB) || !text("title", d.title) || !text("a", d.a) || !text("b", d.b) ||
+        !text("key", d.key)) {
+      return "difference " + std::to_string(i + 1) +
+             ": expected texts or null for table, row_a, row_b, title, a, b, key";
+    }
+    // A cell's new text may be empty, never absent: null would empty the
+    // cell without the diff saying so.
+    if (d.title && !d.b) return "difference " + std::to_string(i + 1) + ": \"b\" is null, but a cell needs its text";
+    d.table = *table;
+    lines.push_back(std::move(d));
+  }
+  return std::nullopt;
+}
+
+}  // namespace compare

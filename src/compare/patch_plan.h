@@ -1,0 +1,58 @@
+#pragma once
+// Where the lines of a diff land in a save: the cells whose text a patch
+// would type (through the column's check, as a pasted cell), and the
+// records it cannot find. The whole diff is checked first; a line naming a
+// table without columns or an unknown title, or two lines for one cell,
+// refuse the patch before anything changes.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "compare/patch_file.h"
+#include "compare/record_match.h"
+#include "workbook/workbook.h"
+
+namespace compare {
+
+// A cell the patch types into: its grid row and column, the record number
+// and title it was found by, and the text.
+struct PatchCell {
+  int page = 0, row = 0, column = 0;
+  std::string recordText, title, text;
+  std::size_t line = 0;  // 0-based index of the diff line
+};
+
+// A record the save lacks: its table, its record number in the diff and,
+// by name, its key.
+struct UnmatchedRecord {
+  std::string table;
+  std::string record;
+  std::optional<std::string> key;
+};
+
+enum class PatchRefusal { NoTable, UnknownTitle, TwoTexts };
+
+// Why a diff cannot be applied at all; line numbers are 1-based.
+struct PatchProblem {
+  PatchRefusal refusal = PatchRefusal::NoTable;
+  std::size_t line = 0, firstLine = 0;  // firstLine: the other line for the same cell
+  std::string table, title, record;
+};
+
+struct PatchPlan {
+  std::vector<PatchCell> cells;  // cells whose text would change, in the diff's order
+  std::vector<UnmatchedRecord> unmatched;
+};
+
+// Plans the patch; lines for a record only on one side are left out (a
+// patch adds and removes no records), as are cells already holding their
+// text.
+std::optional<PatchProblem> planPatch(const workbook::Workbook& book, const std::vector<DiffLine>& lines, Match match,
+                                      PatchPlan& plan);
+
+// Why a patch file does not suit a save: made from another kind of save.
+// Nothing when it suits (or says no kind).
+std::optional<std::string> kindMismatch(const PatchHeader& header, const workbook::Workbook& book);
+
+}  // namespace compare

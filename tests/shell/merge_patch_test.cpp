@@ -1,0 +1,201 @@
+// "合并修改…" carries the edits made from one save to another onto the open
+// save, each conflict taking the side its tick says, as one undo step; a
+// patch file written from "比较…" applies through corvane-cli to the same
+// bytes, and a diff of corvane-cli applies through "应用补丁…" likewise.
+#include <QFile>
+#include <QMessageBox>
+#include <QTreeWidget>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "cli/cli.h"
+#include "compare/patch_file.h"
+#include "compare/save_merge.h"
+#include "shell/cell_list_window.h"
+#include "shell/compare_command.h"
+#include "shell/merge_command.h"
+#include "shell/patch_command.h"
+#include "shell_fixture.h"
+#include "tables/titles.h"
+
+namespace shell_test {
+namespace {
+
+constexpr int kPlayers = 1;
+constexpr int kColumn = 5;  // a small whole-number player column
+
+struct CellEdit {
+  int page, row, column;
+  std::string text;
+};
+
+class MergePatchTest : public ShellTest {
+ protected:
+  // A copy of the sample as the window opened it, with cells changed.
+  QString savedCopy(const QString& name, const std::vector<CellEdit>& edits) {
+    const QString path = folder_.filePath(name);
+    workbook::Workbook book;
+    EXPECT_TRUE(book.open(savePath().toStdString()).ok());
+    for (const CellEdit& edit : edits)
+      EXPECT_EQ(book.editCell(edit.page, edit.row, edit.column, edit.text).result, views::CheckResult::Accepted);
+    workbook::SaveOptions options;
+    options.backup = false;
+    EXPECT_TRUE(book.saveAs(path.toStdString(), options).ok());
+    return path;
+  }
+  // A value of the column other than the ones given.
+  static std::string otherThan(std::initializer_list<std::string> taken) {
+    for (const char* candidate : {"1", "2", "3", "4"}) {
+      if (std::find(taken.begin(), taken.end(), candidate) == taken.end()) return candidate;
+    }
+    return "5";
+  }
+  static QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  int runCli(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    cli::Environment env{out, err};
+    const int code = cli::runCli(args, env);
+    cliOut_ = out.str();
+    EXPECT_EQ(err.str(), "");
+    return code;
+  }
+  std::string cliOut_;
+};
+
+TEST_F(MergePatchTest, MergeTakesEachConflictAsTickedInOneUndoStep) {
+  const QString base = folder_.filePath(QStringLiteral("BASE.ROS"));
+  ASSERT_TRUE(QFile::copy(savePath(), base));
+  std::string before[4], mine[4], theirs[4];
+  for (int row = 1; row <= 3; ++row) {
+    before[row] = grid(kPlayers).cell(row, kColumn);
+    mine[row] = otherThan({before[row]});
+    theirs[row] = otherThan({before[row], mine[row]});
+  }
+  const QString minePath =
+      savedCopy(QStringLiteral("MINE.ROS"),
+                {{kPlayers, 1, kColumn, mine[1]}, {kPlayers, 2, kColumn, mine[2]}, {kPlayers, 3, kColumn, mine[3]}});
+  const QString theirsPath =
+      savedCopy(QStringLiteral("THEIRS.ROS"), {{kPlayers, 1, kColumn, theirs[1]}, {kPlayers, 2, kColumn, theirs[2]}});
+  ASSERT_TRUE(window_->openPath(theirsPath));
+  const QByteArray theirsBytes = bytesOf(theirsPath);
+
+  std::unique_ptr<shell::MergeDialog> dialog = window_->mergeCommand().prepare(base, minePath);
+  ASSERT_NE(dialog, nullptr);
+  const std::vector<compare::MergeEntry>& entries = dialog->plan().entries;
+  ASSERT_EQ(entries.size(), 3u);
+  QTreeWidget* list = dialog->list();
+  ASSERT_EQ(list->topLevelItemCount(), 3);
+  // Row 1 and 2 conflict (shown unticked: THEIRS stays), row 3 applies
+  // (ticked). The conflict of row 1 is ticked: MINE's value wins there.
+  for (int i = 0; i < 3; ++i) {
+    const compare::MergeEntry& entry = entries[static_cast<std::size_t>(i)];
+    QTreeWidgetItem* item = list->topLevelItem(i);
+    EXPECT_EQ(item->text(4), QString::fromStdString(mine[entry.rowBase]));
+    EXPECT_EQ(item->checkState(0), entry.rowBase == 3 ? Qt::Checked : Qt::Unchecked) << entry.rowBase;
+    if (entry.rowBase == 1) item->setCheckState(0, Qt::Checked);
+  }
+  const int steps = window_->history().stack().count();
+  EXPECT_EQ(window_->mergeCommand().apply(*dialog), 2);
+  EXPECT_EQ(window_->history().stack().count(), steps + 1);
+  EXPECT_EQ(grid(kPlayers).cell(1, kColumn), mine[1]);
+  EXPECT_EQ(grid(kPlayers).cell(2, kColumn), theirs[2]);
+  EXPECT_EQ(grid(kPlayers).cell(3, kColumn), mine[3]);
+  // Applied, not saved.
+  EXPECT_TRUE(window_->book().modified());
+  EXPECT_EQ(bytesOf(theirsPath), theirsBytes);
+
+  // One undo puts both cells back, one redo takes both again.
+  window_->history().undo();
+  EXPECT_EQ(grid(kPlayers).cell(1, kColumn), theirs[1]);
+  EXPECT_EQ(grid(kPlayers).cell(3, kColumn), before[3]);
+  EXPECT_FALSE(window_->book().modified());
+  window_->history().redo();
+  EXPECT_EQ(grid(kPlayers).cell(1, kColumn), mine[1]);
+  EXPECT_EQ(grid(kPlayers).cell(3, kColumn), mine[3]);
+}
+
+TEST_F(MergePatchTest, APatchFileCrossesBetweenWindowAndCommandLineToTheSameBytes) {
+  const QString original = folder_.filePath(QStringLiteral("ORIGINAL.ROS"));
+  ASSERT_TRUE(QFile::copy(savePath(), original));
+  const int name = tables::columnTitled(*window_->book().tableOf(kPlayers), "名").value();
+  const QString edited =
+      savedCopy(QStringLiteral("EDITED.ROS"),
+                {{kPlayers, 1, kColumn, otherThan({grid(kPlayers).cell(1, kColumn)})}, {kPlayers, 3, name, "Zebedee"}});
+
+  // The window, with the edited save open and compared with the original,
+  // writes the patch; the command line applies it to a copy of the original.
+  ASSERT_TRUE(window_->openPath(edited));
+  ASSERT_TRUE(window_->compareCommand().compareWithPath(original));
+  const QString patch = folder_.filePath(QStringLiteral("patch.json"));
+  compare::PatchHeader header;
+  header.title = "Names";
+  header.description = "One name, one number";
+  ASSERT_TRUE(window_->compareCommand().exportPatchTo(patch, header));
+  EXPECT_TRUE(bytesOf(patch).startsWith(
+      R"({"patch": {"version": 1, "kind": ".ROS", "title": "Names", "description": "One name, one number"}, )"));
+  const QString target = folder_.filePath(QStringLiteral("TARGET.ROS"));
+  ASSERT_TRUE(QFile::copy(original, target));
+  ASSERT_EQ(runCli({"patch", target.toStdString(), "--diff", patch.toStdString(), "--no-backup"}), 0);
+  EXPECT_EQ(cliOut_, "applied 2, normalised 0, rejected 0\n");
+  EXPECT_TRUE(bytesOf(target) == bytesOf(edited));
+
+  // The changelog of the comparison is the command line's, the open save
+  // being the newer one.
+  const QString changelog = folder_.filePath(QStringLiteral("changelog.md"));
+  ASSERT_TRUE(window_->compareCommand().exportChangelogTo(changelog));
+  ASSERT_EQ(runCli({"diff", original.toStdString(), edited.toStdString(), "--format", "markdown"}), 1);
+  EXPECT_EQ(bytesOf(changelog).toStdString(), cliOut_);
+  // With one entry of the list selected, the patch holds that one only.
+  QTreeWidget* list = window_->compareCommand().comparisonWindow()->list();
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  list->topLevelItem(1)->setSelected(true);
+  const QString one = folder_.filePath(QStringLiteral("one.json"));
+  ASSERT_TRUE(window_->compareCommand().exportPatchTo(one, header));
+  std::vector<compare::DiffLine> lines;
+  const QByteArray oneBytes = bytesOf(one);
+  ASSERT_FALSE(compare::readDiffJson(std::string_view(oneBytes.constData(), oneBytes.size()), lines));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(QString::fromStdString(lines[0].title.value_or("")), list->topLevelItem(1)->text(2));
+
+  // Back: the command line's diff, applied in the window and saved.
+  ASSERT_EQ(runCli({"diff", original.toStdString(), edited.toStdString(), "--format", "json"}), 1);
+  const QString diff = folder_.filePath(QStringLiteral("diff.json"));
+  QFile diffFile(diff);
+  ASSERT_TRUE(diffFile.open(QIODevice::WriteOnly));
+  diffFile.write(cliOut_.data(), static_cast<qint64>(cliOut_.size()));
+  diffFile.close();
+  const QString back = folder_.filePath(QStringLiteral("BACK.ROS"));
+  ASSERT_TRUE(QFile::copy(original, back));
+  window_->compareCommand().endComparison();
+  ASSERT_TRUE(window_->openPath(back));
+  std::unique_ptr<shell::PatchDialog> preview = window_->patchCommand().prepare(diff);
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->list()->topLevelItemCount(), 2);
+  const int steps = window_->history().stack().count();
+  EXPECT_EQ(window_->patchCommand().apply(*preview), 2);
+  EXPECT_EQ(window_->history().stack().count(), steps + 1);
+  workbook::SaveOptions options;
+  options.backup = false;
+  ASSERT_TRUE(window_->book().save(options).ok());
+  EXPECT_TRUE(bytesOf(back) == bytesOf(edited));
+}
+
+TEST_F(MergePatchTest, APatchOfANewerFormatIsRefusedInSoManyWords) {
+  const QString patch = folder_.filePath(QStringLiteral("newer.json"));
+  QFile file(patch);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({"patch": {"version": 7, "kind": ".ROS"}, "match": "row", "differences": []})");
+  file.close();
+  MessageBoxAnswer answer(QMessageBox::Ok);
+  EXPECT_EQ(window_->patchCommand().prepare(patch), nullptr);
+  ASSERT_TRUE(answer.seen());
+  EXPECT_TRUE(answer.text().contains(QStringLiteral("补丁格式 7"))) << answer.text().toStdString();
+}
+
+}  // namespace
+}  // namespace shell_test
