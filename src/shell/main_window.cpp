@@ -42,6 +42,7 @@
 #include "shell/message_boxes.h"
 #include "shell/page_catalog.h"
 #include "shell/page_notes.h"
+#include "shell/player_card_commands.h"
 #include "shell/restore_dialog.h"
 #include "shell/row_filter_bar.h"
 #include "shell/search_bar.h"
@@ -114,6 +115,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   check_ = new CheckCommand(*this, *menus_, this);
   csv_ = new CsvCommands(*this, *menus_, this);
   massEdit_ = new MassEditCommand(*this, *menus_, this);
+  playerCard_ = new PlayerCardCommands(*this, *menus_, this, this);
+  connect(tables_, &QTabWidget::currentChanged, playerCard_, &PlayerCardCommands::followPage);
   tables_->setVisible(false);
   onTablePageChanged();
 }

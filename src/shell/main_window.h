@@ -29,6 +29,7 @@ class CsvCommands;
 class EditCommands;
 class GridView;
 class MassEditCommand;
+class PlayerCardCommands;
 struct ListedCell;
 class RowFilterBar;
 class SearchBar;
@@ -81,6 +82,7 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   CompareCommand& compareCommand() const { return *compare_; }
   CheckCommand& checkCommand() const { return *check_; }
   CsvCommands& csvCommands() const { return *csv_; }
+  PlayerCardCommands& playerCardCommands() const { return *playerCard_; }
   // Moves the cursor to a record's cell, wherever a sort put the record.
   void showRecordCell(const ListedCell& cell) override;
 
@@ -153,6 +155,7 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   CheckCommand* check_ = nullptr;
   CsvCommands* csv_ = nullptr;
   MassEditCommand* massEdit_ = nullptr;
+  PlayerCardCommands* playerCard_ = nullptr;
   SettingsCommands* settings_ = nullptr;
 };
 
