@@ -63,6 +63,8 @@ constexpr std::array kPositions{
     TwoLanguageName{"中锋", "Centre"},          TwoLanguageName{"无", "None"},
 };
 
+constexpr long long kOldestAge = 100;
+
 constexpr std::array kHands{TwoLanguageName{"右手", "Right"}, TwoLanguageName{"左手", "Left"}};
 
 }  // namespace
@@ -70,6 +72,14 @@ constexpr std::array kHands{TwoLanguageName{"右手", "Right"}, TwoLanguageName{
 std::span<const RatingGroup> ratingGroups() { return kRatingGroups; }
 
 std::span<const CourtPlace> hotSpotPlaces() { return kHotSpots; }
+
+std::optional<int> ageOn(const Day& birth, const Day& on) {
+  long long age = on.year - birth.year;
+  // Not yet had this year's birthday.
+  if (on.month < birth.month || (on.month == birth.month && on.day < birth.day)) --age;
+  if (age < 0 || age >= kOldestAge) return std::nullopt;
+  return static_cast<int>(age);
+}
 
 const TwoLanguageName* positionName(long long value) {
   if (value < 0 || value >= static_cast<long long>(kPositions.size())) return nullptr;

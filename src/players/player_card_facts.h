@@ -4,6 +4,7 @@
 // how the ratings group into a few abilities a player recognises, where on
 // a half court each hot spot lies, and the words for the coded values of
 // the head. Names come in both interface languages, as column titles do.
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -85,6 +86,14 @@ inline constexpr double kLaneWidth = 16.0;
 inline constexpr double kFreeThrowY = 19.0;
 inline constexpr double kFreeThrowRadius = 6.0;
 }  // namespace court
+
+// A calendar day as the save's fields hold it.
+struct Day {
+  long long year = 0, month = 0, day = 0;
+};
+// Whole years from a birth day to a day; nothing when that is no age a
+// player can have (a birth after the day, or a century or more before).
+std::optional<int> ageOn(const Day& birth, const Day& on);
 
 // Words for "位置" (0 to 4) and "第二位置" (0 to 5, where 5 is none); null
 // for a value outside them.

@@ -23,9 +23,7 @@ void fillPlayers(const workbook::Workbook& book, int page, QComboBox* players) {
   for (int row = 1; row < grid.rowCount(); ++row) {
     const std::optional<long long> record = views::exactInteger<long long>(grid.cell(row, 0));
     if (!record) continue;
-    QString name = recordNameOf(book, page, row);
-    players->addItem(Text::tr("%1 — 序号 %2").arg(name.isEmpty() ? QStringLiteral("?") : name).arg(*record),
-                     QVariant::fromValue(*record));
+    players->addItem(recordOfferText(recordNameOf(book, page, row), *record), QVariant::fromValue(*record));
   }
 }
 

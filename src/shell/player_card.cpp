@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "container/table_directory.h"
+#include "league/schedules.h"
 #include "players/player_card_facts.h"
 #include "players/player_columns.h"
 #include "shell/cell_tips.h"
@@ -74,6 +75,26 @@ QString word(const players::TwoLanguageName* name, const QString& otherwise) {
 }
 
 QString escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+std::optional<long long> integerAt(const views::Grid& grid, int row, int column) {
+  if (row < 1 || row >= grid.rowCount() || column >= grid.columnCount()) return std::nullopt;
+  return views::exactInteger<long long>(grid.cell(row, column));
+}
+
+// The save's own day: that of the first game of its 82-game schedule. A
+// schedule left at its defaults (2000-1-0) tells none.
+std::optional<players::Day> saveDay(const workbook::Workbook& book) {
+  const int page = container::pageOf(container::TableId::Schedule82);
+  const tables::Table* table = book.tableOf(page);
+  if (!table || !table->decoded()) return std::nullopt;
+  const views::Grid& grid = book.grid(page);
+  const int row = rowOfRecord(grid, 0);
+  const auto year = integerAt(grid, row, league::kYearColumn);
+  const auto month = integerAt(grid, row, league::kMonthColumn);
+  const auto day = integerAt(grid, row, league::kDayColumn);
+  if (!year || !month || !day || (*year == 2000 && *month == 1 && *day == 0)) return std::nullopt;
+  return players::Day{*year, *month, *day};
+}
 
 }  // namespace
 
@@ -194,8 +215,13 @@ void PlayerCard::showTitles() {
   for (int column = players::kFirstRatingColumn; column < players::kFirstRatingColumn + players::kRatingCount;
        ++column) {
     QString title = columnTitleOf(book_, page, column);
-    // "技.中距离投篮" reads as its last part beside a bar of the group "技术".
-    if (const qsizetype dot = title.indexOf(QLatin1Char('.')); dot >= 0) title = title.mid(dot + 1);
+    // "技.中距离投篮" and "Skill: Mid-range shot" read as what follows their
+    // group's mark beside the bars, which are all of that group.
+    if (const qsizetype colon = title.indexOf(QStringLiteral(": ")); colon >= 0) {
+      title = title.mid(colon + 2);
+    } else if (const qsizetype dot = title.indexOf(QLatin1Char('.')); dot >= 0) {
+      title = title.mid(dot + 1);
+    }
     ratingTitles << title;
   }
   std::vector<int> ratingColumns;
@@ -260,7 +286,7 @@ void PlayerCard::refresh() {
     if (field->hasFocus() && field->isModified()) continue;
     const QString text = toQString(grid.cell(row_, column));
     if (field->text() != text) field->setText(text);
-    field->setReadOnly(!editable);
+    if (field->isReadOnly() == editable) field->setReadOnly(!editable);
   }
   bars_->setEditable(editable);
   showHead();
@@ -349,13 +375,20 @@ void PlayerCard::showHead() {
   }
 
   const QString birth = QStringLiteral("%1-%2-%3").arg(cell(kBirthYear), cell(kBirthMonth), cell(kBirthDay));
+  QString born = Text::tr("出生 <b>%1</b>").arg(escaped(birth));
+  const std::optional<long long> birthYear = number(kBirthYear), birthMonth = number(kBirthMonth),
+                                 birthDay = number(kBirthDay);
+  if (const std::optional<players::Day> today = book_.fileOpen() ? saveDay(book_) : std::nullopt;
+      today && birthYear && birthMonth && birthDay) {
+    if (const std::optional<int> age = players::ageOn({*birthYear, *birthMonth, *birthDay}, *today))
+      born = Text::tr("<b>%1</b> 岁").arg(*age) + QStringLiteral(" (") + born + QLatin1Char(')');
+  }
   const QString dot = QStringLiteral(" · ");
   const QStringList lines{
       QStringLiteral("<span style='font-size:large'><b>%1</b></span>").arg(escaped(name)),
       titled(kPlayerId, cell(kPlayerId)) + dot + titled(kJerseyNumber, cell(kJerseyNumber)) + dot +
           escaped(columnTitleOf(book_, page_, kPosition)) + QStringLiteral(" <b>%1</b>").arg(escaped(positions)),
-      Text::tr("出生 <b>%1</b>").arg(escaped(birth)) + dot + titled(kHeight, cell(kHeight)) + dot +
-          titled(kWeight, cell(kWeight)) + dot +
+      born + dot + titled(kHeight, cell(kHeight)) + dot + titled(kWeight, cell(kWeight)) + dot +
           titled(kHand, word(hand ? players::handName(*hand) : nullptr, cell(kHand))),
       Text::tr("大学 <b>%1</b>").arg(escaped(college)) + dot + titled(kTeam, cell(kTeam)) + dot +
           titled(kFreeAgent, freeAgent ? (*freeAgent ? Text::tr("是") : Text::tr("否")) : unknown) + dot +

@@ -37,6 +37,7 @@ RatingBars::RatingBars(QWidget* parent) : QWidget(parent) {
 
 void RatingBars::setBars(const QStringList& titles, const std::vector<int>& columns) {
   titles_ = titles;
+  titleWidth_ = -1;
   columns_ = columns;
   values_.assign(columns.size(), std::nullopt);
   current_ = std::clamp(current_, 0, std::max(static_cast<int>(columns.size()) - 1, 0));
@@ -65,9 +66,14 @@ void RatingBars::setCurrentBar(int bar) {
 int RatingBars::rowHeight() const { return fontMetrics().height() + 4; }
 
 int RatingBars::titleWidth() const {
-  int widest = 0;
-  for (const QString& title : titles_) widest = std::max(widest, fontMetrics().horizontalAdvance(title));
-  return widest + 8;
+  // Measured once per set of titles and font: every bar's track and every
+  // paint asks for it.
+  if (titleWidth_ < 0) {
+    int widest = 0;
+    for (const QString& title : titles_) widest = std::max(widest, fontMetrics().horizontalAdvance(title));
+    titleWidth_ = widest + 8;
+  }
+  return titleWidth_;
 }
 
 QSize RatingBars::sizeHint() const {
@@ -211,6 +217,7 @@ void RatingBars::wheelEvent(QWheelEvent* event) {
 }
 
 bool RatingBars::event(QEvent* event) {
+  if (event->type() == QEvent::FontChange) titleWidth_ = -1;
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     const int bar = barAt(help->pos());

@@ -55,6 +55,7 @@ class RatingBars : public QWidget {
   void ask(int bar, double value);
 
   QStringList titles_;
+  mutable int titleWidth_ = -1;
   std::vector<int> columns_;
   std::vector<std::optional<double>> values_;
   std::vector<std::optional<double>> compared_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "compare/record_match.h"
+#include "shell/ui_text.h"
 
 namespace shell {
 
@@ -29,6 +30,10 @@ QString recordNameOf(const workbook::Workbook& book, int page, int row) {
     names << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   }
   return names.join(QLatin1Char(' ')).trimmed();
+}
+
+QString recordOfferText(const QString& name, long long record) {
+  return Text::tr("%1 — 序号 %2").arg(name.isEmpty() ? QStringLiteral("?") : name).arg(record);
 }
 
 }  // namespace shell

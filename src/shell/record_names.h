@@ -19,4 +19,8 @@ bool pageHasRecordNames(int page);
 // page without them.
 QString recordNameOf(const workbook::Workbook& book, int page, int row);
 
+// How a record is offered by name where its index is wanted:
+// "姓 名 — 序号 N" ("?" for a record without a name).
+QString recordOfferText(const QString& name, long long record);
+
 }  // namespace shell

@@ -74,8 +74,7 @@ void ReferenceCompleter::refill() {
       const std::optional<long long> record = views::exactInteger<long long>(grid.cell(row, 0));
       // Only the records the column may point at: the check refuses others.
       if (!record || *record > bounds.maximum) continue;
-      QString name = recordNameOf(book_, target, row);
-      const QString offer = Text::tr("%1 — 序号 %2").arg(name.isEmpty() ? QStringLiteral("?") : name).arg(*record);
+      const QString offer = recordOfferText(recordNameOf(book_, target, row), *record);
       offers << offer;
       indexOfOffer_.insert(offer, QString::number(*record));
     }

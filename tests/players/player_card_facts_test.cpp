@@ -52,10 +52,31 @@ TEST(PlayerCardFacts, HotSpotPlacesCoverEverySpotOnceWithinTheHalfCourt) {
 TEST(PlayerCardFacts, SpotsTitledLeftLieLeftOfTheBasket) {
   for (const CourtPlace& place : hotSpotPlaces()) {
     const std::string title(playerColumn(place.column).title);
-    if (title.find("左") != std::string::npos) EXPECT_LT(place.x, 0) << title;
-    if (title.find("右") != std::string::npos) EXPECT_GT(place.x, 0) << title;
-    if (title.find("中央") != std::string::npos) EXPECT_EQ(place.x, 0) << title;
+    if (title.find("左") != std::string::npos) {
+      EXPECT_LT(place.x, 0) << title;
+    }
+    if (title.find("右") != std::string::npos) {
+      EXPECT_GT(place.x, 0) << title;
+    }
+    if (title.find("中央") != std::string::npos) {
+      EXPECT_EQ(place.x, 0) << title;
+    }
   }
+}
+
+TEST(PlayerCardFacts, AnAgeCountsWholeYearsAndRefusesImpossibleOnes) {
+  struct Case {
+    Day birth, on;
+    std::optional<int> age;
+  };
+  const Case cases[] = {
+      {{1984, 6, 12}, {2011, 10, 25}, 27},
+      {{1984, 10, 26}, {2011, 10, 25}, 26},  // the day before the birthday
+      {{1984, 10, 25}, {2011, 10, 25}, 27},  // on it
+      {{2012, 1, 1}, {2011, 10, 25}, std::nullopt},
+      {{1900, 1, 1}, {2011, 10, 25}, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ageOn(c.birth, c.on), c.age) << c.birth.year << "-" << c.birth.month;
 }
 
 TEST(PlayerCardFacts, PositionWordsStopAtTheirLastCode) {

@@ -15,6 +15,7 @@
 #include "container/table_directory.h"
 #include "players/player_card_facts.h"
 #include "players/player_columns.h"
+#include "shell/hot_spot_court.h"
 #include "shell/player_card.h"
 #include "shell/player_card_commands.h"
 #include "shell/rating_bars.h"
@@ -248,6 +249,54 @@ TEST_F(PlayerCardTest, AComparedPlayerShowsOnTheBarsAndTheImageIsWritten) {
   EXPECT_EQ(written.size(), card()->shareImage().size());
   commands().copyImageAction()->trigger();
   EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+}
+
+// The head says what the codes mean, and the age on the day of the save's
+// first scheduled game; without a schedule, the birth date.
+TEST_F(PlayerCardTest, TheHeadNamesTheCodesAndTheAgeOnTheSavesDay) {
+  workbook::Workbook& book = window_->book();
+  const int schedule = container::pageOf(container::TableId::Schedule82);
+  ASSERT_GE(grid(schedule).rowCount(), 2);
+  ASSERT_EQ(grid(schedule).cell(1, 0), "0");
+  const auto setCells = [&book](int page, int row, std::initializer_list<std::pair<int, const char*>> cells) {
+    for (const auto& [column, text] : cells) ASSERT_TRUE(book.editCell(page, row, column, text).batch.notes.empty());
+  };
+  setCells(schedule, 1, {{1, "2011"}, {2, "10"}, {3, "25"}});
+  setCells(kPlayers, 1,
+           {{players::head::kBirthYear, "1984"},
+            {players::head::kBirthMonth, "10"},
+            {players::head::kBirthDay, "26"},
+            {players::head::kPosition, "4"},
+            {players::head::kSecondPosition, "5"}});
+  moveCursor(kPlayers, 1, 1);
+  card()->refresh();
+  EXPECT_TRUE(card()->head()->text().contains(QStringLiteral("<b>26</b> 岁"))) << card()->head()->text().toStdString();
+  EXPECT_TRUE(card()->head()->text().contains(QStringLiteral("中锋 / 无")));
+
+  setCells(schedule, 1, {{1, "2000"}, {2, "1"}, {3, "0"}});
+  card()->refresh();
+  EXPECT_FALSE(card()->head()->text().contains(QStringLiteral("岁")));
+  EXPECT_TRUE(card()->head()->text().contains(QStringLiteral("1984-10-26")));
+}
+
+TEST_F(PlayerCardTest, ClickingAHotSpotPutsTheCursorIntoItsField) {
+  moveCursor(kPlayers, 1, 1);
+  shell::HotSpotCourt* court = card()->court();
+  court->resize(400, court->heightForWidth(400));
+  const int column = players::hotSpotPlaces()[7].column;
+  QTest::mouseClick(court, Qt::LeftButton, {}, court->spotCentre(column).toPoint());
+  EXPECT_TRUE(card()->fieldEditor(column)->hasFocus());
+}
+
+// Whether the card is wanted outlives the window, as its place does.
+TEST_F(PlayerCardTest, TheNextWindowShowsTheCardAsTheLastLeftIt) {
+  {
+    shell::MainWindow next;
+    EXPECT_TRUE(next.playerCardCommands().showAction()->isChecked());
+  }
+  commands().showAction()->trigger();
+  shell::MainWindow next;
+  EXPECT_FALSE(next.playerCardCommands().showAction()->isChecked());
 }
 
 TEST_F(PlayerCardTest, TheCardIsOnlyBesideThePlayerPagesAndF4TogglesIt) {

@@ -1574,5 +1574,9 @@ The system said: {reason}</translation>
         <source>无法写入图片“%1”</source>
         <translation>Could not write the image “%1”</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; 岁</source>
+        <translation>Age &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
 </context>
 </TS>
