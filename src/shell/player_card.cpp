@@ -264,9 +264,24 @@ void PlayerCard::showPlayer(int page, int row) {
   const bool playerPage = page >= 1 && page <= container::kPageCount &&
                           container::isPlayerCategory(container::tableOfPage(page)) && book_.fileOpen();
   const int rows = playerPage ? book_.grid(page).rowCount() : 0;
-  page_ = playerPage ? page : 0;
-  row_ = playerPage && row >= 1 && row < rows ? row : 0;
+  const int newPage = playerPage ? page : 0;
+  const int newRow = playerPage && row >= 1 && row < rows ? row : 0;
+  // Text typed for another player (the file changed under it, or a move
+  // that did not go through commitPendingEdit) is never written to this one.
+  if (newPage != page_ || newRow != row_) {
+    for (CardField* field : fields_) {
+      if (field) field->setModified(false);
+    }
+  }
+  page_ = newPage;
+  row_ = newRow;
   refresh();
+}
+
+void PlayerCard::commitPendingEdit() {
+  for (CardField* field : fields_) {
+    if (field && field->hasFocus() && field->isModified()) emit field->editingFinished();
+  }
 }
 
 void PlayerCard::refresh() {

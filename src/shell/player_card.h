@@ -53,6 +53,9 @@ class PlayerCard : public QWidget {
   // A change typed into the card: the cell of the shown row, through the
   // workbook and into the history.
   void editField(int column, const QString& text);
+  // A value typed into a field and not yet ended with Enter goes in now,
+  // before the card moves to another player.
+  void commitPendingEdit();
   // Scrolls to a column's field and puts the cursor into it.
   void focusField(int column);
 

@@ -183,6 +183,7 @@ void PlayerCardCommands::keepCursorOnShownRow() {
 void PlayerCardCommands::showNeighbour(int step) {
   const int page = window_.currentPage();
   if (!isPlayerPage(page) || !window_.book().fileOpen()) return;
+  card_->commitPendingEdit();
   GridView* view = window_.gridView(page);
   const QModelIndex current = view->currentIndex();
   const int rows = view->model()->rowCount();

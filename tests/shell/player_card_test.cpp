@@ -3,12 +3,15 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCompleter>
+#include <QDialog>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringListModel>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 #include <charconv>
 
@@ -231,6 +234,47 @@ TEST_F(PlayerCardTest, NextAndPreviousMoveThroughTheRowsShown) {
   EXPECT_EQ(card()->row(), 5) << "nothing after the last row shown";
   commands().previousAction()->trigger();
   EXPECT_EQ(card()->row(), 2);
+}
+
+// A value typed but not ended with Enter belongs to the player it was typed
+// for: moving on writes it there, never to the next player.
+TEST_F(PlayerCardTest, MovingOnWithAValueTypedWritesItToItsOwnPlayer) {
+  moveCursor(kPlayers, 1, 1);
+  const QString nextBefore = cell(kPlayers, 2, kHeight);
+  QLineEdit* field = card()->fieldEditor(kHeight);
+  field->setFocus();
+  field->selectAll();
+  field->insert(QStringLiteral("203"));
+  commands().nextAction()->trigger();
+  EXPECT_EQ(card()->row(), 2);
+  EXPECT_EQ(cell(kPlayers, 1, kHeight), QStringLiteral("203"));
+  EXPECT_EQ(fieldText(kHeight), nextBefore);
+  field->clearFocus();
+  EXPECT_EQ(cell(kPlayers, 2, kHeight), nextBefore);
+}
+
+// "对比…" names a player of any player page by his name.
+TEST_F(PlayerCardTest, CompareWithPinsThePlayerNamedInTheDialog) {
+  moveCursor(kPlayers, 1, 1);
+  const int otherPage = 3;
+  const QString name = cell(otherPage, 2, kFamilyName) + QLatin1Char(' ') + cell(otherPage, 2, 2);
+  const QString offer = QStringLiteral("%1 — 序号 %2").arg(name.trimmed(), cell(otherPage, 2, 0));
+  bool answered = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    const QList<QComboBox*> boxes = dialog->findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(boxes.size(), 2);
+    boxes[0]->setCurrentIndex(boxes[0]->findData(otherPage));
+    boxes[1]->setEditText(offer);
+    answered = true;
+    dialog->accept();
+  });
+  commands().compareAction()->trigger();
+  ASSERT_TRUE(answered);
+  ASSERT_TRUE(card()->compared().has_value());
+  EXPECT_EQ(card()->compared()->page, otherPage);
+  EXPECT_EQ(card()->compared()->record, cell(otherPage, 2, 0).toLongLong());
 }
 
 TEST_F(PlayerCardTest, AComparedPlayerShowsOnTheBarsAndTheImageIsWritten) {
