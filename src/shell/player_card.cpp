@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <charconv>
+#include <cmath>
 #include <functional>
 
 #include "container/table_directory.h"
@@ -75,6 +76,10 @@ QString word(const players::TwoLanguageName* name, const QString& otherwise) {
 }
 
 QString escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+// A rating as the grid's check keeps it: one decimal at most, none for a
+// whole number ("61", "58.3"), so that a step is no normalised value.
+QString ratingText(double value) { return QString::number(std::round(value * 10) / 10, 'g', 6); }
 
 std::optional<long long> integerAt(const views::Grid& grid, int row, int column) {
   if (row < 1 || row >= grid.rowCount() || column >= grid.columnCount()) return std::nullopt;
@@ -154,7 +159,7 @@ PlayerCard::PlayerCard(EditHistory& history, QWidget* parent)
   buildSections();
   showTitles();
   connect(bars_, &RatingBars::ratingEdited, this,
-          [this](int column, double value) { editField(column, QString::number(value, 'f', 1)); });
+          [this](int column, double value) { editField(column, ratingText(value)); });
   connect(court_, &HotSpotCourt::spotClicked, this, &PlayerCard::focusField);
   showPlayer(0, 0);
 }

@@ -204,7 +204,9 @@ void RatingBars::mouseReleaseEvent(QMouseEvent* event) {
 
 void RatingBars::wheelEvent(QWheelEvent* event) {
   const int bar = barAt(event->position().toPoint());
-  if (!editable_ || bar < 0) {
+  // Without the focus the wheel scrolls the card: a turn on the way down
+  // must not change a rating.
+  if (!editable_ || bar < 0 || !hasFocus()) {
     QWidget::wheelEvent(event);
     return;
   }

@@ -1,9 +1,9 @@
 #pragma once
 // The ratings of one player as horizontal bars on their 25 to 110 scale,
 // coloured by band, with the value at the bar's end. A bar is changed by
-// dragging it, by the wheel over it, or with the keys once it has the
-// focus (Up and Down choose a bar, Left and Right step by 1, Page Up and
-// Page Down by 5); each change is asked for through ratingEdited, and the
+// dragging it, or once the bars have the focus by the wheel over it or
+// with the keys (Up and Down choose a bar, Left and Right step by 1, Page
+// Up and Page Down by 5); each change is asked for through ratingEdited, and the
 // bars show what the checks made of it once the card is refreshed. A
 // second player's values show as a mark on each bar with the difference.
 #include <QStringList>

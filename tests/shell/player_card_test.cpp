@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
+#include <QWheelEvent>
 #include <charconv>
 
 #include "container/table_directory.h"
@@ -124,6 +125,8 @@ TEST_F(PlayerCardTest, RatingBarKeysStepTheRatingWithinItsScale) {
     EXPECT_DOUBLE_EQ(numberOf(grid(kPlayers).cell(1, column)), c.expected) << c.key;
   }
   EXPECT_EQ(undoSteps(), steps + 4);
+  EXPECT_TRUE(window_->windowStatus()->currentMessage().isEmpty())
+      << "a step is typed as the check keeps it: " << window_->windowStatus()->currentMessage().toStdString();
   typeIntoField(column, QStringLiteral("108"));
   bars->setFocus();
   QTest::keyClick(bars, Qt::Key_PageUp);
@@ -146,6 +149,26 @@ TEST_F(PlayerCardTest, DraggingABarSetsTheRatingOnceWhenLetGo) {
   QTest::mouseRelease(bars, Qt::LeftButton, {}, QPoint(right, y));
   EXPECT_DOUBLE_EQ(numberOf(grid(kPlayers).cell(1, kFirstRating)), bars->valueAtX(right));
   EXPECT_EQ(undoSteps(), steps + 1);
+}
+
+// The wheel over the bars steps a rating only once the bars have the
+// focus; before, it scrolls the card past them.
+TEST_F(PlayerCardTest, TheWheelStepsARatingOnlyWhenTheBarsHaveTheFocus) {
+  moveCursor(kPlayers, 1, 1);
+  typeIntoField(kFirstRating, QStringLiteral("60"));
+  shell::RatingBars* bars = card()->ratingBars();
+  const QPoint overFirstBar(bars->width() / 2, 3);
+  const auto turn = [bars, overFirstBar] {
+    QWheelEvent wheel(overFirstBar, bars->mapToGlobal(overFirstBar), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bars, &wheel);
+  };
+  view(kPlayers)->setFocus();
+  turn();
+  EXPECT_EQ(cell(kPlayers, 1, kFirstRating), QStringLiteral("60"));
+  bars->setFocus();
+  turn();
+  EXPECT_EQ(cell(kPlayers, 1, kFirstRating), QStringLiteral("61"));
 }
 
 TEST_F(PlayerCardTest, TheCompleterStoresTheIndexOfTheChosenName) {
