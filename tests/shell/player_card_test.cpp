@@ -26,6 +26,7 @@
 #include "shell/reference_completer.h"
 #include "shell/row_filter_bar.h"
 #include "shell/table_page.h"
+#include "shell/translators.h"
 #include "shell/window_status.h"
 #include "shell_fixture.h"
 
@@ -364,6 +365,25 @@ TEST_F(PlayerCardTest, TheNextWindowShowsTheCardAsTheLastLeftIt) {
   commands().showAction()->trigger();
   shell::MainWindow next;
   EXPECT_FALSE(next.playerCardCommands().showAction()->isChecked());
+}
+
+TEST_F(PlayerCardTest, TheCardSpeaksTheInterfaceLanguage) {
+  moveCursor(kPlayers, 1, 1);
+  const auto titleOf = [this](int column) {
+    for (const QLabel* label : card()->findChildren<QLabel*>()) {
+      if (label->buddy() == card()->fieldEditor(column)) return label->text();
+    }
+    return QString();
+  };
+  EXPECT_EQ(titleOf(kHeight), QStringLiteral("身高"));
+  shell::chooseLanguage(settings::InterfaceLanguage::English);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(titleOf(kHeight), QStringLiteral("Height"));
+  EXPECT_TRUE(card()->head()->text().contains(QStringLiteral("Height")));
+  EXPECT_EQ(commands().dock()->windowTitle(), QStringLiteral("Player card"));
+  shell::chooseLanguage(settings::InterfaceLanguage::Chinese);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(titleOf(kHeight), QStringLiteral("身高"));
 }
 
 TEST_F(PlayerCardTest, TheCardIsOnlyBesideThePlayerPagesAndF4TogglesIt) {
