@@ -233,12 +233,15 @@ void PlayerCard::showTitles() {
   for (int column = players::kFirstRatingColumn; column < players::kFirstRatingColumn + players::kRatingCount; ++column)
     ratingColumns.push_back(column);
   bars_->setBars(ratingTitles, ratingColumns);
-  QStringList spokes;
+  QStringList spokes, members;
   for (const players::RatingGroup& group : players::ratingGroups()) {
     const std::string_view name = group.name.in(titleLanguage());
     spokes << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    QStringList ratings;
+    for (int column : group.columns) ratings << ratingTitles.value(column - players::kFirstRatingColumn);
+    members << Text::tr("平均：%1").arg(ratings.join(QStringLiteral(", ")));
   }
-  radar_->setSpokes(spokes);
+  radar_->setSpokes(spokes, members);
   QStringList spots;
   for (const players::CourtPlace& place : players::hotSpotPlaces()) spots << columnTitleOf(book_, page, place.column);
   court_->setTitles(spots);

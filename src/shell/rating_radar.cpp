@@ -1,7 +1,9 @@
 #include "shell/rating_radar.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -35,8 +37,9 @@ RatingRadar::RatingRadar(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
-void RatingRadar::setSpokes(const QStringList& names) {
+void RatingRadar::setSpokes(const QStringList& names, const QStringList& members) {
   names_ = names;
+  members_ = members;
   update();
 }
 
@@ -58,12 +61,8 @@ void RatingRadar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QFontMetrics metrics = fontMetrics();
-  const double labelRoom = metrics.height() * 2.4;
   const QPointF centre(width() / 2.0, height() / 2.0);
-  const double radius =
-      std::max(std::min(width() / 2.0 - metrics.horizontalAdvance(QStringLiteral("Inside scoring")) / 2.0,
-                        height() / 2.0 - labelRoom),
-               20.0);
+  const double radius = this->radius();
   const QColor grid = palette().text().color();
   painter.setPen(QPen(QColor(grid.red(), grid.green(), grid.blue(), 60), 1));
   for (int ring = 1; ring <= kRings; ++ring) {
@@ -108,6 +107,44 @@ void RatingRadar::paintEvent(QPaintEvent*) {
     painter.setPen(valueColour);
     painter.drawText(box.adjusted(0, metrics.height(), 0, 0), Qt::AlignHCenter | Qt::AlignTop, line2);
   }
+}
+
+double RatingRadar::radius() const {
+  const QFontMetrics metrics = fontMetrics();
+  const double labelRoom = metrics.height() * 2.4;
+  return std::max(std::min(width() / 2.0 - metrics.horizontalAdvance(QStringLiteral("Inside scoring")) / 2.0,
+                           height() / 2.0 - labelRoom),
+                  20.0);
+}
+
+QPointF RatingRadar::spokeEnd(int spoke, double radius) const {
+  const double spokes = static_cast<double>(std::max<qsizetype>(names_.size(), 1));
+  const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * spoke / spokes;
+  return QPointF(width() / 2.0, height() / 2.0) + QPointF(std::cos(angle), std::sin(angle)) * radius;
+}
+
+bool RatingRadar::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    // The spoke whose name stands nearest the pointer.
+    const double labelRadius = radius() + fontMetrics().height() * 1.2;
+    int nearest = -1;
+    double best = fontMetrics().height() * 3.0;
+    for (int spoke = 0; spoke < names_.size(); ++spoke) {
+      const QPointF d = QPointF(help->pos()) - spokeEnd(spoke, labelRadius);
+      if (const double distance = std::hypot(d.x(), d.y()); distance < best) {
+        best = distance;
+        nearest = spoke;
+      }
+    }
+    if (nearest >= 0 && nearest < members_.size()) {
+      QToolTip::showText(help->globalPos(), names_[nearest] + QLatin1Char('\n') + members_[nearest], this);
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 }  // namespace shell

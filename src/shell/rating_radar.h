@@ -15,7 +15,9 @@ class RatingRadar : public QWidget {
  public:
   explicit RatingRadar(QWidget* parent = nullptr);
 
-  void setSpokes(const QStringList& names);
+  // The spokes' names, and for each the ratings it is the mean of, shown
+  // when the pointer rests near the spoke's name.
+  void setSpokes(const QStringList& names, const QStringList& members);
   void setValues(const std::vector<std::optional<double>>& values);
   // Empty for no compared player.
   void setComparedValues(const std::vector<std::optional<double>>& values);
@@ -23,9 +25,15 @@ class RatingRadar : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  // Where the spokes end and their names stand, as last drawn.
+  double radius() const;
+  QPointF spokeEnd(int spoke, double radius) const;
+
   QStringList names_;
+  QStringList members_;
   std::vector<std::optional<double>> values_;
   std::vector<std::optional<double>> compared_;
 };

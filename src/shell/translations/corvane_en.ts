@@ -1578,5 +1578,9 @@ The system said: {reason}</translation>
         <source>&lt;b&gt;%1&lt;/b&gt; 岁</source>
         <translation>Age &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>平均：%1</source>
+        <translation>Mean of: %1</translation>
+    </message>
 </context>
 </TS>
