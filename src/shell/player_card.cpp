@@ -22,6 +22,7 @@
 #include "shell/cell_tips.h"
 #include "shell/core_texts.h"
 #include "shell/hot_spot_court.h"
+#include "shell/page_catalog.h"
 #include "shell/rating_bars.h"
 #include "shell/rating_radar.h"
 #include "shell/record_names.h"
@@ -407,7 +408,7 @@ void PlayerCard::showHead() {
       born = Text::tr("<b>%1</b> 岁").arg(*age) + QStringLiteral(" (") + born + QLatin1Char(')');
   }
   const QString dot = QStringLiteral(" · ");
-  const QStringList lines{
+  QStringList lines{
       QStringLiteral("<span style='font-size:large'><b>%1</b></span>").arg(escaped(name)),
       titled(kPlayerId, cell(kPlayerId)) + dot + titled(kJerseyNumber, cell(kJerseyNumber)) + dot +
           escaped(columnTitleOf(book_, page_, kPosition)) + QStringLiteral(" <b>%1</b>").arg(escaped(positions)),
@@ -417,12 +418,20 @@ void PlayerCard::showHead() {
           titled(kFreeAgent, freeAgent ? (*freeAgent ? Text::tr("是") : Text::tr("否")) : unknown) + dot +
           Text::tr("序号 <b>%1</b>").arg(escaped(toQString(grid.cell(row_, 0)))),
   };
+  // Whom the marks on the bars and the second outline of the radar show.
+  if (const int theirRow = comparedRow()) {
+    lines << Text::tr("对比 <b>%1</b>（%2，序号 %3）")
+                 .arg(escaped(recordNameOf(book_, compared_->page, theirRow)), escaped(tabCaptionOf(compared_->page)))
+                 .arg(compared_->record);
+  }
   head_->setText(lines.join(QStringLiteral("<br>")));
 }
 
 void PlayerCard::setCompared(std::optional<ComparedPlayer> compared) {
   compared_ = compared;
-  if (showsPlayer()) showPictures();
+  if (!showsPlayer()) return;
+  showHead();
+  showPictures();
 }
 
 void PlayerCard::editField(int column, const QString& text) {

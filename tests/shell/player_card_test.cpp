@@ -299,6 +299,7 @@ TEST_F(PlayerCardTest, CompareWithPinsThePlayerNamedInTheDialog) {
   ASSERT_TRUE(card()->compared().has_value());
   EXPECT_EQ(card()->compared()->page, otherPage);
   EXPECT_EQ(card()->compared()->record, cell(otherPage, 2, 0).toLongLong());
+  EXPECT_TRUE(card()->head()->text().contains(name.trimmed().toHtmlEscaped())) << "the head says whom";
 }
 
 TEST_F(PlayerCardTest, AComparedPlayerShowsOnTheBarsAndTheImageIsWritten) {

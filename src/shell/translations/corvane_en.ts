@@ -1582,5 +1582,9 @@ The system said: {reason}</translation>
         <source>平均：%1</source>
         <translation>Mean of: %1</translation>
     </message>
+    <message>
+        <source>对比 &lt;b&gt;%1&lt;/b&gt;（%2，序号 %3）</source>
+        <translation>Compared with &lt;b&gt;%1&lt;/b&gt; (%2, index %3)</translation>
+    </message>
 </context>
 </TS>
