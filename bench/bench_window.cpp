@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "offscreen_main.h"
 #include "sample/sample_save.h"
 #include "shell/grid_view.h"
 #include "shell/main_window.h"
@@ -126,12 +127,4 @@ BENCHMARK(startUpWithFile)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // No screen is needed to measure the window's own work.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runOffscreenBenchmarks(argc, argv); }

@@ -8,6 +8,7 @@
 #include "shell/core_texts.h"
 #include "shell/filter_groups.h"
 #include "shell/page_catalog.h"
+#include "shell/record_names.h"
 #include "shell/ui_text.h"
 #include "tables/table_engine.h"
 #include "tables/titles.h"
@@ -81,18 +82,6 @@ QString allowedOf(const tables::Column& column, const tables::ColumnBounds& boun
       return Text::tr("大于 0 的数");
   }
   return {};
-}
-
-// The grid row of a record number: rows stand in record order until the
-// page is sorted.
-int rowOfRecord(const views::Grid& grid, long long record) {
-  const std::string wanted = std::to_string(record);
-  const auto direct = static_cast<int>(record) + 1;
-  if (direct >= 1 && direct < grid.rowCount() && grid.cell(direct, 0) == wanted) return direct;
-  for (int row = 1; row < grid.rowCount(); ++row) {
-    if (grid.cell(row, 0) == wanted) return row;
-  }
-  return 0;
 }
 
 // What names a record of a page: the columns that pair records of two saves

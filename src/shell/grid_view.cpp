@@ -16,6 +16,7 @@
 #include "shell/frozen_columns.h"
 #include "shell/grid_commands.h"
 #include "shell/header_clicks.h"
+#include "shell/reference_completer.h"
 #include "shell/title_header.h"
 #include "shell/ui_text.h"
 
@@ -36,6 +37,8 @@ GridView::GridView(workbook::Workbook& book, EditHistory& history, int page, QWi
       widths_(new ColumnWidthMemory(book, page, this)) {
   setHorizontalHeader(new TitleHeader(this));
   setModel(model_);
+  // A reference cell is edited by the name of the record it points at.
+  setItemDelegate(new ReferenceDelegate(book_, page_, this));
   setSortingEnabled(false);
   setWordWrap(false);
   setSelectionMode(QAbstractItemView::ContiguousSelection);

@@ -44,6 +44,7 @@
 #include "shell/page_catalog.h"
 #include "shell/page_notes.h"
 #include "shell/patch_command.h"
+#include "shell/player_card_commands.h"
 #include "shell/restore_dialog.h"
 #include "shell/row_filter_bar.h"
 #include "shell/search_bar.h"
@@ -118,6 +119,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   patch_ = new PatchCommand(*this, *menus_, this);
   csv_ = new CsvCommands(*this, *menus_, this);
   massEdit_ = new MassEditCommand(*this, *menus_, this);
+  playerCard_ = new PlayerCardCommands(*this, *menus_, this, this);
+  connect(tables_, &QTabWidget::currentChanged, playerCard_, &PlayerCardCommands::followPage);
   tables_->setVisible(false);
   onTablePageChanged();
 }

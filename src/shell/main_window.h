@@ -31,6 +31,7 @@ class GridView;
 class MassEditCommand;
 class MergeCommand;
 class PatchCommand;
+class PlayerCardCommands;
 struct ListedCell;
 class RowFilterBar;
 class SearchBar;
@@ -85,6 +86,7 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   MergeCommand& mergeCommand() const { return *merge_; }
   PatchCommand& patchCommand() const { return *patch_; }
   CsvCommands& csvCommands() const { return *csv_; }
+  PlayerCardCommands& playerCardCommands() const { return *playerCard_; }
   // Moves the cursor to a record's cell, wherever a sort put the record.
   void showRecordCell(const ListedCell& cell) override;
 
@@ -159,6 +161,7 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   PatchCommand* patch_ = nullptr;
   CsvCommands* csv_ = nullptr;
   MassEditCommand* massEdit_ = nullptr;
+  PlayerCardCommands* playerCard_ = nullptr;
   SettingsCommands* settings_ = nullptr;
 };
 

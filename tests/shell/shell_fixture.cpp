@@ -58,6 +58,7 @@ void ShellTest::SetUp() {
   settings::writeDirectorySetting("Backup", folder_.filePath(QStringLiteral("backup")).toStdString());
   // Every test starts from the widths the program sets itself.
   settings::gameSettings().remove(QStringLiteral("ColumnWidths"));
+  settings::gameSettings().remove(QStringLiteral("PlayerCard"));
   window_ = std::make_unique<shell::MainWindow>();
   window_->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));

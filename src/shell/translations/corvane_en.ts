@@ -1658,5 +1658,101 @@ The system said: {reason}</translation>
         <source>全不选</source>
         <translation>Select none</translation>
     </message>
+    <message>
+        <source>%1 — 序号 %2</source>
+        <translation>%1 — Index %2</translation>
+    </message>
+    <message>
+        <source>对比…</source>
+        <translation>Compare with…</translation>
+    </message>
+    <message>
+        <source>页</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>球员</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>球员卡显示球员页当前行的球员。</source>
+        <translation>The player card shows the player of the current row of a player page.</translation>
+    </message>
+    <message>
+        <source>冷</source>
+        <translation>Cold</translation>
+    </message>
+    <message>
+        <source>热</source>
+        <translation>Hot</translation>
+    </message>
+    <message>
+        <source>（无名）</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>出生 &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Born &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>大学 &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>College &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>序号 &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Index &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>球员卡</source>
+        <translation>Player card</translation>
+    </message>
+    <message>
+        <source>上一个球员</source>
+        <translation>Previous player</translation>
+    </message>
+    <message>
+        <source>下一个球员</source>
+        <translation>Next player</translation>
+    </message>
+    <message>
+        <source>取消对比</source>
+        <translation>End comparison</translation>
+    </message>
+    <message>
+        <source>复制为图片</source>
+        <translation>Copy as image</translation>
+    </message>
+    <message>
+        <source>保存为图片…</source>
+        <translation>Save as image…</translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>无法写入图片“%1”</source>
+        <translation>Could not write the image “%1”</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; 岁</source>
+        <translation>Age &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>平均：%1</source>
+        <translation>Mean of: %1</translation>
+    </message>
+    <message>
+        <source>对比 &lt;b&gt;%1&lt;/b&gt;（%2，序号 %3）</source>
+        <translation>Compared with &lt;b&gt;%1&lt;/b&gt; (%2, index %3)</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,402 @@
+// The player card beside the player grids: edits through it, its pictures,
+// the names offered for references, and how it follows the grid.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialog>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringListModel>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+#include <QWheelEvent>
+#include <charconv>
+
+#include "container/table_directory.h"
+#include "players/player_card_facts.h"
+#include "players/player_columns.h"
+#include "shell/hot_spot_court.h"
+#include "shell/player_card.h"
+#include "shell/player_card_commands.h"
+#include "shell/rating_bars.h"
+#include "shell/reference_completer.h"
+#include "shell/row_filter_bar.h"
+#include "shell/table_page.h"
+#include "shell/translators.h"
+#include "shell/window_status.h"
+#include "shell_fixture.h"
+
+namespace shell_test {
+namespace {
+
+constexpr int kPlayers = 1;
+constexpr int kHeight = players::head::kHeight;
+constexpr int kCollege = players::head::kCollege;
+constexpr int kFamilyName = players::head::kFamilyName;
+constexpr int kFirstRating = players::kFirstRatingColumn;
+
+double numberOf(const std::string& text) {
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+class PlayerCardTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    commands().showAction()->trigger();
+    ASSERT_FALSE(commands().dock()->isHidden());
+  }
+  shell::PlayerCardCommands& commands() const { return window_->playerCardCommands(); }
+  shell::PlayerCard* card() const { return commands().card(); }
+  // Types into a field of the card and ends with Enter, as a user does.
+  void typeIntoField(int column, const QString& text) {
+    QLineEdit* field = card()->fieldEditor(column);
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    field->selectAll();
+    // Typed as an input method would: the test's keys are ASCII only.
+    field->insert(text);
+    QTest::keyClick(field, Qt::Key_Return);
+  }
+  QString fieldText(int column) const { return card()->fieldEditor(column)->text(); }
+  QString cell(int page, int row, int column) const { return QString::fromStdString(grid(page).cell(row, column)); }
+  int undoSteps() const { return window_->history().stack().index(); }
+};
+
+TEST_F(PlayerCardTest, AnEditInTheCardChangesTheGridAndUndoesAsOneStep) {
+  moveCursor(kPlayers, 2, 1);
+  ASSERT_EQ(card()->row(), 2);
+  const QString before = cell(kPlayers, 2, kHeight);
+  const int steps = undoSteps();
+
+  typeIntoField(kHeight, QStringLiteral("201.50"));
+  EXPECT_EQ(cell(kPlayers, 2, kHeight), QStringLiteral("201.5")) << "the grid's check normalised it";
+  EXPECT_EQ(view(kPlayers)->model()->index(1, kHeight - 1).data().toString(), QStringLiteral("201.5"));
+  EXPECT_EQ(fieldText(kHeight), QStringLiteral("201.5"));
+  EXPECT_EQ(undoSteps(), steps + 1);
+
+  window_->history().undo();
+  EXPECT_EQ(cell(kPlayers, 2, kHeight), before);
+  EXPECT_EQ(fieldText(kHeight), before) << "the card shows the undone value";
+  EXPECT_EQ(undoSteps(), steps);
+
+  // An edit in the grid shows in the card at once.
+  typeIntoCell(kPlayers, 2, kHeight, QStringLiteral("190"));
+  EXPECT_EQ(fieldText(kHeight), QStringLiteral("190"));
+}
+
+TEST_F(PlayerCardTest, AValueOutOfRangeInTheCardIsPutBackWithTheReason) {
+  moveCursor(kPlayers, 3, 1);
+  const int column = kFirstRating + 4;
+  const QString before = cell(kPlayers, 3, column);
+  const int steps = undoSteps();
+  typeIntoField(column, QStringLiteral("130"));
+  EXPECT_EQ(cell(kPlayers, 3, column), before);
+  EXPECT_EQ(fieldText(column), before) << "the card shows the value put back";
+  EXPECT_EQ(undoSteps(), steps);
+  const QString message = window_->windowStatus()->currentMessage();
+  EXPECT_FALSE(message.isEmpty());
+  EXPECT_TRUE(message.contains(QStringLiteral("130"))) << message.toStdString();
+}
+
+// Keys on the bars step the rating through the grid's check, one step of
+// the history each; the scale's ends hold.
+TEST_F(PlayerCardTest, RatingBarKeysStepTheRatingWithinItsScale) {
+  moveCursor(kPlayers, 1, 1);
+  const int bar = 3;
+  const int column = kFirstRating + bar;
+  typeIntoField(column, QStringLiteral("60"));
+  shell::RatingBars* bars = card()->ratingBars();
+  bars->setFocus();
+  bars->setCurrentBar(bar);
+  const int steps = undoSteps();
+  struct Case {
+    Qt::Key key;
+    double expected;
+  };
+  for (const Case& c :
+       {Case{Qt::Key_Right, 61}, Case{Qt::Key_PageUp, 66}, Case{Qt::Key_PageDown, 61}, Case{Qt::Key_Left, 60}}) {
+    QTest::keyClick(bars, c.key);
+    EXPECT_DOUBLE_EQ(numberOf(grid(kPlayers).cell(1, column)), c.expected) << c.key;
+  }
+  EXPECT_EQ(undoSteps(), steps + 4);
+  EXPECT_TRUE(window_->windowStatus()->currentMessage().isEmpty())
+      << "a step is typed as the check keeps it: " << window_->windowStatus()->currentMessage().toStdString();
+  typeIntoField(column, QStringLiteral("108"));
+  bars->setFocus();
+  QTest::keyClick(bars, Qt::Key_PageUp);
+  EXPECT_DOUBLE_EQ(numberOf(grid(kPlayers).cell(1, column)), 110) << "stops at the top of the scale";
+  QTest::keyClick(bars, Qt::Key_Down);
+  EXPECT_EQ(bars->currentBar(), bar + 1);
+}
+
+TEST_F(PlayerCardTest, DraggingABarSetsTheRatingOnceWhenLetGo) {
+  moveCursor(kPlayers, 1, 1);
+  shell::RatingBars* bars = card()->ratingBars();
+  bars->resize(500, bars->sizeHint().height());
+  const int steps = undoSteps();
+  const int y = bars->sizeHint().height() / players::kRatingCount / 2;
+  int left = 0;
+  while (bars->valueAtX(left) <= players::kLowestRating && left < bars->width()) ++left;
+  const int right = bars->width() - 1;
+  QTest::mousePress(bars, Qt::LeftButton, {}, QPoint(left + 10, y));
+  QTest::mouseMove(bars, QPoint(left + 40, y));
+  QTest::mouseRelease(bars, Qt::LeftButton, {}, QPoint(right, y));
+  EXPECT_DOUBLE_EQ(numberOf(grid(kPlayers).cell(1, kFirstRating)), bars->valueAtX(right));
+  EXPECT_EQ(undoSteps(), steps + 1);
+}
+
+// The wheel over the bars steps a rating only once the bars have the
+// focus; before, it scrolls the card past them.
+TEST_F(PlayerCardTest, TheWheelStepsARatingOnlyWhenTheBarsHaveTheFocus) {
+  moveCursor(kPlayers, 1, 1);
+  typeIntoField(kFirstRating, QStringLiteral("60"));
+  shell::RatingBars* bars = card()->ratingBars();
+  const QPoint overFirstBar(bars->width() / 2, 3);
+  const auto turn = [bars, overFirstBar] {
+    QWheelEvent wheel(overFirstBar, bars->mapToGlobal(overFirstBar), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bars, &wheel);
+  };
+  view(kPlayers)->setFocus();
+  turn();
+  EXPECT_EQ(cell(kPlayers, 1, kFirstRating), QStringLiteral("60"));
+  bars->setFocus();
+  turn();
+  EXPECT_EQ(cell(kPlayers, 1, kFirstRating), QStringLiteral("61"));
+}
+
+TEST_F(PlayerCardTest, TheCompleterStoresTheIndexOfTheChosenName) {
+  moveCursor(kPlayers, 1, 1);
+  QLineEdit* field = card()->fieldEditor(kCollege);
+  field->setFocus();
+  auto* completer = qobject_cast<shell::ReferenceCompleter*>(field->completer());
+  ASSERT_NE(completer, nullptr);
+  const QStringList offers = static_cast<QStringListModel*>(completer->model())->stringList();
+  ASSERT_GE(offers.size(), 3);
+  EXPECT_EQ(offers.front(), QStringLiteral("无"));
+  // The third college, by the name the colleges page gives it.
+  const int collegePage = container::pageOf(container::TableId::Colleges);
+  const QString name = cell(collegePage, 3, 1);
+  const QString offer = offers.at(3);
+  ASSERT_TRUE(offer.startsWith(name)) << offer.toStdString();
+  EXPECT_TRUE(offer.endsWith(QStringLiteral("序号 ") + cell(collegePage, 3, 0)));
+
+  struct Case {
+    QString typed;
+    QString stored;
+  };
+  for (const Case& c : {Case{offer, cell(collegePage, 3, 0)}, Case{QStringLiteral("无"), QStringLiteral("-1")},
+                        Case{QStringLiteral("1"), QStringLiteral("1")}}) {
+    typeIntoField(kCollege, c.typed);
+    EXPECT_EQ(cell(kPlayers, 1, kCollege), c.stored) << c.typed.toStdString();
+  }
+}
+
+TEST_F(PlayerCardTest, AGridReferenceCellOffersNamesAndStoresTheIndex) {
+  const int lineups = container::pageOf(container::TableId::Lineups);
+  window_->tablePages()->setCurrentIndex(lineups - 1);
+  const int column = 2;  // "首发PG", a player of category 1
+  moveCursor(lineups, 1, column);
+  shell::GridView* v = view(lineups);
+  v->edit(v->model()->index(0, column - 1));
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* candidate : v->findChildren<QLineEdit*>()) {
+    if (candidate->isVisible()) editor = candidate;
+  }
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(qobject_cast<shell::ReferenceCompleter*>(editor->completer()), nullptr);
+  const QString player = cell(kPlayers, 5, kFamilyName) + QLatin1Char(' ') + cell(kPlayers, 5, 2);
+  const QString offer = QStringLiteral("%1 — 序号 %2").arg(player.trimmed(), cell(kPlayers, 5, 0));
+  editor->selectAll();
+  editor->insert(offer);
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(cell(lineups, 1, column), cell(kPlayers, 5, 0));
+}
+
+TEST_F(PlayerCardTest, TheCardFollowsTheGridsCurrentRowThroughSortAndFilter) {
+  const auto expectInStep = [this](const char* when) {
+    const QModelIndex current = view(kPlayers)->currentIndex();
+    ASSERT_TRUE(current.isValid()) << when;
+    EXPECT_EQ(card()->row(), current.row() + 1) << when;
+    EXPECT_EQ(fieldText(kFamilyName), cell(kPlayers, current.row() + 1, kFamilyName)) << when;
+    EXPECT_TRUE(card()->head()->text().contains(cell(kPlayers, current.row() + 1, kFamilyName).toHtmlEscaped()))
+        << when;
+  };
+  moveCursor(kPlayers, 4, 3);
+  expectInStep("after a move");
+  clickHeader(kPlayers, kHeight);
+  expectInStep("after a sort");
+  window_->history().undo();
+  expectInStep("after the sort was undone");
+
+  // A filter that hides the current row moves the cursor to a row shown.
+  shell::RowFilterBar* filter = window_->tablePage(kPlayers)->rowFilter();
+  const QString record = cell(kPlayers, 2, 0);
+  moveCursor(kPlayers, 1, 3);
+  filter->expressionBox()->setEditText(QStringLiteral("序号 = ") + record);
+  ASSERT_TRUE(filter->apply());
+  ASSERT_FALSE(view(kPlayers)->isRowHidden(1));
+  expectInStep("after a filter");
+  EXPECT_EQ(card()->row(), 2);
+}
+
+TEST_F(PlayerCardTest, NextAndPreviousMoveThroughTheRowsShown) {
+  shell::RowFilterBar* filter = window_->tablePage(kPlayers)->rowFilter();
+  filter->expressionBox()->setEditText(QStringLiteral("序号 = 1 or 序号 = 4"));
+  ASSERT_TRUE(filter->apply());
+  moveCursor(kPlayers, 2, 1);
+  commands().nextAction()->trigger();
+  EXPECT_EQ(card()->row(), 5) << "row 3 and 4 are hidden";
+  commands().nextAction()->trigger();
+  EXPECT_EQ(card()->row(), 5) << "nothing after the last row shown";
+  commands().previousAction()->trigger();
+  EXPECT_EQ(card()->row(), 2);
+}
+
+// A value typed but not ended with Enter belongs to the player it was typed
+// for: moving on writes it there, never to the next player.
+TEST_F(PlayerCardTest, MovingOnWithAValueTypedWritesItToItsOwnPlayer) {
+  moveCursor(kPlayers, 1, 1);
+  const QString nextBefore = cell(kPlayers, 2, kHeight);
+  QLineEdit* field = card()->fieldEditor(kHeight);
+  field->setFocus();
+  field->selectAll();
+  field->insert(QStringLiteral("203"));
+  commands().nextAction()->trigger();
+  EXPECT_EQ(card()->row(), 2);
+  EXPECT_EQ(cell(kPlayers, 1, kHeight), QStringLiteral("203"));
+  EXPECT_EQ(fieldText(kHeight), nextBefore);
+  field->clearFocus();
+  EXPECT_EQ(cell(kPlayers, 2, kHeight), nextBefore);
+}
+
+// "对比…" names a player of any player page by his name.
+TEST_F(PlayerCardTest, CompareWithPinsThePlayerNamedInTheDialog) {
+  moveCursor(kPlayers, 1, 1);
+  const int otherPage = 3;
+  const QString name = cell(otherPage, 2, kFamilyName) + QLatin1Char(' ') + cell(otherPage, 2, 2);
+  const QString offer = QStringLiteral("%1 — 序号 %2").arg(name.trimmed(), cell(otherPage, 2, 0));
+  bool answered = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    const QList<QComboBox*> boxes = dialog->findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(boxes.size(), 2);
+    boxes[0]->setCurrentIndex(boxes[0]->findData(otherPage));
+    boxes[1]->setEditText(offer);
+    answered = true;
+    dialog->accept();
+  });
+  commands().compareAction()->trigger();
+  ASSERT_TRUE(answered);
+  ASSERT_TRUE(card()->compared().has_value());
+  EXPECT_EQ(card()->compared()->page, otherPage);
+  EXPECT_EQ(card()->compared()->record, cell(otherPage, 2, 0).toLongLong());
+  EXPECT_TRUE(card()->head()->text().contains(name.trimmed().toHtmlEscaped())) << "the head says whom";
+}
+
+TEST_F(PlayerCardTest, AComparedPlayerShowsOnTheBarsAndTheImageIsWritten) {
+  moveCursor(kPlayers, 1, 1);
+  EXPECT_FALSE(commands().endCompareAction()->isVisible());
+  commands().compareWith({.page = 2, .record = 0});
+  EXPECT_TRUE(commands().endCompareAction()->isVisible());
+  const QImage withComparison = card()->shareImage();
+  commands().endComparison();
+  EXPECT_NE(withComparison, card()->shareImage()) << "the compared player's marks are drawn";
+
+  const QString path = folder_.filePath(QStringLiteral("card.png"));
+  ASSERT_TRUE(commands().saveImage(path));
+  QImage written(path);
+  EXPECT_FALSE(written.isNull());
+  EXPECT_EQ(written.size(), card()->shareImage().size());
+  commands().copyImageAction()->trigger();
+  EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+}
+
+// The head says what the codes mean, and the age on the day of the save's
+// first scheduled game; without a schedule, the birth date.
+TEST_F(PlayerCardTest, TheHeadNamesTheCodesAndTheAgeOnTheSavesDay) {
+  workbook::Workbook& book = window_->book();
+  const int schedule = container::pageOf(container::TableId::Schedule82);
+  ASSERT_GE(grid(schedule).rowCount(), 2);
+  ASSERT_EQ(grid(schedule).cell(1, 0), "0");
+  const auto setCells = [&book](int page, int row, std::initializer_list<std::pair<int, const char*>> cells) {
+    for (const auto& [column, text] : cells) ASSERT_TRUE(book.editCell(page, row, column, text).batch.notes.empty());
+  };
+  setCells(schedule, 1, {{1, "2011"}, {2, "10"}, {3, "25"}});
+  setCells(kPlayers, 1,
+           {{players::head::kBirthYear, "1984"},
+            {players::head::kBirthMonth, "10"},
+            {players::head::kBirthDay, "26"},
+            {players::head::kPosition, "4"},
+            {players::head::kSecondPosition, "5"}});
+  moveCursor(kPlayers, 1, 1);
+  card()->refresh();
+  EXPECT_TRUE(card()->head()->text().contains(QStringLiteral("<b>26</b> 岁"))) << card()->head()->text().toStdString();
+  EXPECT_TRUE(card()->head()->text().contains(QStringLiteral("中锋 / 无")));
+
+  setCells(schedule, 1, {{1, "2000"}, {2, "1"}, {3, "0"}});
+  card()->refresh();
+  EXPECT_FALSE(card()->head()->text().contains(QStringLiteral("岁")));
+  EXPECT_TRUE(card()->head()->text().contains(QStringLiteral("1984-10-26")));
+}
+
+TEST_F(PlayerCardTest, ClickingAHotSpotPutsTheCursorIntoItsField) {
+  moveCursor(kPlayers, 1, 1);
+  shell::HotSpotCourt* court = card()->court();
+  court->resize(400, court->heightForWidth(400));
+  const int column = players::hotSpotPlaces()[7].column;
+  QTest::mouseClick(court, Qt::LeftButton, {}, court->spotCentre(column).toPoint());
+  EXPECT_TRUE(card()->fieldEditor(column)->hasFocus());
+}
+
+// Whether the card is wanted outlives the window, as its place does.
+TEST_F(PlayerCardTest, TheNextWindowShowsTheCardAsTheLastLeftIt) {
+  {
+    shell::MainWindow next;
+    EXPECT_TRUE(next.playerCardCommands().showAction()->isChecked());
+  }
+  commands().showAction()->trigger();
+  shell::MainWindow next;
+  EXPECT_FALSE(next.playerCardCommands().showAction()->isChecked());
+}
+
+TEST_F(PlayerCardTest, TheCardSpeaksTheInterfaceLanguage) {
+  moveCursor(kPlayers, 1, 1);
+  const auto titleOf = [this](int column) {
+    for (const QLabel* label : card()->findChildren<QLabel*>()) {
+      if (label->buddy() == card()->fieldEditor(column)) return label->text();
+    }
+    return QString();
+  };
+  EXPECT_EQ(titleOf(kHeight), QStringLiteral("身高"));
+  shell::chooseLanguage(settings::InterfaceLanguage::English);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(titleOf(kHeight), QStringLiteral("Height"));
+  EXPECT_TRUE(card()->head()->text().contains(QStringLiteral("Height")));
+  EXPECT_EQ(commands().dock()->windowTitle(), QStringLiteral("Player card"));
+  shell::chooseLanguage(settings::InterfaceLanguage::Chinese);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(titleOf(kHeight), QStringLiteral("身高"));
+}
+
+TEST_F(PlayerCardTest, TheCardIsOnlyBesideThePlayerPagesAndF4TogglesIt) {
+  const int colleges = container::pageOf(container::TableId::Colleges);
+  window_->tablePages()->setCurrentIndex(colleges - 1);
+  EXPECT_TRUE(commands().dock()->isHidden());
+  window_->tablePages()->setCurrentIndex(kPlayers - 1);
+  EXPECT_FALSE(commands().dock()->isHidden());
+  QTest::keyClick(window_.get(), Qt::Key_F4);
+  EXPECT_TRUE(commands().dock()->isHidden());
+  EXPECT_FALSE(commands().showAction()->isChecked());
+}
+
+}  // namespace
+}  // namespace shell_test
