@@ -62,8 +62,7 @@ bool CompareCommand::compareWithPath(const QString& path) {
   }
   endComparison();
   comparison_ = std::move(comparison);
-  for (int page = 1; page <= container::kPageCount; ++page)
-    window_.gridView(page)->gridModel()->setComparison(comparison_.get());
+  for (GridView* view : window_.builtGridViews()) view->gridModel()->setComparison(comparison_.get());
   comparisonWindow_ = new CellListWindow(Text::tr("比较：%1").arg(QFileInfo(path).fileName()), differenceHeaders(),
                                          window_.dialogParent());
   comparisonWindow_->setObjectName(QStringLiteral("比较"));
@@ -138,9 +137,7 @@ void CompareCommand::adoptSelectedDifferences() {
 
 void CompareCommand::endComparison() {
   if (!comparison_) return;
-  for (int page = 1; page <= container::kPageCount; ++page) {
-    if (GridView* view = window_.gridView(page)) view->gridModel()->setComparison(nullptr);
-  }
+  for (GridView* view : window_.builtGridViews()) view->gridModel()->setComparison(nullptr);
   comparison_.reset();
   if (comparisonWindow_) {
     CellListWindow* window = comparisonWindow_;

@@ -50,8 +50,11 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   SearchBar* searchBar() const { return search_; }
   QTabWidget* tablePages() const { return tables_; }
   QStackedWidget* pages() const { return pages_; }
-  TablePage* tablePage(int page) const { return tablePages_.at(static_cast<std::size_t>(page - 1)); }
+  // A page's grid and filters are built when the page is first shown or
+  // asked for; until then its tab holds an empty frame.
+  TablePage* tablePage(int page) const;
   GridView* gridView(int page) const override;
+  std::vector<GridView*> builtGridViews() const override;
   // The grid of the current table page.
   GridView* currentTableView() const;
   bool testMode() const { return testMode_; }
@@ -92,6 +95,9 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
 
  private:
   QWidget* buildTablesPage();
+  TablePage* buildTablePage(int page);
+  // The pages built so far; the others take what they show when built.
+  std::vector<TablePage*> builtTablePages() const;
   void connectMenus();
   void onTablePageChanged();
   void onWorkbookChanged(const workbook::CellChange& change);
@@ -138,6 +144,7 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   QTabWidget* tables_ = nullptr;
   SearchBar* search_ = nullptr;
   std::array<TablePage*, container::kPageCount> tablePages_{};
+  std::array<QWidget*, container::kPageCount> pageFrames_{};
   QPushButton* loadTimeButton_ = nullptr;
   WindowStatus* status_ = nullptr;
   QTimer* trimTimer_ = nullptr;
