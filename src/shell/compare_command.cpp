@@ -45,8 +45,8 @@ void CompareCommand::compareWith() {
 
 bool CompareCommand::compareWithPath(const QString& path) {
   workbook::LoadedSave other;
-  const container::Status read = readSaveInBackground(book_, QDir::toNativeSeparators(path).toStdString(),
-                                                      container::OpenAccess::ReadOnly, other, window_.dialogParent());
+  const container::Status read =
+      readSaveInBackground(saveReadPath(path), container::OpenAccess::ReadOnly, other, window_.dialogParent());
   // A cancelled read needs no message: the user stopped it.
   if (!read && read.error().kind == container::ErrorKind::OpenCancelled) return false;
   std::optional<compare::NotComparable> whyNot;

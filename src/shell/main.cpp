@@ -5,7 +5,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
+#include "shell/background_open.h"
 #include "shell/main_window.h"
 #include "shell/translators.h"
 
@@ -17,15 +19,24 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Corvane"));
+  const QStringList arguments = QApplication::arguments();
+  // The file is read while the window is built; the open waits for what is
+  // left of the read.
+  std::unique_ptr<shell::SaveRead> read;
+  if (arguments.size() > 1) {
+    read =
+        std::make_unique<shell::SaveRead>(shell::saveReadPath(arguments.at(1)), container::OpenAccess::WriteIfAllowed);
+  }
   shell::applyLanguage(settings::storedInterfaceLanguage());
   shell::MainWindow window;
   window.show();
-  const QStringList arguments = QApplication::arguments();
-  // Opened once the event loop runs, so that the window is painted first;
-  // the load itself runs beside the window's thread.
-  if (arguments.size() > 1) {
+  // Opened once the event loop runs, so that the window is painted first.
+  if (read) {
     const QString path = arguments.at(1);
-    QTimer::singleShot(0, &window, [&window, path] { window.openPath(path); });
+    QTimer::singleShot(0, &window, [&window, &read, path] {
+      window.openStarted(path, *read);
+      read.reset();
+    });
   }
   return QApplication::exec();
 }

@@ -239,7 +239,9 @@ bool MainWindow::openPath(const QString& path) { return openFile(path, false); }
 
 bool MainWindow::openBackup(const QString& path) { return openFile(path, true); }
 
-bool MainWindow::openFile(const QString& path, bool fromBackup) {
+bool MainWindow::openStarted(const QString& path, SaveRead& read) { return openFile(path, false, &read); }
+
+bool MainWindow::openFile(const QString& path, bool fromBackup, SaveRead* started) {
   // Opening replaces the edits held: the same question as closing first.
   if (!settleUnsavedEdits()) return false;
   // The open file stays in sight while the other one loads: a cancelled or
@@ -247,7 +249,7 @@ bool MainWindow::openFile(const QString& path, bool fromBackup) {
   status_->show();
   status_->showMessage(Text::tr("正在打开“%1”…").arg(QFileInfo(path).fileName()));
   QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-  const FileCommands::OpenResult result = files_.openPath(path);
+  const FileCommands::OpenResult result = started ? files_.openStarted(*started) : files_.openPath(path);
   QGuiApplication::restoreOverrideCursor();
   status_->clearMessage();
   const bool opened = result == FileCommands::OpenResult::Opened;

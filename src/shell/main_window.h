@@ -31,6 +31,7 @@ class GridView;
 class MassEditCommand;
 struct ListedCell;
 class RowFilterBar;
+class SaveRead;
 class SearchBar;
 class SettingsCommands;
 class TablePage;
@@ -66,6 +67,8 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   // Opens a save as "打开" does after its dialog: unsaved edits are asked
   // about first, as at closing.
   bool openPath(const QString& path) override;
+  // The same for a read of `path` started before the window was ready.
+  bool openStarted(const QString& path, SaveRead& read);
   // What the commands of "文件" do to the open file.
   void openSave() override;
   void saveSave() override;
@@ -105,7 +108,7 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   void showWindowTitle();
   void showPageNotes();
   void forgetSortIndicators();
-  bool openFile(const QString& path, bool fromBackup);
+  bool openFile(const QString& path, bool fromBackup, SaveRead* started = nullptr);
   // What the command families reach of the window.
   FileDialogs& dialogs() override { return files_.dialogs(); }
   int currentPage() const override;
