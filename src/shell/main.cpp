@@ -2,6 +2,7 @@
 // save can be opened from the file manager; `corvane --version` prints the
 // version.
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -17,22 +18,26 @@ int main(int argc, char* argv[]) {
     std::printf("corvane %s\n", CORVANE_VERSION);
     return 0;
   }
+  // The file is read while the window system starts and the window is
+  // built; the open then waits only for what is left of the read. Started
+  // from the raw argument, it is kept only if Qt reads the same path.
+  std::unique_ptr<shell::SaveRead> read;
+  if (argc == 2 && argv[1][0] != '-') {
+    read = std::make_unique<shell::SaveRead>(shell::saveReadPath(QFile::decodeName(argv[1])),
+                                             container::OpenAccess::WriteIfAllowed);
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Corvane"));
   const QStringList arguments = QApplication::arguments();
-  // The file is read while the window is built; the open waits for what is
-  // left of the read.
-  std::unique_ptr<shell::SaveRead> read;
-  if (arguments.size() > 1) {
-    read =
-        std::make_unique<shell::SaveRead>(shell::saveReadPath(arguments.at(1)), container::OpenAccess::WriteIfAllowed);
-  }
+  const QString path = arguments.size() > 1 ? arguments.at(1) : QString();
+  if (read && read->path() != shell::saveReadPath(path)) read.reset();
+  if (!read && !path.isEmpty())
+    read = std::make_unique<shell::SaveRead>(shell::saveReadPath(path), container::OpenAccess::WriteIfAllowed);
   shell::applyLanguage(settings::storedInterfaceLanguage());
   shell::MainWindow window;
   window.show();
   // Opened once the event loop runs, so that the window is painted first.
   if (read) {
-    const QString path = arguments.at(1);
     QTimer::singleShot(0, &window, [&window, &read, path] {
       window.openStarted(path, *read);
       read.reset();
