@@ -3,6 +3,7 @@
 // the first page, for the realistic and the full-capacity sample.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -273,6 +275,35 @@ void compareWithFullSave(benchmark::State& state) {
   }
 }
 BENCHMARK(compareWithFullSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A hundred edits of single cells, each undone and redone: what the
+// history keeps of them, in resident memory.
+void hundredEditsUndoneAndRedone(benchmark::State& state) {
+  shell::MainWindow& window = windowWithFullSave();
+  const int column = playerColumn(window, "技.扣篮");
+  double added = 0;
+  for (auto _ : state) {
+    const double before = residentMegabytes();
+    for (int edit = 0; edit < 100; ++edit) {
+      const int row = 1 + edit * 37 % (window.book().grid(kPlayers).rowCount() - 1);
+      const std::string text = std::to_string(40 + edit % 50);
+      window.history().record(window.book().editCell(kPlayers, row, column, text).batch);
+      window.history().undo();
+      window.history().redo();
+    }
+    repaintGrid(window);
+    added = residentMegabytes() - before;
+  }
+  state.counters["resident_added_mb"] = added;
+}
+BENCHMARK(hundredEditsUndoneAndRedone)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 保存 against what `corvane-cli verify` does with the same save: open it,
 // rebuild it in memory and compare.
