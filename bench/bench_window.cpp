@@ -3,6 +3,7 @@
 // the first page, for the realistic and the full-capacity sample.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -10,13 +11,22 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
+#include "edits/mass_edit.h"
+#include "edits/page_columns.h"
 #include "offscreen_main.h"
 #include "sample/sample_save.h"
+#include "shell/cell_list_window.h"
+#include "shell/check_command.h"
+#include "shell/compare_command.h"
+#include "shell/file_commands.h"
 #include "shell/grid_view.h"
 #include "shell/main_window.h"
+#include "shell/row_filter_bar.h"
+#include "shell/table_page.h"
 
 namespace {
 
@@ -124,6 +134,214 @@ BENCHMARK(startUpWithFile)
     ->Arg(static_cast<int>(sample::Scale::Full))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The clicks a user makes on the full-capacity save, each timed from the
+// action to the grid painted again. One window serves them all.
+constexpr int kPlayers = 1;
+
+shell::MainWindow& windowWithFullSave() {
+  static shell::MainWindow* window = [] {
+    auto* made = new shell::MainWindow;
+    made->resize(1280, 800);
+    made->show();
+    if (!made->openPath(QString::fromStdString(samplePath(sample::Scale::Full))))
+      return static_cast<shell::MainWindow*>(nullptr);
+    return made;
+  }();
+  return *window;
+}
+
+void repaintGrid(shell::MainWindow& window) {
+  QCoreApplication::processEvents();
+  benchmark::DoNotOptimize(window.gridView(kPlayers)->grab());
+}
+
+int playerColumn(shell::MainWindow& window, const char* title) {
+  const edits::ColumnInfo* column = edits::pageColumns(window.book(), kPlayers).find(title);
+  return column ? column->column : 0;
+}
+
+void sortPlayersBy(benchmark::State& state, const char* title) {
+  shell::MainWindow& window = windowWithFullSave();
+  const int column = playerColumn(window, title);
+  for (auto _ : state) {
+    window.gridView(kPlayers)->sortByGridColumn(column);
+    repaintGrid(window);
+  }
+  state.counters["rows"] = static_cast<double>(window.book().grid(kPlayers).rowCount() - 1);
+}
+void sortByNumberColumn(benchmark::State& state) { sortPlayersBy(state, "技.扣篮"); }
+void sortByTextColumn(benchmark::State& state) { sortPlayersBy(state, "名"); }
+BENCHMARK(sortByNumberColumn)->Unit(benchmark::kMillisecond);
+BENCHMARK(sortByTextColumn)->Unit(benchmark::kMillisecond);
+
+// A filter on 技.扣篮 above the value nine players in ten stay under.
+void applyAndClearFilter(benchmark::State& state) {
+  shell::MainWindow& window = windowWithFullSave();
+  const views::Grid& grid = window.book().grid(kPlayers);
+  const int column = playerColumn(window, "技.扣篮");
+  std::vector<int> values;
+  for (int row = 1; row < grid.rowCount(); ++row) values.push_back(std::stoi(grid.cell(row, column)));
+  std::nth_element(values.begin(), values.begin() + values.size() * 9 / 10, values.end());
+  const QString expression = QStringLiteral("技.扣篮 > %1").arg(values[values.size() * 9 / 10]);
+  shell::RowFilterBar* filter = window.tablePage(kPlayers)->rowFilter();
+  double applyTotal = 0, clearTotal = 0;
+  std::size_t shown = 0;
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    filter->expressionBox()->setEditText(expression);
+    filter->apply();
+    repaintGrid(window);
+    applyTotal += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    shown = filter->shownRows().size();
+    clock.restart();
+    filter->clear();
+    repaintGrid(window);
+    clearTotal += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["apply_ms"] = applyTotal / runs;
+  state.counters["clear_ms"] = clearTotal / runs;
+  state.counters["shown_share"] = static_cast<double>(shown) / (grid.rowCount() - 1);
+}
+BENCHMARK(applyAndClearFilter)->Unit(benchmark::kMillisecond);
+
+// 5,000 cells of 技.扣篮 set at once, then undone and redone.
+void massEditUndoRedo(benchmark::State& state) {
+  shell::MainWindow& window = windowWithFullSave();
+  const int column = playerColumn(window, "技.扣篮");
+  const int rows = std::min(5000, window.book().grid(kPlayers).rowCount() - 1);
+  std::vector<int> chosen;
+  for (int row = 1; row <= rows; ++row) chosen.push_back(row);
+  double editTotal = 0, undoTotal = 0, redoTotal = 0;
+  int value = 40;
+  for (auto _ : state) {
+    const std::vector<edits::ChangeRule> rules{
+        {.column = column, .operation = edits::RuleOperation::Set, .text = std::to_string(value)}};
+    value = value == 40 ? 41 : 40;
+    QElapsedTimer clock;
+    clock.start();
+    edits::MassEditResult result = edits::applyMassEdit(window.book(), kPlayers, chosen, rules, 1);
+    window.history().record(std::move(result.batch));
+    repaintGrid(window);
+    editTotal += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    clock.restart();
+    window.history().undo();
+    repaintGrid(window);
+    undoTotal += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    clock.restart();
+    window.history().redo();
+    repaintGrid(window);
+    redoTotal += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["edit_ms"] = editTotal / runs;
+  state.counters["undo_ms"] = undoTotal / runs;
+  state.counters["redo_ms"] = redoTotal / runs;
+  state.counters["cells"] = rows;
+}
+BENCHMARK(massEditUndoRedo)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void checkSave(benchmark::State& state) {
+  shell::MainWindow& window = windowWithFullSave();
+  for (auto _ : state) {
+    window.checkCommand().action()->trigger();
+    repaintGrid(window);
+    if (window.checkCommand().checkWindow()) window.checkCommand().checkWindow()->close();
+  }
+}
+BENCHMARK(checkSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Another full-capacity save, read and compared cell by cell.
+void compareWithFullSave(benchmark::State& state) {
+  shell::MainWindow& window = windowWithFullSave();
+  const auto other = std::filesystem::temp_directory_path() / "corvane_bench_window_full_other.ROS";
+  if (!std::filesystem::exists(other)) {
+    sample::SampleOptions options;
+    options.scale = sample::Scale::Full;
+    options.seed = 11;
+    if (!sample::writeSampleFile(other.string(), options).ok()) {
+      state.SkipWithError("cannot write the second sample");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    if (!window.compareCommand().compareWithPath(QString::fromStdString(other.string()))) {
+      state.SkipWithError("the comparison failed");
+      return;
+    }
+    repaintGrid(window);
+    window.compareCommand().endComparison();
+  }
+}
+BENCHMARK(compareWithFullSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A hundred edits of single cells, each undone and redone: what the
+// history keeps of them, in resident memory.
+void hundredEditsUndoneAndRedone(benchmark::State& state) {
+  shell::MainWindow& window = windowWithFullSave();
+  const int column = playerColumn(window, "技.扣篮");
+  double added = 0;
+  for (auto _ : state) {
+    const double before = residentMegabytes();
+    for (int edit = 0; edit < 100; ++edit) {
+      const int row = 1 + edit * 37 % (window.book().grid(kPlayers).rowCount() - 1);
+      const std::string text = std::to_string(40 + edit % 50);
+      window.history().record(window.book().editCell(kPlayers, row, column, text).batch);
+      window.history().undo();
+      window.history().redo();
+    }
+    repaintGrid(window);
+    added = residentMegabytes() - before;
+  }
+  state.counters["resident_added_mb"] = added;
+}
+BENCHMARK(hundredEditsUndoneAndRedone)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 保存 against what `corvane-cli verify` does with the same save: open it,
+// rebuild it in memory and compare.
+void saveAgainstVerify(benchmark::State& state) {
+  shell::MainWindow& window = windowWithFullSave();
+  const auto copy = std::filesystem::temp_directory_path() / "corvane_bench_window_saved.ROS";
+  std::filesystem::copy_file(samplePath(sample::Scale::Full), copy, std::filesystem::copy_options::overwrite_existing);
+  if (!window.openPath(QString::fromStdString(copy.string()))) {
+    state.SkipWithError("cannot open the copy");
+    return;
+  }
+  double saveTotal = 0, verifyTotal = 0;
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    workbook::Workbook verified;
+    container::Bytes rebuilt;
+    if (!verified.open(copy.string(), container::OpenAccess::ReadOnly) || !verified.rebuildInMemory(rebuilt)) {
+      state.SkipWithError("verify failed");
+      return;
+    }
+    benchmark::DoNotOptimize(rebuilt == verified.image().bytes);
+    verifyTotal += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    clock.restart();
+    if (!window.files().save()) {
+      state.SkipWithError("the save failed");
+      return;
+    }
+    repaintGrid(window);
+    saveTotal += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["save_ms"] = saveTotal / runs;
+  state.counters["verify_ms"] = verifyTotal / runs;
+  state.counters["ratio"] = saveTotal / verifyTotal;
+}
+BENCHMARK(saveAgainstVerify)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

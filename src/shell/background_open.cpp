@@ -1,13 +1,11 @@
 #include "shell/background_open.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include <QThread>
 #include <QTimer>
-#include <atomic>
-#include <memory>
 
 #include "shell/input_hold.h"
 #include "shell/ui_text.h"
@@ -16,42 +14,88 @@ namespace shell {
 
 using container::Status;
 
-Status readSaveInBackground(const workbook::Workbook& book, const std::string& path, container::OpenAccess access,
-                            workbook::LoadedSave& loaded, QWidget* parent) {
-  std::atomic<bool> cancel{false};
-  std::atomic<int> permille{0};
-  const workbook::LoadControl control{&cancel,
-                                      [&permille](int done) { permille.store(done, std::memory_order_relaxed); }};
+namespace {
+// How often the dialog learns how far the load got.
+constexpr int kTickMilliseconds = 50;
+}  // namespace
 
-  const QString name = QFileInfo(QString::fromStdString(path)).fileName();
+SaveRead::SaveRead(std::string path, container::OpenAccess access) : path_(std::move(path)) {
+  worker_ = std::thread([this, access] {
+    const workbook::LoadControl control{&cancel_,
+                                        [this](int done) { permille_.store(done, std::memory_order_relaxed); }};
+    status_ = workbook::Workbook::readSave(path_, access, loaded_, control);
+    std::function<void()> onFinished;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      finished_ = true;
+      onFinished.swap(onFinished_);
+    }
+    if (onFinished) onFinished();
+  });
+}
+
+bool SaveRead::finished() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return finished_;
+}
+
+void SaveRead::whenFinished(std::function<void()> callback) {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!finished_) {
+      onFinished_ = std::move(callback);
+      return;
+    }
+  }
+  callback();
+}
+
+SaveRead::~SaveRead() {
+  cancel();
+  if (worker_.joinable()) worker_.join();
+}
+
+Status SaveRead::wait() {
+  if (worker_.joinable()) worker_.join();
+  return status_;
+}
+
+Status waitForSaveRead(SaveRead& read, QWidget* parent) {
+  if (read.finished()) return read.wait();
+  const QString name = QFileInfo(QString::fromStdString(read.path())).fileName();
   QProgressDialog dialog(Text::tr("正在打开“%1”…").arg(name), Text::tr("取消"), 0, 1000, parent);
   dialog.setWindowModality(Qt::WindowModal);
   dialog.setMinimumDuration(kOpenProgressDelayMilliseconds);
   dialog.setAutoReset(false);
   dialog.setAutoClose(false);
   dialog.setValue(0);
-  QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&cancel] { cancel.store(true); });
+  QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&read] { read.cancel(); });
   const InputHold hold(&dialog);
 
-  container::Status status;
   QEventLoop loop;
-  const std::unique_ptr<QThread> worker(QThread::create(
-      [&book, &path, access, &loaded, &control, &status] { status = book.readSave(path, access, loaded, control); }));
-  QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-  // The dialog learns of the progress on this thread; a repaint a tick is
+  // The dialog learns of the progress on this thread: a repaint a tick is
   // all the bar needs.
   QTimer ticker;
-  ticker.setInterval(50);
-  QObject::connect(&ticker, &QTimer::timeout, &dialog, [&dialog, &permille, &cancel] {
+  ticker.setInterval(kTickMilliseconds);
+  QObject::connect(&ticker, &QTimer::timeout, &dialog, [&dialog, &read] {
     if (dialog.wasCanceled())
-      cancel.store(true);
+      read.cancel();
     else
-      dialog.setValue(permille.load(std::memory_order_relaxed));
+      dialog.setValue(read.permille());
   });
-  worker->start();
   ticker.start();
+  read.whenFinished([&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
   loop.exec();
-  worker->wait();
+  return read.wait();
+}
+
+std::string saveReadPath(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
+
+Status readSaveInBackground(const std::string& path, container::OpenAccess access, workbook::LoadedSave& loaded,
+                            QWidget* parent) {
+  SaveRead read(path, access);
+  const Status status = waitForSaveRead(read, parent);
+  if (status) loaded = std::move(read.loaded());
   return status;
 }
 

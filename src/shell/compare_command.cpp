@@ -47,8 +47,8 @@ void CompareCommand::compareWith() {
 
 bool CompareCommand::compareWithPath(const QString& path) {
   workbook::LoadedSave other;
-  const container::Status read = readSaveInBackground(book_, QDir::toNativeSeparators(path).toStdString(),
-                                                      container::OpenAccess::ReadOnly, other, window_.dialogParent());
+  const container::Status read =
+      readSaveInBackground(saveReadPath(path), container::OpenAccess::ReadOnly, other, window_.dialogParent());
   // A cancelled read needs no message: the user stopped it.
   if (!read && read.error().kind == container::ErrorKind::OpenCancelled) return false;
   std::optional<compare::NotComparable> whyNot;
@@ -64,8 +64,7 @@ bool CompareCommand::compareWithPath(const QString& path) {
   }
   endComparison();
   comparison_ = std::move(comparison);
-  for (int page = 1; page <= container::kPageCount; ++page)
-    window_.gridView(page)->gridModel()->setComparison(comparison_.get());
+  for (GridView* view : window_.builtGridViews()) view->gridModel()->setComparison(comparison_.get());
   comparisonWindow_ = new CellListWindow(Text::tr("比较：%1").arg(QFileInfo(path).fileName()), differenceHeaders(),
                                          window_.dialogParent());
   comparisonWindow_->setObjectName(QStringLiteral("比较"));
@@ -191,9 +190,7 @@ bool CompareCommand::exportChangelogTo(const QString& path) {
 
 void CompareCommand::endComparison() {
   if (!comparison_) return;
-  for (int page = 1; page <= container::kPageCount; ++page) {
-    if (GridView* view = window_.gridView(page)) view->gridModel()->setComparison(nullptr);
-  }
+  for (GridView* view : window_.builtGridViews()) view->gridModel()->setComparison(nullptr);
   comparison_.reset();
   if (comparisonWindow_) {
     CellListWindow* window = comparisonWindow_;

@@ -20,15 +20,18 @@ FileCommands::FileCommands(workbook::Workbook& book, QWidget* parent)
     : book_(book), parent_(parent), dialogs_(std::make_unique<FileDialogs>()) {}
 
 FileCommands::OpenResult FileCommands::openPath(const QString& path) {
-  workbook::LoadedSave loaded;
-  const container::Status status = readSaveInBackground(book_, QDir::toNativeSeparators(path).toStdString(),
-                                                        container::OpenAccess::WriteIfAllowed, loaded, parent_);
+  SaveRead read(saveReadPath(path), container::OpenAccess::WriteIfAllowed);
+  return openStarted(read);
+}
+
+FileCommands::OpenResult FileCommands::openStarted(SaveRead& read) {
+  const container::Status status = waitForSaveRead(read, parent_);
   if (!status) {
     if (status.error().kind == container::ErrorKind::OpenCancelled) return OpenResult::Cancelled;
     showFileMessage(parent_, status.error());
     return OpenResult::Refused;
   }
-  book_.adopt(std::move(loaded));
+  book_.adopt(std::move(read.loaded()));
   return OpenResult::Opened;
 }
 

@@ -13,6 +13,8 @@ class QWidget;
 
 namespace shell {
 
+class SaveRead;
+
 class FileCommands {
  public:
   FileCommands(workbook::Workbook& book, QWidget* parent);
@@ -25,6 +27,8 @@ class FileCommands {
   // background_open.h); a refusal is shown under "信息：". Refused or
   // cancelled, the open file stays as it was.
   OpenResult openPath(const QString& path);
+  // The same for a read already started (see SaveRead).
+  OpenResult openStarted(SaveRead& read);
   // Writes the open file to its path, after a backup into the "Backup"
   // folder; asks whether to go on without a backup when that fails.
   bool save();

@@ -2,10 +2,13 @@
 // save can be opened from the file manager; `corvane --version` prints the
 // version.
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
+#include "shell/background_open.h"
 #include "shell/main_window.h"
 #include "shell/translators.h"
 
@@ -15,17 +18,30 @@ int main(int argc, char* argv[]) {
     std::printf("corvane %s\n", CORVANE_VERSION);
     return 0;
   }
+  // The file is read while the window system starts and the window is
+  // built; the open then waits only for what is left of the read. Started
+  // from the raw argument, it is kept only if Qt reads the same path.
+  std::unique_ptr<shell::SaveRead> read;
+  if (argc == 2 && argv[1][0] != '-') {
+    read = std::make_unique<shell::SaveRead>(shell::saveReadPath(QFile::decodeName(argv[1])),
+                                             container::OpenAccess::WriteIfAllowed);
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Corvane"));
+  const QStringList arguments = QApplication::arguments();
+  const QString path = arguments.size() > 1 ? arguments.at(1) : QString();
+  if (read && read->path() != shell::saveReadPath(path)) read.reset();
+  if (!read && !path.isEmpty())
+    read = std::make_unique<shell::SaveRead>(shell::saveReadPath(path), container::OpenAccess::WriteIfAllowed);
   shell::applyLanguage(settings::storedInterfaceLanguage());
   shell::MainWindow window;
   window.show();
-  const QStringList arguments = QApplication::arguments();
-  // Opened once the event loop runs, so that the window is painted first;
-  // the load itself runs beside the window's thread.
-  if (arguments.size() > 1) {
-    const QString path = arguments.at(1);
-    QTimer::singleShot(0, &window, [&window, path] { window.openPath(path); });
+  // Opened once the event loop runs, so that the window is painted first.
+  if (read) {
+    QTimer::singleShot(0, &window, [&window, &read, path] {
+      window.openStarted(path, *read);
+      read.reset();
+    });
   }
   return QApplication::exec();
 }

@@ -145,17 +145,11 @@ QWidget* MainWindow::buildTablesPage() {
   tables_->setObjectName(QStringLiteral("项目选择夹"));
   tables_->setUsesScrollButtons(true);
   for (int p = 1; p <= container::kPageCount; ++p) {
-    auto* tablePage = new TablePage(book_, history_, p, tables_);
-    tablePages_.at(static_cast<std::size_t>(p - 1)) = tablePage;
-    tables_->addTab(tablePage, tabCaptionOf(p));
-    GridView* view = tablePage->grid();
-    // A row filter matches letters as the search bar's case box says.
-    tablePage->rowFilter()->setCaseRule([this] { return search_->caseBox()->isChecked(); });
-    connect(view, &GridView::rowMenuRequested, this, &MainWindow::showRowMenu);
-    connect(view, &GridView::cursorMoved, this, [this](int row, int column) { search_->showCursor(row, column); });
-    connect(view, &GridView::pasteCutShort, this, [this](int rows) {
-      status_->showMessage(Text::tr("粘贴超出了最后一行：%1 行没有粘贴").arg(rows), WindowStatus::kMessageMilliseconds);
-    });
+    auto* frame = new QWidget(tables_);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    pageFrames_.at(static_cast<std::size_t>(p - 1)) = frame;
+    tables_->addTab(frame, tabCaptionOf(p));
   }
   connect(tables_, &QTabWidget::currentChanged, this, &MainWindow::onTablePageChanged);
   layout->addWidget(tables_, 1);
@@ -179,7 +173,47 @@ void MainWindow::connectMenus() {
   connect(&history_, &EditHistory::checksWithdrawn, status_, &WindowStatus::withdrawCheckLines);
 }
 
+TablePage* MainWindow::tablePage(int page) const {
+  TablePage* built = tablePages_.at(static_cast<std::size_t>(page - 1));
+  // Asking for a page builds it: the window shows the same, only sooner.
+  return built ? built : const_cast<MainWindow*>(this)->buildTablePage(page);
+}
+
+TablePage* MainWindow::buildTablePage(int page) {
+  QWidget* frame = pageFrames_.at(static_cast<std::size_t>(page - 1));
+  auto* tablePage = new TablePage(book_, history_, page, frame);
+  tablePages_.at(static_cast<std::size_t>(page - 1)) = tablePage;
+  frame->layout()->addWidget(tablePage);
+  // At once, not on the next turn of the event loop: the page may be built
+  // to be edited now.
+  tablePage->show();
+  GridView* view = tablePage->grid();
+  // A row filter matches letters as the search bar's case box says.
+  tablePage->rowFilter()->setCaseRule([this] { return search_->caseBox()->isChecked(); });
+  connect(view, &GridView::rowMenuRequested, this, &MainWindow::showRowMenu);
+  connect(view, &GridView::cursorMoved, this, [this](int row, int column) { search_->showCursor(row, column); });
+  connect(view, &GridView::pasteCutShort, this, [this](int rows) {
+    status_->showMessage(Text::tr("粘贴超出了最后一行：%1 行没有粘贴").arg(rows), WindowStatus::kMessageMilliseconds);
+  });
+  tablePage->showNote(pageNote(book_, page));
+  if (compare_) view->gridModel()->setComparison(compare_->comparison());
+  return tablePage;
+}
+
+std::vector<TablePage*> MainWindow::builtTablePages() const {
+  std::vector<TablePage*> built;
+  for (TablePage* page : tablePages_)
+    if (page) built.push_back(page);
+  return built;
+}
+
 GridView* MainWindow::gridView(int page) const { return tablePage(page)->grid(); }
+
+std::vector<GridView*> MainWindow::builtGridViews() const {
+  std::vector<GridView*> views;
+  for (TablePage* page : builtTablePages()) views.push_back(page->grid());
+  return views;
+}
 
 GridView* MainWindow::currentTableView() const { return gridView(currentPage()); }
 
@@ -191,6 +225,7 @@ const RowFilterBar* MainWindow::rowFilter(int page) const { return tablePage(pag
 
 void MainWindow::onTablePageChanged() {
   const int page = tables_->currentIndex() + 1;
+  tablePage(page);
   QStringList titles;
   // The pages of undecoded tables have no titles to search by.
   if (container::infoOf(container::tableOfPage(page)).decoded) {
@@ -202,6 +237,7 @@ void MainWindow::onTablePageChanged() {
 
 void MainWindow::onWorkbookChanged(const workbook::CellChange& change) {
   if (change.page < 1 || change.page > container::kPageCount) return;
+  // A page not built yet reads the grid as it is when it is built.
   TablePage* page = tablePages_.at(static_cast<std::size_t>(change.page - 1));
   if (page) page->grid()->gridModel()->refresh(change);
 }
@@ -210,7 +246,9 @@ bool MainWindow::openPath(const QString& path) { return openFile(path, false); }
 
 bool MainWindow::openBackup(const QString& path) { return openFile(path, true); }
 
-bool MainWindow::openFile(const QString& path, bool fromBackup) {
+bool MainWindow::openStarted(const QString& path, SaveRead& read) { return openFile(path, false, &read); }
+
+bool MainWindow::openFile(const QString& path, bool fromBackup, SaveRead* started) {
   // Opening replaces the edits held: the same question as closing first.
   if (!settleUnsavedEdits()) return false;
   // The open file stays in sight while the other one loads: a cancelled or
@@ -218,7 +256,7 @@ bool MainWindow::openFile(const QString& path, bool fromBackup) {
   status_->show();
   status_->showMessage(Text::tr("正在打开“%1”…").arg(QFileInfo(path).fileName()));
   QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-  const FileCommands::OpenResult result = files_.openPath(path);
+  const FileCommands::OpenResult result = started ? files_.openStarted(*started) : files_.openPath(path);
   QGuiApplication::restoreOverrideCursor();
   status_->clearMessage();
   const bool opened = result == FileCommands::OpenResult::Opened;
@@ -289,7 +327,8 @@ void MainWindow::retranslate() {
   retranslateTexts(this);
   for (int p = 1; p <= container::kPageCount; ++p) {
     tables_->setTabText(p - 1, tabCaptionOf(p));
-    if (tablePage(p)) tablePage(p)->grid()->gridModel()->retranslateHeader();
+    if (TablePage* built = tablePages_.at(static_cast<std::size_t>(p - 1)))
+      built->grid()->gridModel()->retranslateHeader();
   }
   showWindowTitle();
   showPageNotes();
@@ -298,11 +337,11 @@ void MainWindow::retranslate() {
 
 void MainWindow::forgetSortIndicators() {
   // The rows of a file just opened or closed stand in record order.
-  for (TablePage* page : tablePages_) page->grid()->forgetSortIndicator();
+  for (TablePage* page : builtTablePages()) page->grid()->forgetSortIndicator();
 }
 
 void MainWindow::showPageNotes() {
-  for (TablePage* page : tablePages_) page->showNote(pageNote(book_, page->page()));
+  for (TablePage* page : builtTablePages()) page->showNote(pageNote(book_, page->page()));
 }
 
 void MainWindow::saveSave() {

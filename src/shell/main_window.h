@@ -34,6 +34,7 @@ class PatchCommand;
 class PlayerCardCommands;
 struct ListedCell;
 class RowFilterBar;
+class SaveRead;
 class SearchBar;
 class SettingsCommands;
 class TablePage;
@@ -53,8 +54,11 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   SearchBar* searchBar() const { return search_; }
   QTabWidget* tablePages() const { return tables_; }
   QStackedWidget* pages() const { return pages_; }
-  TablePage* tablePage(int page) const { return tablePages_.at(static_cast<std::size_t>(page - 1)); }
+  // A page's grid and filters are built when the page is first shown or
+  // asked for; until then its tab holds an empty frame.
+  TablePage* tablePage(int page) const;
   GridView* gridView(int page) const override;
+  std::vector<GridView*> builtGridViews() const override;
   // The grid of the current table page.
   GridView* currentTableView() const;
   bool testMode() const { return testMode_; }
@@ -66,6 +70,8 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   // Opens a save as "打开" does after its dialog: unsaved edits are asked
   // about first, as at closing.
   bool openPath(const QString& path) override;
+  // The same for a read of `path` started before the window was ready.
+  bool openStarted(const QString& path, SaveRead& read);
   // What the commands of "文件" do to the open file.
   void openSave() override;
   void saveSave() override;
@@ -98,6 +104,9 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
 
  private:
   QWidget* buildTablesPage();
+  TablePage* buildTablePage(int page);
+  // The pages built so far; the others take what they show when built.
+  std::vector<TablePage*> builtTablePages() const;
   void connectMenus();
   void onTablePageChanged();
   void onWorkbookChanged(const workbook::CellChange& change);
@@ -105,7 +114,7 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   void showWindowTitle();
   void showPageNotes();
   void forgetSortIndicators();
-  bool openFile(const QString& path, bool fromBackup);
+  bool openFile(const QString& path, bool fromBackup, SaveRead* started = nullptr);
   // What the command families reach of the window.
   FileDialogs& dialogs() override { return files_.dialogs(); }
   int currentPage() const override;
@@ -144,6 +153,7 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   QTabWidget* tables_ = nullptr;
   SearchBar* search_ = nullptr;
   std::array<TablePage*, container::kPageCount> tablePages_{};
+  std::array<QWidget*, container::kPageCount> pageFrames_{};
   QPushButton* loadTimeButton_ = nullptr;
   WindowStatus* status_ = nullptr;
   QTimer* trimTimer_ = nullptr;

@@ -90,8 +90,15 @@ void SponsorPicture::enterEvent(QEnterEvent* event) {
   QLabel::enterEvent(event);
 }
 
-StartPage::StartPage(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("主界面"));
+StartPage::StartPage(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("主界面")); }
+
+void StartPage::showEvent(QShowEvent* event) {
+  if (!built_) build();
+  QWidget::showEvent(event);
+}
+
+void StartPage::build() {
+  built_ = true;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(24, 24, 24, 24);
 
@@ -107,6 +114,8 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
   layout->addWidget(new SponsorPicture(this), 0, Qt::AlignLeft);
   layout->addWidget(captionLabel(QT_TRANSLATE_NOOP("shell::Text", "赞助："), this), 0, Qt::AlignLeft);
   layout->addStretch();
+  // Now, not on the next turn of the event loop: the page is being shown.
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
 }
 
 }  // namespace shell

@@ -33,10 +33,19 @@ class SponsorPicture : public QLabel {
   void changeEvent(QEvent* event) override;
 };
 
+// Its pictures are drawn when it is first shown: a window opened on a file
+// shows the tables and may never show this page.
 class StartPage : public QWidget {
   Q_OBJECT
  public:
   explicit StartPage(QWidget* parent = nullptr);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void build();
+  bool built_ = false;
 };
 
 }  // namespace shell

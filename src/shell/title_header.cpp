@@ -100,7 +100,17 @@ void TitleHeader::checkLines() {
 }
 
 QSize TitleHeader::sizeHint() const {
-  QSize hint = QHeaderView::sizeHint();
+  QSize hint(length(), 0);
+  if (model() && count() > 0) {
+    // A title in each of the scripts the titles use: the tallest line any
+    // of them can make.
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.section = 0;
+    option.text = QStringLiteral("Ag\u540d");
+    const QSize text = option.fontMetrics.size(0, option.text);
+    hint.setHeight(style()->sizeFromContents(QStyle::CT_HeaderSection, &option, text, this).height());
+  }
   if (twoLines_) hint.setHeight(hint.height() + fontMetrics().lineSpacing());
   return hint;
 }

@@ -23,6 +23,9 @@ class TitleHeader : public QHeaderView {
  public:
   explicit TitleHeader(QWidget* parent);
 
+  // As tall as Qt's own header would be, without measuring the titles one
+  // by one: they share one font and one line (plus the second when one
+  // needs it), and a page has hundreds of them.
   QSize sizeHint() const override;
   void setModel(QAbstractItemModel* model) override;
   // Whether some shown title needs a second line at the present widths.

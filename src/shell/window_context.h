@@ -4,6 +4,8 @@
 // bar and a parent for the dialogs it opens. A command family takes this
 // instead of the whole window, so that it cannot come to depend on the
 // window's life cycle or layout.
+#include <vector>
+
 #include "shell/edit_history.h"
 #include "shell/file_dialogs.h"
 #include "workbook/workbook.h"
@@ -27,7 +29,11 @@ class WindowContext {
   virtual FileDialogs& dialogs() = 0;
   // The page of the grid in sight, 1 to the page count.
   virtual int currentPage() const = 0;
+  // A page's grid, built first if the page has not been shown yet.
   virtual GridView* gridView(int page) const = 0;
+  // The grids built so far: a page built later asks the window for what it
+  // shows (a comparison, its note) as it is built.
+  virtual std::vector<GridView*> builtGridViews() const = 0;
   // The page's row filter, with the rows it shows.
   virtual const RowFilterBar* rowFilter(int page) const = 0;
   virtual WindowStatus* windowStatus() const = 0;

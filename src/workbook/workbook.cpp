@@ -31,7 +31,7 @@ Workbook::Workbook() {
   for (int page = 1; page <= container::kPageCount; ++page) mutableGrid(page) = blankGrid(page);
 }
 
-views::Grid Workbook::blankGrid(int page) const {
+views::Grid Workbook::blankGrid(int page) {
   views::Grid g;
   g.setTag(page);
   views::setupRowNumberColumn(g);
@@ -40,9 +40,9 @@ views::Grid Workbook::blankGrid(int page) const {
   return g;
 }
 
-const tables::Table* Workbook::tableOf(int page) const { return tableOfPage(page); }
+const tables::Table* Workbook::tableOf(int page) { return tableOfPage(page); }
 
-bool Workbook::editable(int page) const {
+bool Workbook::editable(int page) {
   const tables::Table* t = tableOf(page);
   return t && t->decoded() && container::infoOf(container::tableOfPage(page)).decoded;
 }

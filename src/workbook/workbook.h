@@ -87,13 +87,13 @@ class Workbook {
   // never asks for write access.
   container::Status open(const std::string& path, container::OpenAccess access = container::OpenAccess::WriteIfAllowed);
   // open() in two halves. The first reads and loads into `loaded` and
-  // touches nothing of the workbook, so it may run on another thread while
-  // this one goes on using the workbook; a set cancel flag ends it with
+  // needs no workbook, so it may run on another thread while this one goes
+  // on using the workbook, or start before there is one; a set cancel flag ends it with
   // OpenCancelled. The second replaces the open file with the loaded one;
   // each page keeps its view state (widths, sort directions, the cursor
   // where its row remains).
-  container::Status readSave(const std::string& path, container::OpenAccess access, LoadedSave& loaded,
-                             const LoadControl& control = {}) const;
+  static container::Status readSave(const std::string& path, container::OpenAccess access, LoadedSave& loaded,
+                                    const LoadControl& control = {});
   void adopt(LoadedSave loaded);
   // Refused while readOnly(); Save As works and ends read-only mode.
   SaveResult save(const SaveOptions& options = {});
@@ -147,9 +147,9 @@ class Workbook {
   std::optional<int> findRow(int page, const views::SearchRequest& request) {
     return views::findRow(mutableGrid(page), request);
   }
-  bool editable(int page) const;
+  static bool editable(int page);
   // The table a page shows (nothing outside 1..29).
-  const tables::Table* tableOf(int page) const;
+  static const tables::Table* tableOf(int page);
   // What the checks know of the open file (its record counts).
   const views::CheckContext& checkContext() const { return checkContext_; }
 
@@ -174,8 +174,8 @@ class Workbook {
   SaveResult saveTo(const std::string& path, const SaveOptions& options);
   container::Status rebuild(container::Bytes& image);
   // A page's grid as the workbook starts it: its columns, no records.
-  views::Grid blankGrid(int page) const;
-  bool loadGrids(LoadedSave& loaded, const LoadControl& control) const;
+  static views::Grid blankGrid(int page);
+  static bool loadGrids(LoadedSave& loaded, const LoadControl& control);
 
   std::array<views::Grid, container::kPageCount> grids_;
   container::SaveImage image_;

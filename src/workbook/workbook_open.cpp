@@ -49,7 +49,7 @@ Status Workbook::open(const std::string& path, container::OpenAccess access) {
 }
 
 Status Workbook::readSave(const std::string& path, container::OpenAccess access, LoadedSave& loaded,
-                          const LoadControl& control) const {
+                          const LoadControl& control) {
   container::SaveImage& next = loaded.image;
   next.fullPath = path;
   next.fileName = container::fileNameOf(path);
@@ -83,7 +83,7 @@ Status Workbook::readSave(const std::string& path, container::OpenAccess access,
   return {};
 }
 
-bool Workbook::loadGrids(LoadedSave& loaded, const LoadControl& control) const {
+bool Workbook::loadGrids(LoadedSave& loaded, const LoadControl& control) {
   const auto started = std::chrono::steady_clock::now();
   const bool withTables = container::hasTables(loaded.image.kind);
   container::SaveTables& located = loaded.tables;

@@ -10,7 +10,9 @@
 
 #include "container/file_io.h"
 #include "sample/sample_save.h"
+#include "shell/background_open.h"
 #include "shell/edit_history.h"
+#include "shell/window_texts.h"
 #include "shell_fixture.h"
 
 namespace shell_test {
@@ -128,6 +130,31 @@ TEST_F(BackgroundOpenTest, AnOpenThatEndsShowsTheNewFileAtOnce) {
   EXPECT_FALSE(window_->history().stack().canUndo());
   // The dialog went with its load.
   EXPECT_EQ(window_->findChild<QProgressDialog*>(), nullptr);
+}
+
+// `corvane FILE` starts reading before its window exists; the window's
+// open then takes the read over, whether it is still running or done.
+TEST_F(BackgroundOpenTest, AReadStartedBeforeTheOpenIsTakenOverRunningOrDone) {
+  const QString other = otherSave();
+  workbook::Workbook reference;
+  ASSERT_TRUE(reference.open(other.toStdString()));
+  for (const bool doneFirst : {false, true}) {
+    SCOPED_TRACE(doneFirst ? "done before the open" : "running at the open");
+    ASSERT_TRUE(window_->openPath(savePath()));
+    auto held = std::make_unique<HeldLoad>();
+    shell::SaveRead read(shell::saveReadPath(other), container::OpenAccess::WriteIfAllowed);
+    if (doneFirst) {
+      held.reset();
+      while (!read.finished()) QTest::qWait(5);
+    } else {
+      QTimer::singleShot(50, window_.get(), [&held] { held.reset(); });
+    }
+    ASSERT_TRUE(window_->openStarted(other, read));
+    EXPECT_EQ(window_->book().image().fileName, "OTHER.ROS");
+    EXPECT_EQ(window_->windowTitle(), shell::windowTitleWithFile(QStringLiteral("OTHER.ROS")));
+    EXPECT_EQ(view(kPlayers)->model()->rowCount(), reference.grid(kPlayers).rowCount() - 1);
+    EXPECT_EQ(grid(kPlayers).cell(1, 2), reference.grid(kPlayers).cell(1, 2));
+  }
 }
 
 }  // namespace

@@ -302,6 +302,8 @@ TEST_F(ShellTest, TheHeaderIsTwoLinesHighOnlyWhileATitleNeedsIt) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(header->twoLines());
   const int oneLine = header->height();
+  // As tall as Qt's own header, which measures every title.
+  EXPECT_EQ(header->sizeHint().height(), header->QHeaderView::sizeHint().height());
 
   header->resizeSection(3, 20);
   QCoreApplication::processEvents();

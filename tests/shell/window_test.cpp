@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <map>
@@ -15,6 +16,7 @@
 #include "shell/filter_box.h"
 #include "shell/page_catalog.h"
 #include "shell/search_bar.h"
+#include "shell/settings_commands.h"
 #include "shell/table_page.h"
 #include "shell/window_texts.h"
 #include "shell_fixture.h"
@@ -37,6 +39,19 @@ TEST(MainWindowFrame, StartsWithoutAFileAndTheFileCommandsOff) {
   EXPECT_FALSE(window.menus().test->menuAction()->isVisible());
   ASSERT_NE(window.loadTimeButton(), nullptr);
   EXPECT_TRUE(window.loadTimeButton()->isHidden());
+}
+
+// The start page is drawn when first shown, whole, at once.
+TEST(MainWindowFrame, TheStartPageShowsItsPicturesWhenChosen) {
+  shell::MainWindow window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.settingsCommands().startPage()->trigger();
+  for (const char* name : {"游戏图片", "启动游戏", "赞助图片"}) {
+    const QWidget* shown = window.pages()->currentWidget()->findChild<QWidget*>(QString::fromUtf8(name));
+    ASSERT_NE(shown, nullptr) << name;
+    EXPECT_TRUE(shown->isVisible()) << name;
+  }
 }
 
 TEST(MainWindowFrame, WithoutTablesTheToolbarStaysAtTheBottom) {
