@@ -1,7 +1,6 @@
 #include "shell/merge_command.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <map>
 
@@ -99,8 +98,7 @@ std::unique_ptr<MergeDialog> MergeCommand::prepare(const QString& basePath, cons
   for (auto [book, path] : {std::pair{&base, &basePath}, std::pair{&mine, &minePath}}) {
     workbook::LoadedSave loaded;
     const container::Status read =
-        readSaveInBackground(theirs, QDir::toNativeSeparators(*path).toStdString(), container::OpenAccess::ReadOnly,
-                             loaded, window_.dialogParent());
+        readSaveInBackground(saveReadPath(*path), container::OpenAccess::ReadOnly, loaded, window_.dialogParent());
     // A cancelled read needs no message: the user stopped it.
     if (!read && read.error().kind == container::ErrorKind::OpenCancelled) return nullptr;
     if (!read) {
