@@ -88,6 +88,7 @@ TEST_F(GameLaunchTest, NothingToStartGivesNotFound) {
 
 TEST_F(GameLaunchTest, ClickOnThePictureStartsTheGameOrAsksForTheDrop) {
   shell::StartPage page;
+  page.show();  // its pictures are made when it is first shown
   auto* picture = page.findChild<shell::GamePicture*>("游戏图片");
   ASSERT_NE(picture, nullptr);
 
@@ -106,6 +107,7 @@ TEST_F(GameLaunchTest, ClickOnThePictureStartsTheGameOrAsksForTheDrop) {
 
 TEST_F(GameLaunchTest, DroppedFileIsStoredAsTheProgramAndThenStarts) {
   shell::StartPage page;
+  page.show();  // its pictures are made when it is first shown
   auto* picture = page.findChild<shell::GamePicture*>("游戏图片");
   ASSERT_NE(picture, nullptr);
   EXPECT_TRUE(picture->acceptDrops());

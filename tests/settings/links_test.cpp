@@ -109,6 +109,7 @@ TEST_F(HelpMenuTest, TutorialShowsTheGuideShippedWithTheProgram) {
 
 TEST_F(ToolsTest, SponsorPictureOpensTheSponsorSiteOnceConfigured) {
   shell::StartPage page;
+  page.show();  // its pictures are made when it is first shown
   auto* sponsor = page.findChild<shell::SponsorPicture*>();
   ASSERT_NE(sponsor, nullptr);
   EXPECT_EQ(sponsor->size(), QSize(100, 23));
