@@ -10,12 +10,13 @@ namespace shell {
 
 FrozenColumns::FrozenColumns(QTableView* grid, int count) : QTableView(grid), grid_(grid), count_(count) {
   setObjectName(QStringLiteral("固定列"));
+  // Before the model: Qt's own header would measure hundreds of titles.
+  setHorizontalHeader(new TitleHeader(this));
   setModel(grid->model());
   setSelectionModel(grid->selectionModel());
   setSelectionMode(grid->selectionMode());
   setEditTriggers(grid->editTriggers());
   setWordWrap(false);
-  setHorizontalHeader(new TitleHeader(this));
   // The keys stay with the grid, whose commands (paste, delete, copy) act
   // on the shared selection.
   setFocusPolicy(Qt::NoFocus);

@@ -149,8 +149,11 @@ QWidget* MainWindow::buildTablesPage() {
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(0, 0, 0, 0);
     pageFrames_.at(static_cast<std::size_t>(p - 1)) = frame;
-    tables_->addTab(frame, tabCaptionOf(p));
+    tables_->addTab(frame, QString());
   }
+  // Captions once all tabs are in: the tab bar measures every caption again
+  // at each tab added, 29 times over.
+  for (int p = 1; p <= container::kPageCount; ++p) tables_->setTabText(p - 1, tabCaptionOf(p));
   connect(tables_, &QTabWidget::currentChanged, this, &MainWindow::onTablePageChanged);
   layout->addWidget(tables_, 1);
   // With the tables hidden, this takes their room and the toolbar stays at

@@ -62,8 +62,6 @@ PlayerCardCommands::PlayerCardCommands(WindowContext& window, MainMenus& menus, 
   dock_ = new QDockWidget(mainWindow);
   dock_->setObjectName(QStringLiteral("球员卡停靠窗"));
   setUiWindowTitle(dock_, QT_TRANSLATE_NOOP("shell::Text", "球员卡"));
-  card_ = new PlayerCard(window.history(), dock_);
-  dock_->setWidget(card_);
   mainWindow->addDockWidget(Qt::RightDockWidgetArea, dock_);
   dock_->hide();
 
@@ -77,10 +75,8 @@ PlayerCardCommands::PlayerCardCommands(WindowContext& window, MainMenus& menus, 
   endCompare_ = addCommand(place, QT_TRANSLATE_NOOP("shell::Text", "取消对比"));
   copyImage_ = addCommand(place, QT_TRANSLATE_NOOP("shell::Text", "复制为图片"));
   saveImage_ = addCommand(place, QT_TRANSLATE_NOOP("shell::Text", "保存为图片…"));
-  for (QAction* action : {previous_, next_, compare_, endCompare_, copyImage_, saveImage_}) {
+  for (QAction* action : {previous_, next_, compare_, endCompare_, copyImage_, saveImage_})
     menus.enableWithFile(action);
-    card_->tools()->addAction(action);
-  }
   endCompare_->setVisible(false);
 
   storeTimer_ = new QTimer(this);
@@ -110,6 +106,16 @@ PlayerCardCommands::PlayerCardCommands(WindowContext& window, MainMenus& menus, 
   restorePlace();
 }
 
+PlayerCard* PlayerCardCommands::card() const {
+  if (!card_) {
+    card_ = new PlayerCard(window_.history(), dock_);
+    dock_->setWidget(card_);
+    for (QAction* action : {previous_, next_, compare_, endCompare_, copyImage_, saveImage_})
+      card_->tools()->addAction(action);
+  }
+  return card_;
+}
+
 bool PlayerCardCommands::playerPageInSight() const { return isPlayerPage(window_.currentPage()); }
 
 void PlayerCardCommands::setWanted(bool wanted) {
@@ -122,6 +128,7 @@ void PlayerCardCommands::setWanted(bool wanted) {
 void PlayerCardCommands::showDock() {
   const bool visible = wanted_ && window_.book().fileOpen() && playerPageInSight();
   if (dock_->isHidden() != visible) return;
+  if (visible) card();
   placing_ = true;
   dock_->setVisible(visible);
   placing_ = false;
@@ -139,7 +146,7 @@ void PlayerCardCommands::followPage() {
       pageConnections_.push_back(
           connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &PlayerCardCommands::followRow));
       pageConnections_.push_back(connect(view->model(), &QAbstractItemModel::dataChanged, this, [this] {
-        if (!dock_->isHidden()) card_->refresh();
+        if (!dock_->isHidden()) card()->refresh();
       }));
       pageConnections_.push_back(
           connect(view->model(), &QAbstractItemModel::modelReset, this, &PlayerCardCommands::followRow));
@@ -157,11 +164,11 @@ void PlayerCardCommands::followRow() {
   if (dock_->isHidden()) return;
   const int page = window_.currentPage();
   if (!isPlayerPage(page)) {
-    card_->showPlayer(0, 0);
+    card()->showPlayer(0, 0);
     return;
   }
   const QModelIndex current = window_.gridView(page)->currentIndex();
-  card_->showPlayer(page, current.isValid() ? current.row() + 1 : 0);
+  card()->showPlayer(page, current.isValid() ? current.row() + 1 : 0);
 }
 
 void PlayerCardCommands::keepCursorOnShownRow() {
@@ -183,7 +190,8 @@ void PlayerCardCommands::keepCursorOnShownRow() {
 void PlayerCardCommands::showNeighbour(int step) {
   const int page = window_.currentPage();
   if (!isPlayerPage(page) || !window_.book().fileOpen()) return;
-  card_->commitPendingEdit();
+  // A card never built holds no typed value.
+  if (card_) card_->commitPendingEdit();
   GridView* view = window_.gridView(page);
   const QModelIndex current = view->currentIndex();
   const int rows = view->model()->rowCount();
@@ -204,27 +212,27 @@ void PlayerCardCommands::chooseComparedPlayer() {
 }
 
 void PlayerCardCommands::compareWith(const ComparedPlayer& player) {
-  card_->setCompared(player);
+  card()->setCompared(player);
   endCompare_->setVisible(true);
 }
 
 void PlayerCardCommands::endComparison() {
-  card_->setCompared(std::nullopt);
+  if (card_) card_->setCompared(std::nullopt);
   endCompare_->setVisible(false);
 }
 
 void PlayerCardCommands::copyImage() {
-  const QImage image = card_->shareImage();
+  const QImage image = card()->shareImage();
   if (!image.isNull()) QApplication::clipboard()->setImage(image);
 }
 
 bool PlayerCardCommands::saveImage(const QString& path) {
-  const QImage image = card_->shareImage();
+  const QImage image = card()->shareImage();
   return !image.isNull() && image.save(path, "PNG");
 }
 
 void PlayerCardCommands::chooseImagePath() {
-  if (!card_->showsPlayer()) return;
+  if (!card()->showsPlayer()) return;
   const QString path = QFileDialog::getSaveFileName(window_.dialogParent(), Text::tr("保存为图片…"), QString(),
                                                     Text::tr("PNG 图片 (*.png)"));
   if (path.isEmpty()) return;

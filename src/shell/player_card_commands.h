@@ -28,7 +28,9 @@ class PlayerCardCommands : public QObject {
  public:
   PlayerCardCommands(WindowContext& window, MainMenus& menus, QMainWindow* mainWindow, QObject* parent);
 
-  PlayerCard* card() const { return card_; }
+  // Built when first wanted: its hundreds of fields would slow every
+  // start of a window that does not show it.
+  PlayerCard* card() const;
   QDockWidget* dock() const { return dock_; }
   QAction* showAction() const { return show_; }
   QAction* previousAction() const { return previous_; }
@@ -65,7 +67,7 @@ class PlayerCardCommands : public QObject {
   WindowContext& window_;
   QMainWindow* mainWindow_;
   QDockWidget* dock_;
-  PlayerCard* card_;
+  mutable PlayerCard* card_ = nullptr;
   QAction* show_;
   QAction* previous_;
   QAction* next_;
