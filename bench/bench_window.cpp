@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "edits/mass_edit.h"
@@ -156,6 +157,29 @@ void repaintGrid(shell::MainWindow& window) {
   benchmark::DoNotOptimize(window.gridView(kPlayers)->grab());
 }
 
+// The steps of one benchmark's run, each timed from its action to the grid
+// repainted, told as the mean milliseconds of each step.
+class StepTimes {
+ public:
+  explicit StepTimes(shell::MainWindow& window) : window_(window) {}
+  void time(const std::string& step, const std::function<void()>& action) {
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    repaintGrid(window_);
+    totals_[step] += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  }
+  double total(const std::string& step) const { return totals_.at(step); }
+  void report(benchmark::State& state) const {
+    for (const auto& [step, total] : totals_)
+      state.counters[step + "_ms"] = total / static_cast<double>(state.iterations());
+  }
+
+ private:
+  shell::MainWindow& window_;
+  std::map<std::string, double> totals_;
+};
+
 int playerColumn(shell::MainWindow& window, const char* title) {
   const edits::ColumnInfo* column = edits::pageColumns(window.book(), kPlayers).find(title);
   return column ? column->column : 0;
@@ -185,24 +209,17 @@ void applyAndClearFilter(benchmark::State& state) {
   std::nth_element(values.begin(), values.begin() + values.size() * 9 / 10, values.end());
   const QString expression = QStringLiteral("技.扣篮 > %1").arg(values[values.size() * 9 / 10]);
   shell::RowFilterBar* filter = window.tablePage(kPlayers)->rowFilter();
-  double applyTotal = 0, clearTotal = 0;
+  StepTimes times(window);
   std::size_t shown = 0;
   for (auto _ : state) {
-    QElapsedTimer clock;
-    clock.start();
-    filter->expressionBox()->setEditText(expression);
-    filter->apply();
-    repaintGrid(window);
-    applyTotal += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    times.time("apply", [&] {
+      filter->expressionBox()->setEditText(expression);
+      filter->apply();
+    });
     shown = filter->shownRows().size();
-    clock.restart();
-    filter->clear();
-    repaintGrid(window);
-    clearTotal += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    times.time("clear", [&] { filter->clear(); });
   }
-  const auto runs = static_cast<double>(state.iterations());
-  state.counters["apply_ms"] = applyTotal / runs;
-  state.counters["clear_ms"] = clearTotal / runs;
+  times.report(state);
   state.counters["shown_share"] = static_cast<double>(shown) / (grid.rowCount() - 1);
 }
 BENCHMARK(applyAndClearFilter)->Unit(benchmark::kMillisecond);
@@ -214,31 +231,20 @@ void massEditUndoRedo(benchmark::State& state) {
   const int rows = std::min(5000, window.book().grid(kPlayers).rowCount() - 1);
   std::vector<int> chosen;
   for (int row = 1; row <= rows; ++row) chosen.push_back(row);
-  double editTotal = 0, undoTotal = 0, redoTotal = 0;
+  StepTimes times(window);
   int value = 40;
   for (auto _ : state) {
     const std::vector<edits::ChangeRule> rules{
         {.column = column, .operation = edits::RuleOperation::Set, .text = std::to_string(value)}};
     value = value == 40 ? 41 : 40;
-    QElapsedTimer clock;
-    clock.start();
-    edits::MassEditResult result = edits::applyMassEdit(window.book(), kPlayers, chosen, rules, 1);
-    window.history().record(std::move(result.batch));
-    repaintGrid(window);
-    editTotal += static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    clock.restart();
-    window.history().undo();
-    repaintGrid(window);
-    undoTotal += static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    clock.restart();
-    window.history().redo();
-    repaintGrid(window);
-    redoTotal += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    times.time("edit", [&] {
+      edits::MassEditResult result = edits::applyMassEdit(window.book(), kPlayers, chosen, rules, 1);
+      window.history().record(std::move(result.batch));
+    });
+    times.time("undo", [&] { window.history().undo(); });
+    times.time("redo", [&] { window.history().redo(); });
   }
-  const auto runs = static_cast<double>(state.iterations());
-  state.counters["edit_ms"] = editTotal / runs;
-  state.counters["undo_ms"] = undoTotal / runs;
-  state.counters["redo_ms"] = redoTotal / runs;
+  times.report(state);
   state.counters["cells"] = rows;
 }
 BENCHMARK(massEditUndoRedo)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -316,30 +322,23 @@ void saveAgainstVerify(benchmark::State& state) {
     state.SkipWithError("cannot open the copy");
     return;
   }
-  double saveTotal = 0, verifyTotal = 0;
+  StepTimes times(window);
   for (auto _ : state) {
-    QElapsedTimer clock;
-    clock.start();
-    workbook::Workbook verified;
-    container::Bytes rebuilt;
-    if (!verified.open(copy.string(), container::OpenAccess::ReadOnly) || !verified.rebuildInMemory(rebuilt)) {
-      state.SkipWithError("verify failed");
+    bool verified = false, saved = false;
+    times.time("verify", [&] {
+      workbook::Workbook book;
+      container::Bytes rebuilt;
+      verified = book.open(copy.string(), container::OpenAccess::ReadOnly) && book.rebuildInMemory(rebuilt);
+      benchmark::DoNotOptimize(rebuilt == book.image().bytes);
+    });
+    times.time("save", [&] { saved = window.files().save(); });
+    if (!verified || !saved) {
+      state.SkipWithError(verified ? "the save failed" : "verify failed");
       return;
     }
-    benchmark::DoNotOptimize(rebuilt == verified.image().bytes);
-    verifyTotal += static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    clock.restart();
-    if (!window.files().save()) {
-      state.SkipWithError("the save failed");
-      return;
-    }
-    repaintGrid(window);
-    saveTotal += static_cast<double>(clock.nsecsElapsed()) / 1e6;
   }
-  const auto runs = static_cast<double>(state.iterations());
-  state.counters["save_ms"] = saveTotal / runs;
-  state.counters["verify_ms"] = verifyTotal / runs;
-  state.counters["ratio"] = saveTotal / verifyTotal;
+  times.report(state);
+  state.counters["ratio"] = times.total("save") / times.total("verify");
 }
 BENCHMARK(saveAgainstVerify)->Unit(benchmark::kMillisecond)->Iterations(3);
 
