@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/diff_document.h"
-#include "cli/json.h"
+#include "compare/json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view document(reinterpret_cast<const char*>(data), size);
@@ -17,11 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (line.title && !line.b) std::abort();  // a cell without its new text
     }
   }
-  cli::JsonValue value;
-  if (!cli::parseJson(document, value)) {
+  compare::JsonValue value;
+  if (!compare::parseJson(document, value)) {
     // A string read from a document is always whole UTF-8 when its escapes were.
-    cli::JsonValue again;
-    if (cli::parseJson(document, again)) std::abort();
+    compare::JsonValue again;
+    if (compare::parseJson(document, again)) std::abort();
   }
   return 0;
 }

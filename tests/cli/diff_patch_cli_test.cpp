@@ -240,8 +240,8 @@ TEST_F(DiffPatchCli, APatchFileWithItsHeaderPairsRecordsAsItWasMade) {
                                   "{\"patch\": {\"version\": 1, \"kind\": \".ROS\", \"title\": "
                                   "\"Heights\", \"description\": \"\"}, " +
                                       diff.substr(1));
-  const std::string target = copyOf("TARGET.ROS");
-  fs::copy_file(reordered, target, fs::copy_options::overwrite_existing);
+  const std::string target = path("TARGET.ROS");
+  fs::copy_file(reordered, target);
   ASSERT_EQ(run({"patch", target, "--diff", patch, "--no-backup"}), 0) << err_.str();
   EXPECT_EQ(run({"diff", file, target, "--match", "name"}), 0) << out_.str();
   ASSERT_EQ(run({"patch", reordered, "--diff", write("plain.json", diff), "--no-backup"}), 0) << err_.str();
