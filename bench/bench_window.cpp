@@ -157,6 +157,12 @@ void repaintGrid(shell::MainWindow& window) {
   benchmark::DoNotOptimize(window.gridView(kPlayers)->grab());
 }
 
+// Undoes a benchmark's edits, so that the next one starts from the saved
+// file and an open asks no question.
+void undoEverything(shell::MainWindow& window) {
+  while (window.history().stack().canUndo()) window.history().undo();
+}
+
 // The steps of one benchmark's run, each timed from its action to the grid
 // repainted, told as the mean milliseconds of each step.
 class StepTimes {
@@ -246,6 +252,7 @@ void massEditUndoRedo(benchmark::State& state) {
   }
   times.report(state);
   state.counters["cells"] = rows;
+  undoEverything(window);
 }
 BENCHMARK(massEditUndoRedo)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -309,6 +316,7 @@ void hundredEditsUndoneAndRedone(benchmark::State& state) {
     added = residentMegabytes() - before;
   }
   state.counters["resident_added_mb"] = added;
+  undoEverything(window);
 }
 BENCHMARK(hundredEditsUndoneAndRedone)->Unit(benchmark::kMillisecond)->Iterations(1);
 
