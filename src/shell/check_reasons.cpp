@@ -60,10 +60,6 @@ QString normalisedReason(const tables::Column& column, const tables::ColumnBound
   return Text::tr("不符合此列的规则");
 }
 
-QString fromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 QString checkReason(const tables::Column& column, const tables::ColumnBounds& bounds, const std::string& typed,
@@ -89,13 +85,13 @@ QStringList checkLines(const workbook::Workbook& book, int page, const std::vect
     const tables::Column& column = table->columns[static_cast<std::size_t>(note.column - 1)];
     const QString reason =
         checkReason(column, tables::boundsOf(*table, note.column, book.checkContext()), note.typed, note.result);
-    const QString typed = note.typed.empty() ? Text::tr("（空）") : fromUtf8(note.typed);
+    const QString typed = note.typed.empty() ? Text::tr("（空）") : QString::fromStdString(note.typed);
     const QString line = note.result == views::CheckResult::PutBack ? Text::tr("(%1,%2) %3: %4 %5，已恢复为 %6")
                                                                     : Text::tr("(%1,%2) %3: %4 %5，已改为 %6");
     lines << line.arg(note.row)
                  .arg(note.column)
                  .arg(columnTitleOf(book, page, note.column), typed, reason,
-                      fromUtf8(grid.cell(note.row, note.column)));
+                      QString::fromStdString(grid.cell(note.row, note.column)));
   }
   return lines;
 }

@@ -11,10 +11,6 @@ namespace shell {
 
 namespace {
 
-QString fromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A row's column as the lists show it: its title, or a dash where the row
 // names a whole record.
 QString columnCaption(const workbook::Workbook& book, int page, int column) {
@@ -68,7 +64,7 @@ int listDifferences(CellListWindow& window, const workbook::Workbook& book, cons
   for (const compare::PageDifference& page : difference.pages) {
     const QString caption = tabCaptionOf(page.page);
     for (const compare::RowDifference& row : page.rows) {
-      const QString record = fromUtf8(row.onlyInB() ? row.recordB : row.recordA);
+      const QString record = QString::fromStdString(row.onlyInB() ? row.recordB : row.recordA);
       if (row.onlyInA() || row.onlyInB()) {
         if (total++ < kListedEntryLimit) {
           window.addCell({page.page, row.onlyInA() ? record : QString(), 0},
@@ -85,8 +81,9 @@ int listDifferences(CellListWindow& window, const workbook::Workbook& book, cons
       }
       for (const compare::CellDifference& cell : row.cells) {
         if (total++ >= kListedEntryLimit) continue;
-        window.addCell({page.page, record, cell.column}, {caption, record, columnCaption(book, page.page, cell.column),
-                                                          fromUtf8(cell.a), fromUtf8(cell.b)});
+        window.addCell({page.page, record, cell.column},
+                       {caption, record, columnCaption(book, page.page, cell.column), QString::fromStdString(cell.a),
+                        QString::fromStdString(cell.b)});
       }
     }
   }
@@ -104,10 +101,10 @@ void listFindings(CellListWindow& window, const workbook::Workbook& book, const 
     if (listed++ >= kListedEntryLimit) break;
     const QString caption = finding.page > 0 ? tabCaptionOf(finding.page) : Text::tr("整个文件");
     QTreeWidgetItem* item =
-        window.addCell({finding.page, fromUtf8(finding.record), finding.column},
-                       {caption, fromUtf8(finding.record),
+        window.addCell({finding.page, QString::fromStdString(finding.record), finding.column},
+                       {caption, QString::fromStdString(finding.record),
                         finding.page > 0 ? columnCaption(book, finding.page, finding.column) : QString(),
-                        fromUtf8(finding.value), problemText(finding)});
+                        QString::fromStdString(finding.value), problemText(finding)});
     item->setToolTip(4, findingDetail(finding));
   }
   QString summary =
@@ -157,7 +154,8 @@ QString findingDetail(const compare::Finding& finding) {
           .arg(finding.textFirst)
           .arg(finding.textLast);
     case compare::Problem::Refused:
-      if (finding.changedTo) return Text::tr("这一列的检查会把它改为“%1”").arg(fromUtf8(*finding.changedTo));
+      if (finding.changedTo)
+        return Text::tr("这一列的检查会把它改为“%1”").arg(QString::fromStdString(*finding.changedTo));
       break;
     case compare::Problem::ReferenceNull:
     case compare::Problem::SpillFull:

@@ -119,15 +119,12 @@ constexpr std::array kTexts{
 };
 // clang-format on
 
-QString fromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // How a message names a table: its page name in the interface language,
 // or what the others are.
 QString tableText(const container::Error& e) {
   if (!e.table) {
-    return Text::tr("表头槽 %1 之后的表格").arg(QStringLiteral("0x") + fromUtf8(container::hexTextFormat(e.slot - 12)));
+    return Text::tr("表头槽 %1 之后的表格")
+        .arg(QStringLiteral("0x") + QString::fromStdString(container::hexTextFormat(e.slot - 12)));
   }
   const container::TableInfo& info = container::infoOf(*e.table);
   switch (info.id) {
@@ -148,11 +145,11 @@ QString filled(const char* source, const container::Error& e) {
   if (!source) return {};
   const QString text = Text::tr(source);
   const auto fact = [&e](QStringView name) -> std::optional<QString> {
-    if (name == u"file") return fromUtf8(e.file);
-    if (name == u"reason") return fromUtf8(e.reason);
-    if (name == u"extension") return fromUtf8(e.extension);
+    if (name == u"file") return QString::fromStdString(e.file);
+    if (name == u"reason") return QString::fromStdString(e.reason);
+    if (name == u"extension") return QString::fromStdString(e.extension);
     if (name == u"table") return tableText(e);
-    if (name == u"slot") return QStringLiteral("0x") + fromUtf8(container::hexTextFormat(e.slot));
+    if (name == u"slot") return QStringLiteral("0x") + QString::fromStdString(container::hexTextFormat(e.slot));
     if (name == u"offset") return QString::number(e.offset);
     if (name == u"otherOffset") return QString::number(e.otherOffset);
     if (name == u"size") return QString::number(e.size);
@@ -188,7 +185,7 @@ ErrorText errorText(const container::Error& error) {
     if (texts.kind == error.kind) return {filled(texts.summary, error), filled(texts.detail, error)};
   }
   // What the core words itself (ErrorKind::Other) is shown as it stands.
-  return {fromUtf8(error.text), {}};
+  return {QString::fromStdString(error.text), {}};
 }
 
 }  // namespace shell

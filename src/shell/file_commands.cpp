@@ -10,12 +10,6 @@
 
 namespace shell {
 
-namespace {
-QString toQString(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-}  // namespace
-
 FileCommands::FileCommands(workbook::Workbook& book, QWidget* parent)
     : book_(book), parent_(parent), dialogs_(std::make_unique<FileDialogs>()) {}
 
@@ -70,12 +64,12 @@ bool FileCommands::finishSave(const std::function<workbook::SaveResult(const wor
     showFileMessage(parent_, result.status.error());
     return false;
   }
-  lastBackupPath_ = toQString(result.backupPath);
+  lastBackupPath_ = QString::fromStdString(result.backupPath);
   return true;
 }
 
-QString FileCommands::targetPath() const { return toQString(book_.image().fullPath); }
+QString FileCommands::targetPath() const { return QString::fromStdString(book_.image().fullPath); }
 
-QString FileCommands::fileName() const { return toQString(book_.image().fileName); }
+QString FileCommands::fileName() const { return QString::fromStdString(book_.image().fileName); }
 
 }  // namespace shell

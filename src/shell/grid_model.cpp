@@ -17,10 +17,6 @@ constexpr QRgb kChangedCellTint = 0xFFFFF2B3;
 // A pale blue for the cells that differ from a compared save.
 constexpr QRgb kDifferentCellTint = 0xFFD3E6FA;
 
-QString toQString(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 Qt::Alignment toQtAlignment(views::Align align) {
   switch (align) {
     case views::Align::Right:
@@ -57,7 +53,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-      return toQString(grid().cell(row, column));
+      return QString::fromStdString(grid().cell(row, column));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(toQtAlignment(grid().alignment(column)));
     case Qt::BackgroundRole:
@@ -69,7 +65,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       if (const std::optional<std::string> theirs =
               comparison_ ? comparison_->otherText(book_, page_, row, column) : std::nullopt) {
         if (!tip.isEmpty()) tip += QLatin1Char('\n');
-        tip += Text::tr("对方：%1").arg(toQString(*theirs));
+        tip += Text::tr("对方：%1").arg(QString::fromStdString(*theirs));
       }
       return tip;
     }
@@ -83,7 +79,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
   const int row = horizontal ? 0 : section + 1;
   const int column = horizontal ? section + 1 : 0;
   if (role == Qt::DisplayRole)
-    return horizontal ? columnTitleOf(book_, page_, column) : toQString(grid().cell(row, column));
+    return horizontal ? columnTitleOf(book_, page_, column) : QString::fromStdString(grid().cell(row, column));
   if (role == Qt::ToolTipRole && horizontal) return columnTip(book_, page_, column);
   if (role == Qt::TextAlignmentRole && !horizontal) return QVariant::fromValue(toQtAlignment(grid().alignment(0)));
   return {};

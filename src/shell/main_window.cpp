@@ -63,10 +63,6 @@ namespace {
 
 constexpr int kTrimPeriodMilliseconds = 1000;
 
-QString toQString(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 bool isSaveFile(const QString& path) {
   const QString suffix = QLatin1Char('.') + QFileInfo(path).suffix();
   return container::classifyKind(suffix.toStdString()).has_value();
@@ -108,7 +104,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   loadTimeButton_ = tablePage(1)->addFilterButton(QStringLiteral("设置2"), QT_TRANSLATE_NOOP("shell::Text", "设置"));
   if (loadTimeButton_) loadTimeButton_->setVisible(testMode_);
 
-  files_.dialogs().setInitialFolder(toQString(settings::readDirectorySetting("Saves")));
+  files_.dialogs().setInitialFolder(QString::fromStdString(settings::readDirectorySetting("Saves")));
   book_.setChangeListener([this](const workbook::CellChange& change) { onWorkbookChanged(change); });
   connectMenus();
   // A logout asks the same question before the session ends the program.

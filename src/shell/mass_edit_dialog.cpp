@@ -43,8 +43,6 @@ constexpr OperationItem kOperations[] = {
     {QT_TRANSLATE_NOOP("shell::Text", "= 另一列（复制）"), edits::RuleOperation::Copy},
 };
 
-QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
-
 // A column chooser that finds a title from any part of it as it is typed.
 QComboBox* columnChooser(QWidget* parent) {
   auto* box = new QComboBox(parent);
@@ -285,8 +283,9 @@ void MassEditDialog::showPreview() {
   preview_->setRowCount(static_cast<int>(lines.size()));
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
     const edits::PreviewLine& line = lines[static_cast<std::size_t>(i)];
-    const QString cells[] = {fromUtf8(book.grid(page_).cell(line.row, 0)), fromUtf8(line.before), fromUtf8(line.typed),
-                             fromUtf8(line.after), resultText(line.result)};
+    const QString cells[] = {QString::fromStdString(book.grid(page_).cell(line.row, 0)),
+                             QString::fromStdString(line.before), QString::fromStdString(line.typed),
+                             QString::fromStdString(line.after), resultText(line.result)};
     for (int c = 0; c < 5; ++c) preview_->setItem(i, c, new QTableWidgetItem(cells[c]));
   }
   if (lines.empty()) problem_->setText(Text::tr("所选的行中没有单元格会改变"));

@@ -22,10 +22,6 @@ namespace shell {
 
 namespace {
 
-QString fromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString stateText(compare::MergeState state) {
   switch (state) {
     case compare::MergeState::Applies:
@@ -43,8 +39,8 @@ QString stateText(compare::MergeState state) {
 QString recordCaption(const views::Grid& grid, int row, int page) {
   if (row < 1 || row >= grid.rowCount()) return {};
   const std::string name = compare::recordName(grid, row, compare::recordKeyOf(page));
-  if (!name.empty()) return fromUtf8(name);
-  return Text::tr("序号 %1").arg(fromUtf8(grid.cell(row, 0)));
+  if (!name.empty()) return QString::fromStdString(name);
+  return Text::tr("序号 %1").arg(QString::fromStdString(grid.cell(row, 0)));
 }
 
 // The names of the records, read while BASE and MINE are still at hand.
@@ -127,8 +123,8 @@ std::unique_ptr<MergeDialog> MergeCommand::prepare(const QString& basePath, cons
     const bool cell = entry.state != compare::MergeState::Unmatched;
     const QString column = cell ? columnTitleOf(theirs, entry.page, entry.column) : QStringLiteral("—");
     // A conflict starts as THEIRS: a tick takes MINE's value instead.
-    dialog->addEntry({tabCaptionOf(entry.page), captions[i], column, fromUtf8(entry.base), fromUtf8(entry.mine),
-                      fromUtf8(entry.theirs), stateText(entry.state)},
+    dialog->addEntry({tabCaptionOf(entry.page), captions[i], column, QString::fromStdString(entry.base),
+                      QString::fromStdString(entry.mine), QString::fromStdString(entry.theirs), stateText(entry.state)},
                      cell ? std::optional<int>(static_cast<int>(i)) : std::nullopt,
                      entry.state == compare::MergeState::Applies);
   }

@@ -25,30 +25,27 @@ namespace {
 // A patch of a whole roster is a few hundred megabytes at the most.
 constexpr qint64 kPatchByteLimit = qint64{256} << 20;
 
-QString fromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString problemText(const compare::PatchProblem& problem) {
   switch (problem.refusal) {
     case compare::PatchRefusal::NoTable:
-      return Text::tr("第 %1 条差异：没有带列的表“%2”").arg(problem.line).arg(fromUtf8(problem.table));
+      return Text::tr("第 %1 条差异：没有带列的表“%2”").arg(problem.line).arg(QString::fromStdString(problem.table));
     case compare::PatchRefusal::UnknownTitle:
       return Text::tr("第 %1 条差异：表 %2 没有列“%3”")
           .arg(problem.line)
-          .arg(fromUtf8(problem.table), fromUtf8(problem.title));
+          .arg(QString::fromStdString(problem.table), QString::fromStdString(problem.title));
     case compare::PatchRefusal::TwoTexts:
       return Text::tr("第 %1 条和第 %2 条差异都修改表 %3 序号 %4 的“%5”")
           .arg(problem.firstLine)
           .arg(problem.line)
-          .arg(fromUtf8(problem.table), fromUtf8(problem.record), fromUtf8(problem.title));
+          .arg(QString::fromStdString(problem.table), QString::fromStdString(problem.record),
+               QString::fromStdString(problem.title));
   }
   return {};
 }
 
 QString tabOfSlug(const std::string& slug) {
   const auto table = container::findTable(slug);
-  return table ? tabCaptionOf(container::pageOf(*table)) : fromUtf8(slug);
+  return table ? tabCaptionOf(container::pageOf(*table)) : QString::fromStdString(slug);
 }
 
 }  // namespace
@@ -97,15 +94,15 @@ std::unique_ptr<PatchDialog> PatchCommand::prepare(const QString& path) {
                           .arg(head.header->version)
                           .arg(compare::kPatchFormatVersion));
     } else {
-      showFileMessage(parent, Text::tr("补丁“%1”无法读取：%2").arg(name, fromUtf8(*error)));
+      showFileMessage(parent, Text::tr("补丁“%1”无法读取：%2").arg(name, QString::fromStdString(*error)));
     }
     return nullptr;
   }
   workbook::Workbook& book = window_.book();
   if (head.header && compare::kindMismatch(*head.header, book)) {
-    showFileMessage(parent,
-                    Text::tr("补丁“%1”是为 %2 存档制作的，不能用于 %3 存档。")
-                        .arg(name, fromUtf8(head.header->kind), coreText(container::kindExtension(book.image().kind))));
+    showFileMessage(parent, Text::tr("补丁“%1”是为 %2 存档制作的，不能用于 %3 存档。")
+                                .arg(name, QString::fromStdString(head.header->kind),
+                                     coreText(container::kindExtension(book.image().kind))));
     return nullptr;
   }
   // A patch file names its match; a diff without that header pairs by row,
@@ -130,21 +127,23 @@ std::unique_ptr<PatchDialog> PatchCommand::prepare(const QString& path) {
     QString result = Text::tr("会修改");
     if (!changes) result = Text::tr("会被退回");
     if (changes && outcome.result == views::CheckResult::Normalised)
-      result = Text::tr("会改为“%1”").arg(fromUtf8(outcome.text));
+      result = Text::tr("会改为“%1”").arg(QString::fromStdString(outcome.text));
     (changes ? changing : putBack)++;
-    dialog->addEntry({tabCaptionOf(cell.page), fromUtf8(cell.recordText), columnTitleOf(book, cell.page, cell.column),
-                      fromUtf8(now), fromUtf8(cell.text), result},
-                     changes ? std::optional<int>(static_cast<int>(i)) : std::nullopt, changes);
+    dialog->addEntry(
+        {tabCaptionOf(cell.page), QString::fromStdString(cell.recordText), columnTitleOf(book, cell.page, cell.column),
+         QString::fromStdString(now), QString::fromStdString(cell.text), result},
+        changes ? std::optional<int>(static_cast<int>(i)) : std::nullopt, changes);
   }
   for (const compare::UnmatchedRecord& record : shown.unmatched) {
-    dialog->addEntry({tabOfSlug(record.table), fromUtf8(record.record), QStringLiteral("—"), QString(), QString(),
-                      Text::tr("找不到记录")},
+    dialog->addEntry({tabOfSlug(record.table), QString::fromStdString(record.record), QStringLiteral("—"), QString(),
+                      QString(), Text::tr("找不到记录")},
                      std::nullopt, false);
   }
   QString summary;
-  if (head.header && !head.header->title.empty()) summary += fromUtf8(head.header->title) + QLatin1Char('\n');
+  if (head.header && !head.header->title.empty())
+    summary += QString::fromStdString(head.header->title) + QLatin1Char('\n');
   if (head.header && !head.header->description.empty())
-    summary += fromUtf8(head.header->description) + QLatin1Char('\n');
+    summary += QString::fromStdString(head.header->description) + QLatin1Char('\n');
   summary += Text::tr("会修改 %1 格；会被退回 %2 格；找不到的记录 %3 条。应用后不会自动保存。")
                  .arg(changing)
                  .arg(putBack)

@@ -57,10 +57,6 @@ constexpr int kFieldWidth = 110;
 constexpr int kSideBySideWidth = 760;
 constexpr int kNarrowestWidth = 340;
 
-QString toQString(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A cell that is a number and nothing else, as ratings are shown.
 std::optional<double> realOf(const std::string& text) {
   double value = 0;
@@ -193,7 +189,7 @@ void PlayerCard::buildSections() {
         if (field->isReadOnly() || !showsPlayer()) return;
         const QString stored = storedTextOf(field);
         // Focus leaving an unchanged field is no edit.
-        if (stored == toQString(book_.grid(page_).cell(row_, field->column()))) return;
+        if (stored == QString::fromStdString(book_.grid(page_).cell(row_, field->column()))) return;
         editField(field->column(), stored);
       };
       connect(field, &QLineEdit::editingFinished, this, finish);
@@ -308,7 +304,7 @@ void PlayerCard::refresh() {
     if (!field) continue;
     // A field being typed into keeps what is typed.
     if (field->hasFocus() && field->isModified()) continue;
-    const QString text = toQString(grid.cell(row_, column));
+    const QString text = QString::fromStdString(grid.cell(row_, column));
     if (field->text() != text) field->setText(text);
     if (field->isReadOnly() == editable) field->setReadOnly(!editable);
   }
@@ -366,7 +362,7 @@ void PlayerCard::showPictures() {
 void PlayerCard::showHead() {
   using namespace players::head;
   const views::Grid& grid = book_.grid(page_);
-  const auto cell = [&](int column) { return toQString(grid.cell(row_, column)); };
+  const auto cell = [&](int column) { return QString::fromStdString(grid.cell(row_, column)); };
   const auto number = [&](int column) { return views::exactInteger<long long>(grid.cell(row_, column)); };
   const auto titled = [&](int column, const QString& value) {
     return QStringLiteral("%1 <b>%2</b>").arg(escaped(columnTitleOf(book_, page_, column)), escaped(value));
@@ -416,7 +412,7 @@ void PlayerCard::showHead() {
           titled(kHand, word(hand ? players::handName(*hand) : nullptr, cell(kHand))),
       Text::tr("大学 <b>%1</b>").arg(escaped(college)) + dot + titled(kTeam, cell(kTeam)) + dot +
           titled(kFreeAgent, freeAgent ? (*freeAgent ? Text::tr("是") : Text::tr("否")) : unknown) + dot +
-          Text::tr("序号 <b>%1</b>").arg(escaped(toQString(grid.cell(row_, 0)))),
+          Text::tr("序号 <b>%1</b>").arg(escaped(QString::fromStdString(grid.cell(row_, 0)))),
   };
   // Whom the marks on the bars and the second outline of the radar show.
   if (const int theirRow = comparedRow()) {
