@@ -8,7 +8,15 @@
 
 namespace container {
 
-Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out) {
+void copyRecords(ByteSpan image, TableData& data) {
+  // Every table of a page has records of some size once it holds them.
+  if (data.records.recordSize() != 0) return;
+  Bytes tableBytes;
+  assignLarge(tableBytes, image.subspan(data.region.start, data.region.size));
+  data.records = RecordArray(std::move(tableBytes), data.region.recordSize, data.region.count);
+}
+
+Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out, RecordCopies copies) {
   const auto base = baseOffset(kind);
   if (!base) return Status::failure(Error{.kind = ErrorKind::NoTables, .extension = std::string(kindExtension(kind))});
   if (image.size() < static_cast<std::size_t>(*base) + kHeaderLength) {
@@ -82,9 +90,7 @@ Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out) {
     if (static_cast<int>(info.id) <= kPageCount) {
       TableData& data = located.tables_[SaveTables::index(info.id)];
       data.region = region;
-      Bytes tableBytes;
-      assignLarge(tableBytes, image.subspan(start, end - start));
-      data.records = RecordArray(std::move(tableBytes), info.recordSize, region.count);
+      if (copies == RecordCopies::All || info.id == TableId::Players) copyRecords(image, data);
     }
   }
 

@@ -73,6 +73,14 @@ struct PlayerPointerList {
   Bytes bytes;                     // the whole table, rewritten by the player writer
 };
 
+// Which tables' records locateTables copies out of the image.
+enum class RecordCopies {
+  All,
+  // Category 1's alone: each other table's are copied (copyRecords) before
+  // they are first read, out of the same image.
+  FirstTableOnly,
+};
+
 class SaveTables {
  public:
   TableData& table(TableId id) { return tables_[index(id)]; }
@@ -86,7 +94,7 @@ class SaveTables {
   std::size_t mainTextEnd() const { return mainTextEnd_; }
 
  private:
-  friend Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out);
+  friend Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out, RecordCopies copies);
   static std::size_t index(TableId id) { return static_cast<std::size_t>(id) - 1; }
   std::array<TableData, kPageCount> tables_{};
   std::array<TableRegion, 32> regions_{};
@@ -99,6 +107,10 @@ class SaveTables {
 // `out` untouched) a file shorter than its header, a table starting outside
 // the file, a table whose next table starts before it, or a count above a
 // table's capacity; the message names the table and the reason.
-Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out);
+Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out, RecordCopies copies = RecordCopies::All);
+
+// Copies a located table's records out of the image it was located in,
+// unless it holds them already.
+void copyRecords(ByteSpan image, TableData& data);
 
 }  // namespace container

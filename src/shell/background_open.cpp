@@ -19,10 +19,11 @@ namespace {
 constexpr int kTickMilliseconds = 50;
 }  // namespace
 
-SaveRead::SaveRead(std::string path, container::OpenAccess access) : path_(std::move(path)) {
-  worker_ = std::thread([this, access] {
-    const workbook::LoadControl control{&cancel_,
-                                        [this](int done) { permille_.store(done, std::memory_order_relaxed); }};
+SaveRead::SaveRead(std::string path, container::OpenAccess access, workbook::PageDecoding decoding)
+    : path_(std::move(path)) {
+  worker_ = std::thread([this, access, decoding] {
+    const workbook::LoadControl control{
+        &cancel_, [this](int done) { permille_.store(done, std::memory_order_relaxed); }, decoding};
     status_ = workbook::Workbook::readSave(path_, access, loaded_, control);
     std::function<void()> onFinished;
     {
@@ -37,6 +38,11 @@ SaveRead::SaveRead(std::string path, container::OpenAccess access) : path_(std::
 bool SaveRead::finished() const {
   const std::lock_guard<std::mutex> lock(mutex_);
   return finished_;
+}
+
+bool SaveRead::succeeded() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return finished_ && status_.ok();
 }
 
 void SaveRead::whenFinished(std::function<void()> callback) {

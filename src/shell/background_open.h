@@ -24,16 +24,21 @@ inline constexpr int kOpenProgressDelayMilliseconds = 400;
 
 // The first half of an open (Workbook::readSave), running from the moment
 // it is made: `corvane FILE` starts reading before its window is built.
-// Destroying it cancels the read and waits for it.
+// Destroying it cancels the read and waits for it. An open leaves all but
+// the first page to be decoded once adopted (PageDecoding::FirstPageNow);
+// whoever reads the loaded grids themselves has them all decoded.
 class SaveRead {
  public:
-  SaveRead(std::string path, container::OpenAccess access);
+  SaveRead(std::string path, container::OpenAccess access,
+           workbook::PageDecoding decoding = workbook::PageDecoding::AllNow);
   ~SaveRead();
   SaveRead(const SaveRead&) = delete;
   SaveRead& operator=(const SaveRead&) = delete;
 
   const std::string& path() const { return path_; }
   bool finished() const;
+  // Finished, and read and loaded the save.
+  bool succeeded() const;
   // Runs `callback` on the reading thread once the read ends, or here at
   // once if it has.
   void whenFinished(std::function<void()> callback);

@@ -14,7 +14,7 @@ FileCommands::FileCommands(workbook::Workbook& book, QWidget* parent)
     : book_(book), parent_(parent), dialogs_(std::make_unique<FileDialogs>()) {}
 
 FileCommands::OpenResult FileCommands::openPath(const QString& path) {
-  SaveRead read(saveReadPath(path), container::OpenAccess::WriteIfAllowed);
+  SaveRead read(saveReadPath(path), container::OpenAccess::WriteIfAllowed, workbook::PageDecoding::FirstPageNow);
   return openStarted(read);
 }
 

@@ -23,8 +23,9 @@ int main(int argc, char* argv[]) {
   // from the raw argument, it is kept only if Qt reads the same path.
   std::unique_ptr<shell::SaveRead> read;
   if (argc == 2 && argv[1][0] != '-') {
-    read = std::make_unique<shell::SaveRead>(shell::saveReadPath(QFile::decodeName(argv[1])),
-                                             container::OpenAccess::WriteIfAllowed);
+    read =
+        std::make_unique<shell::SaveRead>(shell::saveReadPath(QFile::decodeName(argv[1])),
+                                          container::OpenAccess::WriteIfAllowed, workbook::PageDecoding::FirstPageNow);
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Corvane"));
@@ -32,11 +33,19 @@ int main(int argc, char* argv[]) {
   const QString path = arguments.size() > 1 ? arguments.at(1) : QString();
   if (read && read->path() != shell::saveReadPath(path)) read.reset();
   if (!read && !path.isEmpty())
-    read = std::make_unique<shell::SaveRead>(shell::saveReadPath(path), container::OpenAccess::WriteIfAllowed);
+    read = std::make_unique<shell::SaveRead>(shell::saveReadPath(path), container::OpenAccess::WriteIfAllowed,
+                                             workbook::PageDecoding::FirstPageNow);
   shell::applyLanguage(settings::storedInterfaceLanguage());
   shell::MainWindow window;
+  // A save read by now opens before the window shows: its first frame is
+  // the file's, and nothing is laid out twice. A read still running is
+  // waited for once the window is painted, and a refusal's message too
+  // needs the window behind it.
+  if (read && read->succeeded()) {
+    window.openStarted(path, *read);
+    read.reset();
+  }
   window.show();
-  // Opened once the event loop runs, so that the window is painted first.
   if (read) {
     QTimer::singleShot(0, &window, [&window, &read, path] {
       window.openStarted(path, *read);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -125,8 +126,14 @@ MainWindow::~MainWindow() {
   book_.setChangeListener({});
   // The grids may not outlive the comparison they ask.
   compare_->endComparison();
-  // The pages read the workbook until they are gone, and the workbook is a
-  // member, destroyed before the base class would delete its children.
+  // The pages and the player card read the workbook until they are gone
+  // (a field losing the focus as the window goes still asks for its cell),
+  // and the workbook is a member, destroyed before the base class would
+  // delete its children. The card's commands go first, so that nothing
+  // brings the card back meanwhile.
+  QDockWidget* cardDock = playerCard_->dock();
+  delete playerCard_;
+  delete cardDock;
   delete takeCentralWidget();
 }
 
@@ -275,6 +282,9 @@ bool MainWindow::openFile(const QString& path, bool fromBackup, SaveRead* starte
     if (!fromBackup) settings::rememberRecentFile(QDir::toNativeSeparators(path));
     // The file was asked for to be edited: show its tables.
     pages_->setCurrentIndex(1);
+    // The pages not yet looked at are decoded meanwhile, once the window
+    // has had its turn.
+    QTimer::singleShot(0, this, [this] { book_.decodeRestInBackground(); });
   }
   showOpenFile();
   return opened;

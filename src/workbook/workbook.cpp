@@ -60,6 +60,9 @@ bool Workbook::goneFromDisk() const {
 Status Workbook::rebuild(container::Bytes& image) {
   // Saves of kinds without tables write their image back unchanged.
   if (!hasTables()) return {};
+  // The writers read every page's cells and change the string pool, which
+  // a page still decoding reads.
+  finishDecoding();
   return container::rebuildImage(image, tables_, [this](TableId id, container::SaveTables& located) {
     if (const tables::Table* t = tableOf(container::pageOf(id)))
       tables::storeTable(*t, located, grid(container::pageOf(id)));

@@ -24,6 +24,7 @@
 #include "views/clipboard_paste.h"
 #include "views/grid.h"
 #include "views/search.h"
+#include "workbook/deferred_pages.h"
 #include "workbook/edit_batch.h"
 
 namespace workbook {
@@ -68,6 +69,18 @@ struct LoadedSave {
   bool writable = false;
   std::optional<container::FileStamp> stamp;
   long long loadMilliseconds = 0;
+  // Pages whose grids have their columns but not yet their rows and cells
+  // (PageDecoding::FirstPageNow); the workbook that adopts the save decodes
+  // them when first asked for.
+  std::array<bool, container::kPageCount> undecoded{};
+};
+
+enum class PageDecoding {
+  // Every page's cells, for whoever reads the loaded grids themselves.
+  AllNow,
+  // Page 1 now, the others once adopted and first asked for: an open that
+  // shows its file sooner.
+  FirstPageNow,
 };
 
 // How a load tells how far it got and learns that it should stop; both are
@@ -76,11 +89,15 @@ struct LoadControl {
   const std::atomic<bool>* cancel = nullptr;
   // Thousandths of the work done, rising.
   std::function<void(int permille)> progress;
+  PageDecoding decoding = PageDecoding::AllNow;
 };
 
 class Workbook {
  public:
   Workbook();
+  // Pages still decoding refer to this workbook where it stands.
+  Workbook(const Workbook&) = delete;
+  Workbook& operator=(const Workbook&) = delete;
 
   // Opens a save; on failure the previous file, grids and flags stay. A file
   // that may not be written opens read-only (see readOnly()); ReadOnly access
@@ -132,8 +149,16 @@ class Workbook {
   const container::SaveTables& tables() const { return tables_; }
   bool hasTables() const { return container::hasTables(image_.kind); }
 
-  // page 1..29
-  const views::Grid& grid(int page) const { return grids_.at(static_cast<std::size_t>(page - 1)); }
+  // page 1..29; a page the open left undecoded is decoded first.
+  const views::Grid& grid(int page) const {
+    if (undecoded_) undecoded_->ensure(page);
+    return grids_.at(static_cast<std::size_t>(page - 1));
+  }
+  // Decodes the pages the open left undecoded on a thread of their own, so
+  // that the first look at one finds it ready.
+  void decodeRestInBackground() {
+    if (undecoded_) undecoded_->decodeRestInBackground();
+  }
 
   // View state of a page; cells are never touched.
   void setCursor(int page, int row, int column) { mutableGrid(page).setCursor(row, column); }
@@ -176,6 +201,17 @@ class Workbook {
   // A page's grid as the workbook starts it: its columns, no records.
   static views::Grid blankGrid(int page);
   static bool loadGrids(LoadedSave& loaded, const LoadControl& control);
+  // Gives a page the open left undecoded its rows and cells.
+  void decodePage(int page);
+  // A cursor carried to a page that has no rows yet.
+  struct PageCursor {
+    int row = -1, column = -1;
+  };
+  PageCursor cursorOf(std::size_t at) const;
+  // Every page decoded: before the records are written.
+  void finishDecoding() {
+    if (undecoded_) undecoded_->finishAll();
+  }
 
   std::array<views::Grid, container::kPageCount> grids_;
   container::SaveImage image_;
@@ -190,6 +226,10 @@ class Workbook {
   long long lastLoadMilliseconds_ = 0;
   views::CheckContext checkContext_;
   std::function<void(const CellChange&)> listener_;
+  // Declared after the grids and tables it fills, so that it ends first.
+  std::unique_ptr<DeferredPages> undecoded_;
+  // The cursor of each page the open left undecoded, set when it is.
+  std::array<PageCursor, container::kPageCount> waitingCursors_{};
 
   // ---- Editing engine (workbook_editing.cpp) ----
   // The grid commands that write many cells at once. Each acts on one page,
@@ -226,13 +266,18 @@ class Workbook {
   // ---- end of the editing engine ----
 
  private:
-  views::Grid& mutableGrid(int page) { return grids_.at(static_cast<std::size_t>(page - 1)); }
+  views::Grid& mutableGrid(int page) {
+    if (undecoded_) undecoded_->ensure(page);
+    return grids_.at(static_cast<std::size_t>(page - 1));
+  }
   // The page's table check wrapped to note every cell whose text it changed.
   views::CellCheck recordingCheck(int page, EditBatch& batch) const;
   void putTexts(const EditBatch& batch, bool after);
   std::optional<EditBatch> announce(int page, const views::WrittenCells& written, EditBatch batch);
   // Tells the listener of cells an operation wrote.
   void notifyChanged(const CellChange& change);
+  // Every page's cells changed: a file opened or closed.
+  void notifyAllPages();
   // A batch that changed cells moves the workbook to a new state.
   void noteState(EditBatch& batch);
   // The cells as they stand become the saved state.

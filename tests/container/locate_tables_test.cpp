@@ -197,5 +197,25 @@ TEST(locateTables, SecondFileReplacesEveryRegion) {
   EXPECT_EQ(tables.pointerList().positions, 0u);
 }
 
+TEST(locateTables, RecordsLeftInTheImageAreCopiedLaterAsTheyWouldHaveBeen) {
+  const fixture::Built built = fixture::buildLayout(smallLayout());
+  SaveTables all;
+  SaveTables firstOnly;
+  ASSERT_TRUE(locateTables(built.image, SaveKind::Roster, all));
+  ASSERT_TRUE(locateTables(built.image, SaveKind::Roster, firstOnly, RecordCopies::FirstTableOnly));
+  const auto bytesOf = [](const SaveTables& tables, TableId id) {
+    const auto records = tables.table(id).records.records();
+    return Bytes(records.begin(), records.end());
+  };
+  EXPECT_EQ(bytesOf(firstOnly, TableId::Players), bytesOf(all, TableId::Players));
+  EXPECT_EQ(firstOnly.table(TableId::Colleges).records.count(), 0u);
+  for (const TableId id : {TableId::Colleges, TableId::SchedulePreseason, TableId::Matchups}) {
+    copyRecords(built.image, firstOnly.table(id));
+    copyRecords(built.image, firstOnly.table(id));  // a second copy changes nothing
+    EXPECT_EQ(firstOnly.table(id).records.count(), all.table(id).records.count());
+    EXPECT_EQ(bytesOf(firstOnly, id), bytesOf(all, id));
+  }
+}
+
 }  // namespace
 }  // namespace container

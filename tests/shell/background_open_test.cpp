@@ -142,7 +142,8 @@ TEST_F(BackgroundOpenTest, AReadStartedBeforeTheOpenIsTakenOverRunningOrDone) {
     SCOPED_TRACE(doneFirst ? "done before the open" : "running at the open");
     ASSERT_TRUE(window_->openPath(savePath()));
     auto held = std::make_unique<HeldLoad>();
-    shell::SaveRead read(shell::saveReadPath(other), container::OpenAccess::WriteIfAllowed);
+    shell::SaveRead read(shell::saveReadPath(other), container::OpenAccess::WriteIfAllowed,
+                         workbook::PageDecoding::FirstPageNow);
     if (doneFirst) {
       held.reset();
       while (!read.finished()) QTest::qWait(5);
@@ -154,6 +155,10 @@ TEST_F(BackgroundOpenTest, AReadStartedBeforeTheOpenIsTakenOverRunningOrDone) {
     EXPECT_EQ(window_->windowTitle(), shell::windowTitleWithFile(QStringLiteral("OTHER.ROS")));
     EXPECT_EQ(view(kPlayers)->model()->rowCount(), reference.grid(kPlayers).rowCount() - 1);
     EXPECT_EQ(grid(kPlayers).cell(1, 2), reference.grid(kPlayers).cell(1, 2));
+    // The pages the read left for later show their own cells.
+    constexpr int kLegends = 6;
+    EXPECT_EQ(view(kLegends)->model()->rowCount(), reference.grid(kLegends).rowCount() - 1);
+    EXPECT_EQ(grid(kLegends).cell(1, 2), reference.grid(kLegends).cell(1, 2));
   }
 }
 

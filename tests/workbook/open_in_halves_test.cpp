@@ -1,7 +1,8 @@
 // The two halves of an open that the window runs on two threads: the
 // reading half leaves the workbook alone, a cancelled one ends without a
 // load, and the loaded save takes the open one's place with the pages'
-// view state kept.
+// view state kept; pages an open leaves undecoded read and save as the
+// others.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -95,6 +96,93 @@ TEST(OpenInHalves, EachPageKeepsItsViewStateAcrossAnOpen) {
   EXPECT_EQ(players.cursorRow(), 2);
   EXPECT_EQ(players.cursorColumn(), 6);
   EXPECT_FALSE(players.selection().valid());
+}
+
+// Every cell of every page, and the image a save would write.
+void expectSameFile(const workbook::Workbook& book, const workbook::Workbook& reference) {
+  for (int page = 1; page <= container::kPageCount; ++page) {
+    const views::Grid& grid = book.grid(page);
+    ASSERT_EQ(grid.rowCount(), reference.grid(page).rowCount()) << page;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+      for (int column = 0; column < grid.columnCount(); ++column)
+        ASSERT_EQ(grid.cell(row, column), reference.grid(page).cell(row, column)) << page << "," << row;
+    }
+  }
+}
+
+workbook::LoadedSave readFirstPageNow(const std::string& path) {
+  workbook::LoadedSave loaded;
+  workbook::LoadControl control;
+  control.decoding = workbook::PageDecoding::FirstPageNow;
+  EXPECT_TRUE(workbook::Workbook::readSave(path, container::OpenAccess::WriteIfAllowed, loaded, control));
+  return loaded;
+}
+
+TEST(OpenInHalves, PagesLeftForLaterReadAndSaveAsPagesDecodedAtOnce) {
+  const TwoSaves saves;
+  workbook::Workbook reference;
+  ASSERT_TRUE(reference.open(saves.first));
+  container::Bytes expected;
+  ASSERT_TRUE(reference.rebuildInMemory(expected));
+
+  // Saved without a look at any page, then looked at while a thread of
+  // their own decodes them.
+  for (const bool lookFirst : {false, true}) {
+    workbook::LoadedSave loaded = readFirstPageNow(saves.first);
+    EXPECT_FALSE(loaded.undecoded[0]);
+    EXPECT_TRUE(loaded.undecoded[1]);
+    workbook::Workbook book;
+    book.adopt(std::move(loaded));
+    if (lookFirst) {
+      book.decodeRestInBackground();
+      expectSameFile(book, reference);
+    }
+    container::Bytes written;
+    ASSERT_TRUE(book.rebuildInMemory(written));
+    EXPECT_EQ(written, expected) << lookFirst;
+    expectSameFile(book, reference);
+  }
+}
+
+TEST(OpenInHalves, AnEditOnAPageNotYetDecodedLandsAndUndoes) {
+  const TwoSaves saves;
+  workbook::Workbook book;
+  book.adopt(readFirstPageNow(saves.first));
+  constexpr int kSecondPlayers = 2;
+  const workbook::EditOutcome edit = book.editCell(kSecondPlayers, 1, 2, "Zed");
+  ASSERT_FALSE(edit.batch.empty());
+  EXPECT_EQ(book.grid(kSecondPlayers).cell(1, 2), "Zed");
+  EXPECT_EQ(book.grid(kSecondPlayers).cell(1, 0), "0");
+  book.undo(edit.batch);
+  EXPECT_FALSE(book.modified());
+  workbook::Workbook reference;
+  ASSERT_TRUE(reference.open(saves.first));
+  expectSameFile(book, reference);
+}
+
+TEST(OpenInHalves, OpeningAnotherFileOrClosingEndsTheDecodingOfTheLastOne) {
+  const TwoSaves saves;
+  workbook::Workbook book;
+  book.adopt(readFirstPageNow(saves.first));
+  book.setColumnWidth(3, 2, 77);  // decodes that page, leaves the rest
+  book.setCursor(3, 2, 4);
+  book.decodeRestInBackground();
+  book.adopt(readFirstPageNow(saves.second));
+  // The view state goes on through a file whose page was never looked at.
+  book.adopt(readFirstPageNow(saves.second));
+  EXPECT_EQ(book.grid(3).columnWidth(2), 77);
+  EXPECT_EQ(book.grid(3).cursorRow(), 2);
+  EXPECT_EQ(book.grid(3).cursorColumn(), 4);
+  workbook::Workbook reference;
+  ASSERT_TRUE(reference.open(saves.second));
+  expectSameFile(book, reference);
+
+  book.adopt(readFirstPageNow(saves.first));
+  book.decodeRestInBackground();
+  book.close();
+  EXPECT_FALSE(book.fileOpen());
+  EXPECT_EQ(book.grid(3).rowCount(), 1);
+  EXPECT_EQ(book.grid(3).columnWidth(2), 77);
 }
 
 }  // namespace
