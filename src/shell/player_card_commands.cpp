@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
@@ -119,9 +120,16 @@ PlayerCard* PlayerCardCommands::card() const {
 bool PlayerCardCommands::playerPageInSight() const { return isPlayerPage(window_.currentPage()); }
 
 void PlayerCardCommands::setWanted(bool wanted) {
-  wanted_ = wanted;
-  if (show_->isChecked() != wanted) show_->setChecked(wanted);
+  showWanted(wanted);
   settings::gameSettings().setValue(kWantedKey, wanted);
+}
+
+void PlayerCardCommands::showWanted(bool wanted) {
+  wanted_ = wanted;
+  {
+    const QSignalBlocker quiet(show_);
+    show_->setChecked(wanted);
+  }
   followPage();
 }
 
@@ -254,7 +262,8 @@ void PlayerCardCommands::restorePlace() {
   if (!state.isEmpty()) mainWindow_->restoreState(state);
   dock_->hide();
   placing_ = false;
-  setWanted(settings.value(kWantedKey, false).toBool());
+  // Read, not written back: a start that changes nothing writes no settings.
+  showWanted(settings.value(kWantedKey, false).toBool());
 }
 
 }  // namespace shell

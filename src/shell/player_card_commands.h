@@ -52,7 +52,10 @@ class PlayerCardCommands : public QObject {
   bool saveImage(const QString& path);
 
  private:
+  // Whether the user wants the card, kept for the next start.
   void setWanted(bool wanted);
+  // The same, as the last start left it: nothing to keep.
+  void showWanted(bool wanted);
   void showDock();
   void followRow();
   // The grid's current row is hidden by the row filter: the cursor goes to

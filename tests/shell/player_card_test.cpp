@@ -5,8 +5,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDateTime>
 #include <QDialog>
 #include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringListModel>
@@ -19,6 +22,7 @@
 #include "container/table_directory.h"
 #include "players/player_card_facts.h"
 #include "players/player_columns.h"
+#include "settings/directory_settings.h"
 #include "shell/hot_spot_court.h"
 #include "shell/player_card.h"
 #include "shell/player_card_commands.h"
@@ -366,6 +370,21 @@ TEST_F(PlayerCardTest, TheNextWindowShowsTheCardAsTheLastLeftIt) {
   commands().showAction()->trigger();
   shell::MainWindow next;
   EXPECT_FALSE(next.playerCardCommands().showAction()->isChecked());
+}
+
+// Settings are read at a start, not written back: a file older than the
+// window stays untouched.
+TEST_F(PlayerCardTest, ANewWindowReadsTheSettingsWithoutWritingThem) {
+  const QString file = settings::gameSettings().fileName();
+  const QDateTime longAgo(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+  {
+    QFile settingsFile(file);
+    ASSERT_TRUE(settingsFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(settingsFile.setFileTime(longAgo, QFileDevice::FileModificationTime));
+  }
+  shell::MainWindow next;
+  EXPECT_TRUE(next.playerCardCommands().showAction()->isChecked());
+  EXPECT_EQ(QFileInfo(file).lastModified().toUTC(), longAgo);
 }
 
 TEST_F(PlayerCardTest, TheCardSpeaksTheInterfaceLanguage) {
