@@ -5,7 +5,9 @@
 namespace workbook {
 
 DeferredPages::DeferredPages(const std::array<bool, container::kPageCount>& pending, Decode decode)
-    : pending_(pending), decode_(std::move(decode)) {}
+    : decode_(std::move(decode)) {
+  for (std::size_t at = 0; at < ready_.size(); ++at) ready_[at].store(!pending[at], std::memory_order_relaxed);
+}
 
 DeferredPages::~DeferredPages() {
   stop_.store(true);
@@ -13,10 +15,11 @@ DeferredPages::~DeferredPages() {
   if (background_.joinable()) background_.join();
 }
 
-void DeferredPages::ensure(int page) {
-  const auto at = static_cast<std::size_t>(page - 1);
-  if (at >= pending_.size() || !pending_[at]) return;
-  std::call_once(decoded_[at], decode_, page);
+void DeferredPages::decodeOrWait(std::size_t at) {
+  std::call_once(decoded_[at], [this, at] {
+    decode_(static_cast<int>(at) + 1);
+    ready_[at].store(true, std::memory_order_release);
+  });
 }
 
 void DeferredPages::decodeRestInBackground() {

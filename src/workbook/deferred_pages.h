@@ -25,8 +25,12 @@ class DeferredPages {
   DeferredPages(const DeferredPages&) = delete;
   DeferredPages& operator=(const DeferredPages&) = delete;
 
-  // The page decoded, by this thread or by the one already at it.
-  void ensure(int page);
+  // The page decoded, by this thread or by the one already at it. Asked
+  // for at every look at a grid, so a decoded page costs one load.
+  void ensure(int page) {
+    const auto at = static_cast<std::size_t>(page - 1);
+    if (at < ready_.size() && !ready_[at].load(std::memory_order_acquire)) decodeOrWait(at);
+  }
   // Decodes the pages nobody asked for yet, one after another, on another
   // thread; a second call does nothing.
   void decodeRestInBackground();
@@ -34,7 +38,9 @@ class DeferredPages {
   void finishAll();
 
  private:
-  std::array<bool, container::kPageCount> pending_;
+  void decodeOrWait(std::size_t at);
+
+  std::array<std::atomic<bool>, container::kPageCount> ready_;
   std::array<std::once_flag, container::kPageCount> decoded_;
   Decode decode_;
   std::atomic<bool> stop_{false};
