@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <map>
+#include <utility>
 
 #include "compare/record_match.h"
 #include "settings/directory_settings.h"
@@ -132,7 +133,7 @@ MainWindow::~MainWindow() {
   // delete its children. The card's commands go first, so that nothing
   // brings the card back meanwhile.
   QDockWidget* cardDock = playerCard_->dock();
-  delete playerCard_;
+  delete std::exchange(playerCard_, nullptr);
   delete cardDock;
   delete takeCentralWidget();
 }
