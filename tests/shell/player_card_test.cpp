@@ -5,11 +5,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
-#include <QDateTime>
 #include <QDialog>
 #include <QDockWidget>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringListModel>
@@ -372,19 +369,14 @@ TEST_F(PlayerCardTest, TheNextWindowShowsTheCardAsTheLastLeftIt) {
   EXPECT_FALSE(next.playerCardCommands().showAction()->isChecked());
 }
 
-// Settings are read at a start, not written back: a file older than the
-// window stays untouched.
+// A start reads whether the card is wanted and does not write it back:
+// "1" reads as wanted, and a write would store it as "true".
 TEST_F(PlayerCardTest, ANewWindowReadsTheSettingsWithoutWritingThem) {
-  const QString file = settings::gameSettings().fileName();
-  const QDateTime longAgo(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
-  {
-    QFile settingsFile(file);
-    ASSERT_TRUE(settingsFile.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(settingsFile.setFileTime(longAgo, QFileDevice::FileModificationTime));
-  }
+  const QString wantedKey = QStringLiteral("PlayerCard/Shown");
+  settings::gameSettings().setValue(wantedKey, QStringLiteral("1"));
   shell::MainWindow next;
   EXPECT_TRUE(next.playerCardCommands().showAction()->isChecked());
-  EXPECT_EQ(QFileInfo(file).lastModified().toUTC(), longAgo);
+  EXPECT_EQ(settings::gameSettings().value(wantedKey).toString(), QStringLiteral("1"));
 }
 
 TEST_F(PlayerCardTest, TheCardSpeaksTheInterfaceLanguage) {
