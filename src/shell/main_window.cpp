@@ -90,10 +90,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   auto* startPage = new StartPage(pages_);
   startPage->setObjectName(QStringLiteral("主界面"));
   pages_->addWidget(startPage);
-  pages_->addWidget(buildTablesPage());
-  search_->addCommandButtons({edit_->undo(), edit_->redo()});
+  auto* tablesPage = new QWidget(pages_);
+  pages_->addWidget(tablesPage);
   // The tables are what the program is opened for; "主界面" is one menu away.
+  // Made current while still empty: showing a page lays it out at once, and
+  // the window lays it out again, at its own size, as it first shows.
   pages_->setCurrentIndex(1);
+  buildTablesPage(tablesPage);
+  search_->addCommandButtons({edit_->undo(), edit_->redo()});
   setCentralWidget(pages_);
 
   trimTimer_ = new QTimer(this);
@@ -138,8 +142,7 @@ MainWindow::~MainWindow() {
   delete takeCentralWidget();
 }
 
-QWidget* MainWindow::buildTablesPage() {
-  auto* page = new QWidget(pages_);
+void MainWindow::buildTablesPage(QWidget* page) {
   page->setObjectName(QStringLiteral("修改界面"));
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -167,7 +170,6 @@ QWidget* MainWindow::buildTablesPage() {
   search_ = new SearchBar(page);
   connect(search_, &SearchBar::searchRequested, this, &MainWindow::search);
   layout->addWidget(search_);
-  return page;
 }
 
 void MainWindow::connectMenus() {

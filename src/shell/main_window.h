@@ -103,7 +103,7 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   void dropEvent(QDropEvent* event) override;
 
  private:
-  QWidget* buildTablesPage();
+  void buildTablesPage(QWidget* page);
   TablePage* buildTablePage(int page);
   // The pages built so far; the others take what they show when built.
   std::vector<TablePage*> builtTablePages() const;
