@@ -69,6 +69,11 @@ QComboBox* SearchBar::makeChooser(const QString& name) {
   chooser->setInsertPolicy(QComboBox::NoInsert);
   chooser->setCompleter(nullptr);
   chooser->setFixedWidth(128);
+  // Fixed in width and with no icons, the box is sized by its font alone:
+  // it need not measure each of its column titles (hundreds of them) to
+  // tell its layout the size it would like, as it would by default.
+  chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  chooser->setIconSize(QSize(0, 0));
   chooser->setMaxVisibleItems(20);
   // Typing part of a column title chooses the first column whose title
   // holds it; with no such column the choice stays. What was typed stays in
