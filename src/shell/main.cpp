@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "shell/background_open.h"
-#include "shell/deferred_icon_style.h"
 #include "shell/main_window.h"
 #include "shell/translators.h"
 
@@ -30,7 +29,6 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Corvane"));
-  shell::deferOverflowIcons();
   const QStringList arguments = QApplication::arguments();
   const QString path = arguments.size() > 1 ? arguments.at(1) : QString();
   if (read && read->path() != shell::saveReadPath(path)) read.reset();

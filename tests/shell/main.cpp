@@ -1,12 +1,10 @@
-// The GUI tests run inside one QApplication, with the program's style. The
-// game's settings go to a folder of their own so that no test reads or
-// changes the user's.
+// The GUI tests run inside one QApplication. The game's settings go to a
+// folder of their own so that no test reads or changes the user's.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "shell/deferred_icon_style.h"
 #include "support/private_user_registry.h"
 
 int main(int argc, char* argv[]) {
@@ -17,8 +15,6 @@ int main(int argc, char* argv[]) {
   qputenv("XDG_CONFIG_HOME", settingsHome.path().toUtf8());
   qputenv("HOME", settingsHome.path().toUtf8());
   QApplication app(argc, argv);
-  // The program's own style, so that the tests see what its users see.
-  shell::deferOverflowIcons();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
