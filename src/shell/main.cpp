@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "shell/background_open.h"
+#include "shell/font_warm_up.h"
 #include "shell/main_window.h"
 #include "shell/translators.h"
 
@@ -18,6 +19,9 @@ int main(int argc, char* argv[]) {
     std::printf("corvane %s\n", CORVANE_VERSION);
     return 0;
   }
+  // Fontconfig reads its configuration beside Qt's start: the window's
+  // first text would otherwise wait for it.
+  shell::FontWarmUp fonts;
   // The file is read while the window system starts and the window is
   // built; the open then waits only for what is left of the read. Started
   // from the raw argument, it is kept only if Qt reads the same path.
@@ -29,6 +33,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Corvane"));
+  fonts.wait();
   const QStringList arguments = QApplication::arguments();
   const QString path = arguments.size() > 1 ? arguments.at(1) : QString();
   if (read && read->path() != shell::saveReadPath(path)) read.reset();
