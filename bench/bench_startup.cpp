@@ -183,6 +183,15 @@ struct StartUp {
 
 std::optional<StartUp> startUp(WindowWatch& watch, const char* program, const std::string& file) {
   watch.forgetPast();
+  // The programs' settings and recent files stay out of the user's own, and
+  // each start has its own: a program is killed as soon as it has drawn,
+  // perhaps while it writes its settings (corvane notes the file it opened
+  // once its first frame is out), and the lock it leaves would hold up the
+  // next start's write.
+  const auto home = std::filesystem::temp_directory_path() / "corvane_startup_home";
+  std::filesystem::remove_all(home);
+  std::filesystem::create_directories(home);
+  setenv("XDG_CONFIG_HOME", home.c_str(), 1);
   const std::string name = std::filesystem::path(file).filename().string();
   std::vector<std::string> arguments{program, file};
   std::vector<char*> argv;
@@ -219,10 +228,6 @@ void startUpAgainstBareWindow(benchmark::State& state) {
     state.SkipWithError("cannot write the sample");
     return;
   }
-  // The programs' settings and recent files stay out of the user's own.
-  const auto home = std::filesystem::temp_directory_path() / "corvane_startup_home";
-  std::filesystem::create_directories(home);
-  setenv("XDG_CONFIG_HOME", home.c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   // Another build of corvane (say, the one before a change) when named.
   const char* corvaneProgram = std::getenv("CORVANE_STARTUP_PROGRAM");

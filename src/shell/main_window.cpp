@@ -36,6 +36,7 @@
 #include "shell/csv_commands.h"
 #include "shell/edit_commands.h"
 #include "shell/error_texts.h"
+#include "shell/first_frame.h"
 #include "shell/go_to_column.h"
 #include "shell/grid_commands.h"
 #include "shell/grid_view.h"
@@ -282,7 +283,7 @@ bool MainWindow::openFile(const QString& path, bool fromBackup, SaveRead* starte
     forgetFileTools();
     fromBackup_ = fromBackup;
     // A backup is no file to come back to: its save goes elsewhere.
-    if (!fromBackup) settings::rememberRecentFile(QDir::toNativeSeparators(path));
+    if (!fromBackup) rememberRecentFile(QDir::toNativeSeparators(path), started != nullptr);
     // The file was asked for to be edited: show its tables.
     pages_->setCurrentIndex(1);
     // The pages not yet looked at are decoded meanwhile, once the window
@@ -291,6 +292,15 @@ bool MainWindow::openFile(const QString& path, bool fromBackup, SaveRead* starte
   }
   showOpenFile();
   return opened;
+}
+
+void MainWindow::rememberRecentFile(const QString& path, bool namedAtStart) {
+  // Writing the list is nothing the window needs to show the file: the file
+  // the program was started with joins it once the first frame is out.
+  if (namedAtStart)
+    afterFirstFrame(this, [path] { settings::rememberRecentFile(path); });
+  else
+    settings::rememberRecentFile(path);
 }
 
 void MainWindow::openSave() {

@@ -115,6 +115,8 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   void showPageNotes();
   void forgetSortIndicators();
   bool openFile(const QString& path, bool fromBackup, SaveRead* started = nullptr);
+  // Puts `path` first in "最近打开".
+  void rememberRecentFile(const QString& path, bool namedAtStart);
   // What the command families reach of the window.
   FileDialogs& dialogs() override { return files_.dialogs(); }
   int currentPage() const override;

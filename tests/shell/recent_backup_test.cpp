@@ -12,6 +12,8 @@
 #include <functional>
 
 #include "settings/directory_settings.h"
+#include "settings/recent_files.h"
+#include "shell/background_open.h"
 #include "shell/backup_list.h"
 #include "shell/message_boxes.h"
 #include "shell/restore_dialog.h"
@@ -48,6 +50,22 @@ TEST_F(ShellTest, RecentFilesAreListedNewestFirstAndMissingOnesGreyed) {
   entries = recentEntries(*window_);
   entries[1]->trigger();
   EXPECT_EQ(window_->files().targetPath(), QDir::toNativeSeparators(other));
+}
+
+// `corvane FILE` opens FILE before its window shows; the file joins the
+// list once the window has shown it.
+TEST_F(ShellTest, TheFileNamedAtStartJoinsTheRecentFilesOnceShown) {
+  settings::writeSetting(QStringLiteral("RecentFiles"), QString());
+  shell::MainWindow window;
+  shell::SaveRead read(shell::saveReadPath(savePath()), container::OpenAccess::WriteIfAllowed,
+                       workbook::PageDecoding::FirstPageNow);
+  ASSERT_TRUE(window.openStarted(savePath(), read));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !settings::recentFiles().isEmpty(); }));
+  EXPECT_EQ(settings::recentFiles(), QStringList{shownSavePath()});
+  ASSERT_EQ(recentEntries(window).size(), 1);
+  EXPECT_EQ(recentEntries(window)[0]->text(), shownSavePath());
 }
 
 // The backups of one second are listed latest first, "-10" before "-9";
