@@ -189,8 +189,9 @@ std::optional<StartUp> startUp(WindowWatch& watch, const char* program, const st
   // once its first frame is out), and the lock it leaves would hold up the
   // next start's write.
   const auto home = std::filesystem::temp_directory_path() / "corvane_startup_home";
-  std::filesystem::remove_all(home);
-  std::filesystem::create_directories(home);
+  std::error_code ignored;
+  std::filesystem::remove_all(home, ignored);
+  std::filesystem::create_directories(home, ignored);
   setenv("XDG_CONFIG_HOME", home.c_str(), 1);
   const std::string name = std::filesystem::path(file).filename().string();
   std::vector<std::string> arguments{program, file};
