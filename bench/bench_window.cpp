@@ -20,14 +20,14 @@
 #include "edits/page_columns.h"
 #include "offscreen_main.h"
 #include "sample/sample_save.h"
-#include "shell/cell_list_window.h"
-#include "shell/check_command.h"
-#include "shell/compare_command.h"
-#include "shell/file_commands.h"
-#include "shell/grid_view.h"
-#include "shell/main_window.h"
-#include "shell/row_filter_bar.h"
-#include "shell/table_page.h"
+#include "shell/compare/cell_list_dialog.h"
+#include "shell/compare/save_check_commands.h"
+#include "shell/compare/compare_commands.h"
+#include "shell/file/file_access.h"
+#include "shell/grid/grid_view.h"
+#include "shell/app/main_window.h"
+#include "shell/grid/row_filter_bar.h"
+#include "shell/grid/table_page.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "settings/directory_settings.h"
 #include "settings/folder_tools.h"
-#include "shell/tool_menus.h"
+#include "shell/tools/tool_menus.h"
 #include "tools_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "settings/directory_settings.h"
 #include "settings/game_launch.h"
-#include "shell/start_page.h"
+#include "shell/tools/start_page.h"
 #include "tools_fixture.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "settings/directory_settings.h"
 #include "settings/links.h"
-#include "shell/about_window.h"
-#include "shell/start_page.h"
-#include "shell/tool_menus.h"
+#include "shell/tools/about_dialog.h"
+#include "shell/tools/start_page.h"
+#include "shell/tools/tool_menus.h"
 #include "tools_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "settings/directory_settings.h"
-#include "shell/settings_window.h"
+#include "shell/tools/settings_window.h"
 #include "tools_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "shell/tools_dialogs.h"
+#include "shell/tools/tools_dialogs.h"
 
 void ToolsTest::SetUp() {
   QSettings(QSettings::NativeFormat, QSettings::UserScope, "2K Sports", "NBA 2K12").clear();

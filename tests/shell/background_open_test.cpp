@@ -10,9 +10,9 @@
 
 #include "container/file_io.h"
 #include "sample/sample_save.h"
-#include "shell/background_open.h"
-#include "shell/edit_history.h"
-#include "shell/window_texts.h"
+#include "shell/frame/background_open.h"
+#include "shell/frame/edit_history.h"
+#include "shell/texts/window_texts.h"
 #include "shell_fixture.h"
 
 namespace shell_test {

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "players/player_columns.h"
-#include "shell/search_bar.h"
+#include "shell/grid/search_bar.h"
 #include "shell_fixture.h"
 #include "workbook/grid_backdoor.h"
 

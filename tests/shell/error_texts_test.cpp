@@ -7,8 +7,8 @@
 
 #include "container/error.h"
 #include "settings/interface_language.h"
-#include "shell/error_texts.h"
-#include "shell/translators.h"
+#include "shell/texts/error_texts.h"
+#include "shell/texts/translators.h"
 
 namespace shell_test {
 namespace {

@@ -16,12 +16,12 @@
 #include <QTest>
 
 #include "settings/column_widths.h"
-#include "shell/filter_box.h"
-#include "shell/frozen_columns.h"
-#include "shell/go_to_column.h"
-#include "shell/search_bar.h"
-#include "shell/table_page.h"
-#include "shell/title_header.h"
+#include "shell/grid/filter_box.h"
+#include "shell/grid/frozen_columns.h"
+#include "shell/edit/go_to_column_dialog.h"
+#include "shell/grid/search_bar.h"
+#include "shell/grid/table_page.h"
+#include "shell/grid/title_header.h"
 #include "shell_fixture.h"
 
 namespace shell_test {

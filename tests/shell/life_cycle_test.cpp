@@ -13,9 +13,9 @@
 #include "sample/sample_save.h"
 #include "settings/directory_settings.h"
 
-#include "shell/message_boxes.h"
-#include "shell/window_status.h"
-#include "shell/window_texts.h"
+#include "shell/frame/message_boxes.h"
+#include "shell/frame/window_status.h"
+#include "shell/texts/window_texts.h"
 #include "shell_fixture.h"
 
 namespace shell_test {

@@ -17,13 +17,13 @@
 #include <QUndoStack>
 
 #include "edits/page_columns.h"
-#include "shell/edit_history.h"
-#include "shell/frozen_columns.h"
-#include "shell/mass_edit_command.h"
-#include "shell/mass_edit_dialog.h"
-#include "shell/row_filter_bar.h"
-#include "shell/table_page.h"
-#include "shell/window_status.h"
+#include "shell/frame/edit_history.h"
+#include "shell/grid/frozen_columns.h"
+#include "shell/edit/mass_edit_commands.h"
+#include "shell/edit/mass_edit_dialog.h"
+#include "shell/grid/row_filter_bar.h"
+#include "shell/grid/table_page.h"
+#include "shell/frame/window_status.h"
 #include "shell_fixture.h"
 #include "support/grid_cells.h"
 

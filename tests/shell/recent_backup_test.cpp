@@ -13,11 +13,11 @@
 
 #include "settings/directory_settings.h"
 #include "settings/recent_files.h"
-#include "shell/background_open.h"
-#include "shell/backup_list.h"
-#include "shell/message_boxes.h"
-#include "shell/restore_dialog.h"
-#include "shell/window_status.h"
+#include "shell/frame/background_open.h"
+#include "shell/file/backup_list.h"
+#include "shell/frame/message_boxes.h"
+#include "shell/file/restore_dialog.h"
+#include "shell/frame/window_status.h"
 #include "shell_fixture.h"
 
 namespace shell_test {

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "shell/search_bar.h"
+#include "shell/grid/search_bar.h"
 #include "shell_fixture.h"
 
 namespace shell_test {

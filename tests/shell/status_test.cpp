@@ -14,9 +14,9 @@
 #include <chrono>
 #include <thread>
 
-#include "shell/busy_work.h"
-#include "shell/edit_history.h"
-#include "shell/window_status.h"
+#include "shell/frame/busy_work.h"
+#include "shell/frame/edit_history.h"
+#include "shell/frame/window_status.h"
 #include "shell_fixture.h"
 #include "tables/table_engine.h"
 

@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "exchange/csv.h"
-#include "shell/csv_commands.h"
+#include "shell/file/csv_commands.h"
 #include "shell_fixture.h"
 
 namespace shell_test {

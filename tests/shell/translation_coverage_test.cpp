@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -82,9 +83,14 @@ std::vector<Literal> chineseLiterals(const QString& path) {
 std::vector<Literal> interfaceLiterals() {
   std::vector<Literal> all;
   for (const char* folder : {"src/shell", "src/settings"}) {
-    const QDir dir(QStringLiteral(CORVANE_SOURCE_DIR "/") + QLatin1String(folder));
-    for (const QString& name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files)) {
-      const std::vector<Literal> found = chineseLiterals(dir.filePath(name));
+    // The shell keeps its files in folders of their own.
+    QDirIterator files(QStringLiteral(CORVANE_SOURCE_DIR "/") + QLatin1String(folder),
+                       {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList paths;
+    while (files.hasNext()) paths << files.next();
+    paths.sort();
+    for (const QString& path : paths) {
+      const std::vector<Literal> found = chineseLiterals(path);
       all.insert(all.end(), found.begin(), found.end());
     }
   }
@@ -176,7 +182,7 @@ TEST(Translation, EveryMarkedTextHasAnEnglishTranslation) {
 // Entries left behind by texts the sources no longer have would make the
 // file lie about what is translated.
 TEST(Translation, TheTranslationFileHasNoUnfinishedOrVanishedEntries) {
-  QFile ts(QStringLiteral(CORVANE_SOURCE_DIR "/src/shell/translations/corvane_en.ts"));
+  QFile ts(QStringLiteral(CORVANE_SOURCE_DIR "/src/shell/texts/translations/corvane_en.ts"));
   ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
   QXmlStreamReader xml(&ts);
   std::set<QString> entries;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "sample/sample_save.h"
-#include "shell/edit_history.h"
+#include "shell/frame/edit_history.h"
 #include "shell_fixture.h"
 #include "support/grid_cells.h"
 #include "workbook/grid_backdoor.h"

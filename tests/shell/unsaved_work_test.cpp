@@ -12,9 +12,9 @@
 
 #include "container/file_io.h"
 #include "sample/sample_save.h"
-#include "shell/message_boxes.h"
-#include "shell/window_status.h"
-#include "shell/window_texts.h"
+#include "shell/frame/message_boxes.h"
+#include "shell/frame/window_status.h"
+#include "shell/texts/window_texts.h"
 #include "shell_fixture.h"
 #include "workbook/workbook.h"
 

@@ -13,12 +13,12 @@
 #include <map>
 
 #include "container/table_directory.h"
-#include "shell/filter_box.h"
-#include "shell/page_catalog.h"
-#include "shell/search_bar.h"
-#include "shell/settings_commands.h"
-#include "shell/table_page.h"
-#include "shell/window_texts.h"
+#include "shell/grid/filter_box.h"
+#include "shell/texts/page_catalog.h"
+#include "shell/grid/search_bar.h"
+#include "shell/tools/settings_commands.h"
+#include "shell/grid/table_page.h"
+#include "shell/texts/window_texts.h"
 #include "shell_fixture.h"
 
 namespace shell_test {

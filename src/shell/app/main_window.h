@@ -1,0 +1,180 @@
+#pragma once
+// The main window: the menus, the start page "主界面" and the table page
+// "修改界面" with the 29 grids of "项目选择夹" and the search toolbar, and
+// the window's life cycle (open, save, close, the close prompt, exit).
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "container/table_directory.h"
+#include "shell/frame/edit_history.h"
+#include "shell/file/file_access.h"
+#include "shell/file/file_menu_commands.h"
+#include "shell/frame/main_menus.h"
+#include "shell/frame/window_context.h"
+#include "workbook/workbook.h"
+
+class QLabel;
+class QPushButton;
+class QSessionManager;
+class QStackedWidget;
+class QTabWidget;
+class QTimer;
+
+namespace shell {
+
+class CheckCommand;
+class CompareCommand;
+class CsvCommands;
+class EditCommands;
+class GridView;
+class MassEditCommand;
+class MergeCommand;
+class PatchCommand;
+class PlayerCardCommands;
+struct ListedCell;
+class RowFilterBar;
+class SaveRead;
+class SearchBar;
+class SettingsCommands;
+class TablePage;
+class ViewCommands;
+class WindowStatus;
+
+class MainWindow : public QMainWindow, private WindowContext, private FileLifeCycle {
+  Q_OBJECT
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  workbook::Workbook& book() override { return book_; }
+  EditHistory& history() override { return history_; }
+  FileCommands& files() { return files_; }
+  const MainMenus& menus() const { return *menus_; }
+  SearchBar* searchBar() const { return search_; }
+  QTabWidget* tablePages() const { return tables_; }
+  QStackedWidget* pages() const { return pages_; }
+  // A page's grid and filters are built when the page is first shown or
+  // asked for; until then its tab holds an empty frame.
+  TablePage* tablePage(int page) const;
+  GridView* gridView(int page) const override;
+  std::vector<GridView*> builtGridViews() const override;
+  // The grid of the current table page.
+  GridView* currentTableView() const;
+  bool testMode() const { return testMode_; }
+  QPushButton* loadTimeButton() const { return loadTimeButton_; }
+  // The status-bar note of a file opened read-only; null until one was.
+  const QLabel* readOnlyNote() const;
+  WindowStatus* windowStatus() const override { return status_; }
+
+  // Opens a save as "打开" does after its dialog: unsaved edits are asked
+  // about first, as at closing.
+  bool openPath(const QString& path) override;
+  // The same for a read of `path` started before the window was ready.
+  bool openStarted(const QString& path, SaveRead& read);
+  // What the commands of "文件" do to the open file.
+  void openSave() override;
+  void saveSave() override;
+  void saveSaveAs() override;
+  void closeSave() override;
+  void exitProgram() override;
+  void search(bool downward);
+  bool openBackup(const QString& path) override;
+  bool openedFromBackup() const { return fromBackup_; }
+  // The command families of the menus.
+  FileMenuCommands& fileMenuCommands() const { return *fileMenu_; }
+  EditCommands& editCommands() const { return *edit_; }
+  ViewCommands& viewCommands() const { return *view_; }
+  MassEditCommand& massEditCommand() const { return *massEdit_; }
+  SettingsCommands& settingsCommands() const { return *settings_; }
+  CompareCommand& compareCommand() const { return *compare_; }
+  CheckCommand& checkCommand() const { return *check_; }
+  MergeCommand& mergeCommand() const { return *merge_; }
+  PatchCommand& patchCommand() const { return *patch_; }
+  CsvCommands& csvCommands() const { return *csv_; }
+  PlayerCardCommands& playerCardCommands() const { return *playerCard_; }
+  // Moves the cursor to a record's cell, wherever a sort put the record.
+  void showRecordCell(const ListedCell& cell) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void buildTablesPage(QWidget* page);
+  TablePage* buildTablePage(int page);
+  // The pages built so far; the others take what they show when built.
+  std::vector<TablePage*> builtTablePages() const;
+  void connectMenus();
+  void onTablePageChanged();
+  void onWorkbookChanged(const workbook::CellChange& change);
+  void showOpenFile();
+  void showWindowTitle();
+  void showPageNotes();
+  void forgetSortIndicators();
+  bool openFile(const QString& path, bool fromBackup, SaveRead* started = nullptr);
+  // Puts `path` first in "最近打开".
+  void rememberRecentFile(const QString& path, bool namedAtStart);
+  // What the command families reach of the window.
+  FileDialogs& dialogs() override { return files_.dialogs(); }
+  int currentPage() const override;
+  const RowFilterBar* rowFilter(int page) const override;
+  QWidget* dialogParent() override { return this; }
+  QString targetPath() const override { return files_.targetPath(); }
+  void showPage(WindowPage page) override;
+  // The lists and tints of a file no longer open go.
+  void forgetFileTools();
+  // Shows every text of the window and its tool windows in the language
+  // just chosen.
+  void retranslate();
+  // Unsaved edits: asks whether to save them first (Yes / No / Cancel).
+  // True when the caller may go on and drop them.
+  bool settleUnsavedEdits();
+  // A session ending (a logout) asks the closing question while it may.
+  void settleForSessionEnd(QSessionManager& manager);
+  void showRowMenu(const QPoint& globalPosition);
+  // Shows the cells an undo or redo changed.
+  void showStep(int page);
+  // "保存" and "另存为" with what follows a save: the history's saved
+  // state, or a new history under the new name.
+  bool saveFile();
+  bool saveFileAs();
+  // "已保存" in the status bar, with the name of the backup taken.
+  void showSaved();
+  void showFileState();
+  void showCheckNotes(int page, const std::vector<workbook::CheckNote>& notes);
+
+  workbook::Workbook book_;
+  // After the workbook: the history's steps point into it.
+  EditHistory history_{book_};
+  FileCommands files_;
+  std::unique_ptr<MainMenus> menus_;
+  QStackedWidget* pages_ = nullptr;
+  QTabWidget* tables_ = nullptr;
+  SearchBar* search_ = nullptr;
+  std::array<TablePage*, container::kPageCount> tablePages_{};
+  std::array<QWidget*, container::kPageCount> pageFrames_{};
+  QPushButton* loadTimeButton_ = nullptr;
+  WindowStatus* status_ = nullptr;
+  QTimer* trimTimer_ = nullptr;
+  bool testMode_ = false;
+  // The session's end has had its answer about unsaved edits.
+  bool sessionSettled_ = false;
+  // The open file is a backup: "保存" would write into the backup folder.
+  bool fromBackup_ = false;
+  FileMenuCommands* fileMenu_ = nullptr;
+  EditCommands* edit_ = nullptr;
+  ViewCommands* view_ = nullptr;
+  CompareCommand* compare_ = nullptr;
+  CheckCommand* check_ = nullptr;
+  MergeCommand* merge_ = nullptr;
+  PatchCommand* patch_ = nullptr;
+  CsvCommands* csv_ = nullptr;
+  MassEditCommand* massEdit_ = nullptr;
+  PlayerCardCommands* playerCard_ = nullptr;
+  SettingsCommands* settings_ = nullptr;
+};
+
+}  // namespace shell

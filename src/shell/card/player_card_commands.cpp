@@ -1,0 +1,269 @@
+#include "shell/card/player_card_commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDockWidget>
+#include <QEvent>
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
+
+#include "container/table_directory.h"
+#include "settings/directory_settings.h"
+#include "shell/card/compare_player_dialog.h"
+#include "shell/grid/grid_view.h"
+#include "shell/frame/main_menus.h"
+#include "shell/grid/row_filter_bar.h"
+#include "shell/texts/ui_text.h"
+#include "shell/frame/window_status.h"
+
+namespace shell {
+
+namespace {
+
+const QString kStateKey = QStringLiteral("PlayerCard/WindowState");
+const QString kWantedKey = QStringLiteral("PlayerCard/Shown");
+constexpr int kStoreDelayMilliseconds = 400;
+
+bool isPlayerPage(int page) {
+  return page >= 1 && page <= container::kPageCount && container::isPlayerCategory(container::tableOfPage(page));
+}
+
+// Notes moves and resizes of the dock, which Qt tells by events only, and
+// its own close button, which closes the dock and nothing else.
+class DockWatch : public QObject {
+ public:
+  DockWatch(QTimer* timer, std::function<void()> closed, QObject* parent)
+      : QObject(parent), timer_(timer), closed_(std::move(closed)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) timer_->start();
+    if (event->type() == QEvent::Close) closed_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QTimer* timer_;
+  std::function<void()> closed_;
+};
+
+}  // namespace
+
+PlayerCardCommands::PlayerCardCommands(WindowContext& window, MainMenus& menus, QMainWindow* mainWindow,
+                                       QObject* parent)
+    : QObject(parent), window_(window), mainWindow_(mainWindow) {
+  dock_ = new QDockWidget(mainWindow);
+  dock_->setObjectName(QStringLiteral("球员卡停靠窗"));
+  setUiWindowTitle(dock_, QT_TRANSLATE_NOOP("shell::Text", "球员卡"));
+  mainWindow->addDockWidget(Qt::RightDockWidgetArea, dock_);
+  dock_->hide();
+
+  menus.view->addSeparator();
+  const CommandPlace place{.menu = menus.view};
+  show_ = addCommand(place, QT_TRANSLATE_NOOP("shell::Text", "球员卡"), QKeySequence(Qt::Key_F4));
+  show_->setCheckable(true);
+  previous_ = addCommand(place, QT_TRANSLATE_NOOP("shell::Text", "上一个球员"), QKeySequence(Qt::ALT | Qt::Key_Left));
+  next_ = addCommand(place, QT_TRANSLATE_NOOP("shell::Text", "下一个球员"), QKeySequence(Qt::ALT | Qt::Key_Right));
+  compare_ = addCommand(place, QT_TRANSLATE_NOOP("shell::Text", "对比…"));
+  endCompare_ = addCommand(place, QT_TRANSLATE_NOOP("shell::Text", "取消对比"));
+  copyImage_ = addCommand(place, QT_TRANSLATE_NOOP("shell::Text", "复制为图片"));
+  saveImage_ = addCommand(place, QT_TRANSLATE_NOOP("shell::Text", "保存为图片…"));
+  for (QAction* action : {previous_, next_, compare_, endCompare_, copyImage_, saveImage_})
+    menus.enableWithFile(action);
+  endCompare_->setVisible(false);
+
+  storeTimer_ = new QTimer(this);
+  storeTimer_->setSingleShot(true);
+  storeTimer_->setInterval(kStoreDelayMilliseconds);
+  connect(storeTimer_, &QTimer::timeout, this, &PlayerCardCommands::storePlace);
+  dock_->installEventFilter(new DockWatch(
+      storeTimer_, [this] { setWanted(false); }, this));
+  connect(dock_, &QDockWidget::dockLocationChanged, storeTimer_, qOverload<>(&QTimer::start));
+  connect(dock_, &QDockWidget::topLevelChanged, storeTimer_, qOverload<>(&QTimer::start));
+  connect(dock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    if (visible && !placing_) followRow();
+  });
+
+  connect(show_, &QAction::toggled, this, &PlayerCardCommands::setWanted);
+  connect(previous_, &QAction::triggered, this, [this] { showNeighbour(-1); });
+  connect(next_, &QAction::triggered, this, [this] { showNeighbour(1); });
+  connect(compare_, &QAction::triggered, this, &PlayerCardCommands::chooseComparedPlayer);
+  connect(endCompare_, &QAction::triggered, this, &PlayerCardCommands::endComparison);
+  connect(copyImage_, &QAction::triggered, this, &PlayerCardCommands::copyImage);
+  connect(saveImage_, &QAction::triggered, this, &PlayerCardCommands::chooseImagePath);
+  // Open and close come here as a new history: the card's rows are new.
+  connect(&window.history(), &EditHistory::stateChanged, this, [this] {
+    if (!window_.book().fileOpen()) endComparison();
+    followPage();
+  });
+  restorePlace();
+}
+
+PlayerCard* PlayerCardCommands::card() const {
+  if (!card_) {
+    card_ = new PlayerCard(window_.history(), dock_);
+    dock_->setWidget(card_);
+    for (QAction* action : {previous_, next_, compare_, endCompare_, copyImage_, saveImage_})
+      card_->tools()->addAction(action);
+  }
+  return card_;
+}
+
+bool PlayerCardCommands::playerPageInSight() const { return isPlayerPage(window_.currentPage()); }
+
+void PlayerCardCommands::setWanted(bool wanted) {
+  showWanted(wanted);
+  settings::gameSettings().setValue(kWantedKey, wanted);
+}
+
+void PlayerCardCommands::showWanted(bool wanted) {
+  wanted_ = wanted;
+  {
+    const QSignalBlocker quiet(show_);
+    show_->setChecked(wanted);
+  }
+  followPage();
+}
+
+void PlayerCardCommands::showDock() {
+  const bool visible = wanted_ && window_.book().fileOpen() && playerPageInSight();
+  if (dock_->isHidden() != visible) return;
+  if (visible) card();
+  placing_ = true;
+  dock_->setVisible(visible);
+  placing_ = false;
+}
+
+void PlayerCardCommands::followPage() {
+  const int page = window_.currentPage();
+  showDock();
+  if (page != followedPage_) {
+    for (const QMetaObject::Connection& connection : pageConnections_) disconnect(connection);
+    pageConnections_.clear();
+    followedPage_ = page;
+    if (isPlayerPage(page)) {
+      GridView* view = window_.gridView(page);
+      pageConnections_.push_back(
+          connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &PlayerCardCommands::followRow));
+      pageConnections_.push_back(connect(view->model(), &QAbstractItemModel::dataChanged, this, [this] {
+        if (!dock_->isHidden()) card()->refresh();
+      }));
+      pageConnections_.push_back(
+          connect(view->model(), &QAbstractItemModel::modelReset, this, &PlayerCardCommands::followRow));
+      if (const RowFilterBar* filter = window_.rowFilter(page)) {
+        pageConnections_.push_back(
+            connect(filter, &RowFilterBar::filterChanged, this, &PlayerCardCommands::keepCursorOnShownRow));
+      }
+    }
+  }
+  followRow();
+}
+
+void PlayerCardCommands::followRow() {
+  // A hidden card is brought up to date when it is shown again.
+  if (dock_->isHidden()) return;
+  const int page = window_.currentPage();
+  if (!isPlayerPage(page)) {
+    card()->showPlayer(0, 0);
+    return;
+  }
+  const QModelIndex current = window_.gridView(page)->currentIndex();
+  card()->showPlayer(page, current.isValid() ? current.row() + 1 : 0);
+}
+
+void PlayerCardCommands::keepCursorOnShownRow() {
+  const int page = window_.currentPage();
+  if (!isPlayerPage(page)) return;
+  GridView* view = window_.gridView(page);
+  const QModelIndex current = view->currentIndex();
+  if (current.isValid() && !view->isRowHidden(current.row())) return;
+  const std::vector<int> shown = window_.rowFilter(page)->shownRows();
+  if (shown.empty()) {
+    followRow();
+    return;
+  }
+  const int column = current.isValid() ? current.column() : 0;
+  view->setCurrentIndex(view->model()->index(shown.front() - 1, column));
+  followRow();
+}
+
+void PlayerCardCommands::showNeighbour(int step) {
+  const int page = window_.currentPage();
+  if (!isPlayerPage(page) || !window_.book().fileOpen()) return;
+  // A card never built holds no typed value.
+  if (card_) card_->commitPendingEdit();
+  GridView* view = window_.gridView(page);
+  const QModelIndex current = view->currentIndex();
+  const int rows = view->model()->rowCount();
+  int row = current.isValid() ? current.row() : (step > 0 ? -1 : rows);
+  do {
+    row += step;
+  } while (row >= 0 && row < rows && view->isRowHidden(row));
+  if (row < 0 || row >= rows) return;
+  const QModelIndex next = view->model()->index(row, current.isValid() ? current.column() : 0);
+  view->setCurrentIndex(next);
+  view->scrollTo(next);
+}
+
+void PlayerCardCommands::chooseComparedPlayer() {
+  if (const std::optional<ComparedPlayer> player =
+          shell::chooseComparedPlayer(window_.book(), window_.currentPage(), window_.dialogParent()))
+    compareWith(*player);
+}
+
+void PlayerCardCommands::compareWith(const ComparedPlayer& player) {
+  card()->setCompared(player);
+  endCompare_->setVisible(true);
+}
+
+void PlayerCardCommands::endComparison() {
+  if (card_) card_->setCompared(std::nullopt);
+  endCompare_->setVisible(false);
+}
+
+void PlayerCardCommands::copyImage() {
+  const QImage image = card()->shareImage();
+  if (!image.isNull()) QApplication::clipboard()->setImage(image);
+}
+
+bool PlayerCardCommands::saveImage(const QString& path) {
+  const QImage image = card()->shareImage();
+  return !image.isNull() && image.save(path, "PNG");
+}
+
+void PlayerCardCommands::chooseImagePath() {
+  if (!card()->showsPlayer()) return;
+  const QString path = QFileDialog::getSaveFileName(window_.dialogParent(), Text::tr("保存为图片…"), QString(),
+                                                    Text::tr("PNG 图片 (*.png)"));
+  if (path.isEmpty()) return;
+  if (!saveImage(path)) {
+    window_.windowStatus()->showMessage(Text::tr("无法写入图片“%1”").arg(QDir::toNativeSeparators(path)),
+                                        WindowStatus::kMessageMilliseconds);
+  }
+}
+
+void PlayerCardCommands::storePlace() {
+  QSettings settings = settings::gameSettings();
+  settings.setValue(kStateKey, mainWindow_->saveState());
+}
+
+void PlayerCardCommands::restorePlace() {
+  QSettings settings = settings::gameSettings();
+  const QByteArray state = settings.value(kStateKey).toByteArray();
+  placing_ = true;
+  if (!state.isEmpty()) mainWindow_->restoreState(state);
+  dock_->hide();
+  placing_ = false;
+  // Read, not written back: a start that changes nothing writes no settings.
+  showWanted(settings.value(kWantedKey, false).toBool());
+}
+
+}  // namespace shell

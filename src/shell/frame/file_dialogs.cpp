@@ -1,0 +1,146 @@
+#include "shell/frame/file_dialogs.h"
+#include "shell/texts/core_texts.h"
+#include "shell/texts/ui_text.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace shell {
+
+namespace {
+
+constexpr container::SaveKind kKindsWithTables[] = {
+    container::SaveKind::Roster, container::SaveKind::Association,   container::SaveKind::MyPlayer,
+    container::SaveKind::Legend, container::SaveKind::RegularSeason, container::SaveKind::Playoffs,
+};
+
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The patterns of a label are repeated blank-separated after it, the form
+// Qt reads; the label itself stays as the program shows it.
+QString filterEntry(const QString& label, const QStringList& patterns) {
+  return label + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+QString shownPattern(container::SaveKind kind) {
+  return QStringLiteral("*") + toQString(container::kindExtension(kind));
+}
+
+// A save keeps its kind whatever the letter case of its extension, as on
+// Windows. Both usual spellings are listed for the platform dialogs that
+// match patterns as written; Qt's own dialog matches without case, so it
+// lists "roster.Ros" too.
+QStringList patternsOf(container::SaveKind kind) {
+  const QString pattern = shownPattern(kind);
+  QStringList patterns{pattern.toUpper()};
+  if (pattern.toLower() != patterns.front()) patterns << pattern.toLower();
+  return patterns;
+}
+
+}  // namespace
+
+QStringList saveFileFilters() {
+  QStringList shown;
+  QStringList patterns;
+  for (container::SaveKind kind : kKindsWithTables) {
+    shown << shownPattern(kind);
+    patterns << patternsOf(kind);
+  }
+  QStringList filters;
+  filters << filterEntry(Text::tr("所有可支持存档(%1)").arg(shown.join(QLatin1Char(';'))), patterns);
+  for (container::SaveKind kind : kKindsWithTables)
+    filters << filterEntry(coreText(container::kindFilterLabel(kind)), patternsOf(kind));
+  return filters;
+}
+
+std::unique_ptr<QFileDialog> FileDialogs::makeOpenDialog(QWidget* parent) const {
+  auto dialog = std::make_unique<QFileDialog>(parent);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  const QStringList filters = saveFileFilters();
+  dialog->setNameFilters(filters);
+  if (filterIndex_ >= 0 && filterIndex_ < filters.size()) dialog->selectNameFilter(filters.at(filterIndex_));
+  if (!initialFolder_.isEmpty()) dialog->setDirectory(initialFolder_);
+  if (!lastPath_.isEmpty()) dialog->selectFile(lastPath_);
+  return dialog;
+}
+
+std::optional<QString> FileDialogs::chooseOpenPath(QWidget* parent) {
+  const std::unique_ptr<QFileDialog> dialog = makeOpenDialog(parent);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  remember(QDir::toNativeSeparators(dialog->selectedFiles().first()));
+  return lastPath_;
+}
+
+std::optional<QString> FileDialogs::chooseSaveAsPath(QWidget* parent, container::SaveKind kind,
+                                                     const QString& currentPath) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  const QStringList filters = saveFileFilters();
+  dialog.setNameFilters(filters);
+  const int kindNumber = static_cast<int>(kind);
+  if (kindNumber >= 1 && kindNumber <= 9) {
+    const std::string_view extension = container::kindExtension(kind);
+    if (extension.size() > 1) dialog.setDefaultSuffix(toQString(extension.substr(1)));
+    // Kinds 7 to 9 point past the list and keep the first entry.
+    setFilterIndex(kindNumber);
+    if (kindNumber < filters.size()) dialog.selectNameFilter(filters.at(kindNumber));
+  }
+  if (!currentPath.isEmpty()) {
+    dialog.setDirectory(QFileInfo(currentPath).absolutePath());
+    dialog.selectFile(currentPath);
+  } else if (!initialFolder_.isEmpty()) {
+    dialog.setDirectory(initialFolder_);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  remember(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+  return lastPath_;
+}
+
+QString FileDialogs::csvFolder() const {
+  if (!csvFolder_.isEmpty()) return csvFolder_;
+  if (!lastPath_.isEmpty()) return QFileInfo(lastPath_).absolutePath();
+  return initialFolder_;
+}
+
+std::optional<QString> FileDialogs::chooseCsvToWrite(QWidget* parent, const QString& suggestedName) {
+  const QString path = QFileDialog::getSaveFileName(
+      parent, Text::tr("导出当前表"), QDir(csvFolder()).filePath(suggestedName), Text::tr("CSV 文件 (*.csv)"));
+  if (path.isEmpty()) return std::nullopt;
+  csvFolder_ = QFileInfo(path).absolutePath();
+  return path;
+}
+
+std::optional<QString> FileDialogs::chooseCsvToRead(QWidget* parent) {
+  const QString path = QFileDialog::getOpenFileName(parent, Text::tr("导入到当前表"), csvFolder(),
+                                                    Text::tr("CSV 文件 (*.csv);;所有文件 (*)"));
+  if (path.isEmpty()) return std::nullopt;
+  csvFolder_ = QFileInfo(path).absolutePath();
+  return path;
+}
+
+std::optional<QString> FileDialogs::chooseDocumentToWrite(QWidget* parent, const QString& title, const QString& filter,
+                                                          const QString& suggestedName) {
+  const QString path = QFileDialog::getSaveFileName(parent, title, QDir(csvFolder()).filePath(suggestedName), filter);
+  if (path.isEmpty()) return std::nullopt;
+  csvFolder_ = QFileInfo(path).absolutePath();
+  return path;
+}
+
+std::optional<QString> FileDialogs::chooseDocumentToRead(QWidget* parent, const QString& title, const QString& filter) {
+  const QString path = QFileDialog::getOpenFileName(parent, title, csvFolder(), filter);
+  if (path.isEmpty()) return std::nullopt;
+  csvFolder_ = QFileInfo(path).absolutePath();
+  return path;
+}
+
+std::optional<QString> FileDialogs::chooseFolder(QWidget* parent) {
+  const QString folder = QFileDialog::getExistingDirectory(parent, Text::tr("导出全部表"), csvFolder());
+  if (folder.isEmpty()) return std::nullopt;
+  csvFolder_ = folder;
+  return folder;
+}
+
+}  // namespace shell

@@ -1,0 +1,39 @@
+#include "shell/grid/record_names.h"
+
+#include <QStringList>
+#include <string>
+
+#include "compare/record_match.h"
+#include "shell/texts/ui_text.h"
+
+namespace shell {
+
+int rowOfRecord(const views::Grid& grid, long long record) {
+  const std::string wanted = std::to_string(record);
+  const long long direct = record + 1;
+  if (direct >= 1 && direct < grid.rowCount() && grid.cell(static_cast<int>(direct), 0) == wanted)
+    return static_cast<int>(direct);
+  for (int row = 1; row < grid.rowCount(); ++row) {
+    if (grid.cell(row, 0) == wanted) return row;
+  }
+  return 0;
+}
+
+bool pageHasRecordNames(int page) { return !compare::recordKeyOf(page).primaryColumns.empty(); }
+
+QString recordNameOf(const workbook::Workbook& book, int page, int row) {
+  const views::Grid& grid = book.grid(page);
+  QStringList names;
+  for (int column : compare::recordKeyOf(page).primaryColumns) {
+    if (column < 1 || column >= grid.columnCount()) continue;
+    const std::string& text = grid.cell(row, column);
+    names << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  }
+  return names.join(QLatin1Char(' ')).trimmed();
+}
+
+QString recordOfferText(const QString& name, long long record) {
+  return Text::tr("%1 — 序号 %2").arg(name.isEmpty() ? QStringLiteral("?") : name).arg(record);
+}
+
+}  // namespace shell
