@@ -20,12 +20,12 @@
 #include "edits/page_columns.h"
 #include "offscreen_main.h"
 #include "sample/sample_save.h"
+#include "shell/app/main_window.h"
 #include "shell/compare/cell_list_dialog.h"
-#include "shell/compare/save_check_commands.h"
 #include "shell/compare/compare_commands.h"
+#include "shell/compare/save_check_commands.h"
 #include "shell/file/file_access.h"
 #include "shell/grid/grid_view.h"
-#include "shell/app/main_window.h"
 #include "shell/grid/row_filter_bar.h"
 #include "shell/grid/table_page.h"
 
@@ -259,9 +259,9 @@ BENCHMARK(massEditUndoRedo)->Unit(benchmark::kMillisecond)->Iterations(5);
 void checkSave(benchmark::State& state) {
   shell::MainWindow& window = windowWithFullSave();
   for (auto _ : state) {
-    window.checkCommand().action()->trigger();
+    window.saveCheckCommands().action()->trigger();
     repaintGrid(window);
-    if (window.checkCommand().checkWindow()) window.checkCommand().checkWindow()->close();
+    if (window.saveCheckCommands().checkWindow()) window.saveCheckCommands().checkWindow()->close();
   }
 }
 BENCHMARK(checkSave)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -280,12 +280,12 @@ void compareWithFullSave(benchmark::State& state) {
     }
   }
   for (auto _ : state) {
-    if (!window.compareCommand().compareWithPath(QString::fromStdString(other.string()))) {
+    if (!window.compareCommands().compareWithPath(QString::fromStdString(other.string()))) {
       state.SkipWithError("the comparison failed");
       return;
     }
     repaintGrid(window);
-    window.compareCommand().endComparison();
+    window.compareCommands().endComparison();
   }
 }
 BENCHMARK(compareWithFullSave)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -129,7 +129,7 @@ TEST_F(ToolsTest, SponsorPictureOpensTheSponsorSiteOnceConfigured) {
 class AboutWindowTest : public ToolsTest {
  protected:
   template <typename T>
-  T* control(shell::AboutWindow& about, const char* name) {
+  T* control(shell::AboutDialog& about, const char* name) {
     auto* widget = about.findChild<T*>(QString::fromUtf8(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
@@ -137,7 +137,7 @@ class AboutWindowTest : public ToolsTest {
 };
 
 TEST_F(AboutWindowTest, ShowsTheProgramTextsAndDisablesUnconfiguredLinks) {
-  shell::AboutWindow about;
+  shell::AboutDialog about;
   EXPECT_EQ(about.windowTitle(), "关于");
   EXPECT_EQ(about.size(), QSize(380, 250));
   EXPECT_EQ(control<QLabel>(about, "透明标签2")->text(), "Corvane");
@@ -159,7 +159,7 @@ TEST_F(AboutWindowTest, ShowsTheProgramTextsAndDisablesUnconfiguredLinks) {
 TEST_F(AboutWindowTest, LinksAndDonationOpenTheSamePagesAsTheMenusAndOkCloses) {
   storeLink("Microblog", "https://weibo.example.com/corvane");
   storeLink("Donation", "https://donate.example.com/");
-  shell::AboutWindow about;
+  shell::AboutDialog about;
   QLabel* microblog = control<QLabel>(about, "超级链接框2");
   EXPECT_TRUE(microblog->isEnabled());
   EXPECT_TRUE(microblog->text().startsWith("我的微博："));

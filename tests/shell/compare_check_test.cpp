@@ -14,9 +14,9 @@
 #include "container/table_directory.h"
 #include "sample/sample_save.h"
 #include "shell/compare/cell_list_dialog.h"
-#include "shell/compare/save_check_commands.h"
 #include "shell/compare/compare_commands.h"
 #include "shell/compare/compare_lists.h"
+#include "shell/compare/save_check_commands.h"
 #include "shell_fixture.h"
 
 namespace shell_test {
@@ -58,8 +58,8 @@ TEST_F(ComparisonTest, DifferingCellsAreTintedListedAndTakenOverAsOneStep) {
   const int column = 5;
   const std::string ours = grid(kPlayers).cell(1, column);
   const std::string theirs = ours == "1" ? "2" : "1";
-  ASSERT_TRUE(window_->compareCommand().compareWithPath(otherSave(column, theirs)));
-  shell::CellListWindow* list = window_->compareCommand().comparisonWindow();
+  ASSERT_TRUE(window_->compareCommands().compareWithPath(otherSave(column, theirs)));
+  shell::CellListDialog* list = window_->compareCommands().comparisonWindow();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->list()->topLevelItemCount(), 1);
   EXPECT_EQ(list->list()->topLevelItem(0)->text(4), QString::fromStdString(theirs));
@@ -93,7 +93,7 @@ TEST_F(ComparisonTest, DifferingCellsAreTintedListedAndTakenOverAsOneStep) {
 
   // Closing the list ends the comparison and its tints.
   list->close();
-  EXPECT_EQ(window_->compareCommand().comparison(), nullptr);
+  EXPECT_EQ(window_->compareCommands().comparison(), nullptr);
   EXPECT_FALSE(view(kPlayers)
                    ->model()
                    ->index(last - 1, column - 1)
@@ -109,11 +109,11 @@ TEST_F(ComparisonTest, ASaveOfAnotherKindIsRefused) {
   options.scale = sample::Scale::Small;
   ASSERT_TRUE(sample::writeSampleFile(path.toStdString(), options).ok());
   MessageBoxAnswer answer(QMessageBox::Ok);
-  EXPECT_FALSE(window_->compareCommand().compareWithPath(path));
+  EXPECT_FALSE(window_->compareCommands().compareWithPath(path));
   EXPECT_TRUE(answer.seen());
   // Worded in the interface's language throughout.
   EXPECT_EQ(answer.text(), QStringLiteral("无法与这个文件比较：两个存档的类型不同"));
-  EXPECT_EQ(window_->compareCommand().comparison(), nullptr);
+  EXPECT_EQ(window_->compareCommands().comparison(), nullptr);
 }
 
 // A finding's tip gives its facts in the interface's language, not the
@@ -148,7 +148,7 @@ TEST_F(ShellTest, ALongComparisonListStopsAtItsLimitAndCountsEveryDifference) {
   }
   ASSERT_GT(cells, static_cast<std::size_t>(shell::kListedEntryLimit));
 
-  shell::CellListWindow list(QStringLiteral("比较"), shell::differenceHeaders(), window_.get());
+  shell::CellListDialog list(QStringLiteral("比较"), shell::differenceHeaders(), window_.get());
   EXPECT_EQ(shell::listDifferences(list, window_->book(), difference), static_cast<int>(cells));
   EXPECT_EQ(list.list()->topLevelItemCount(), shell::kListedEntryLimit);
 }
@@ -163,13 +163,13 @@ TEST_F(ShellTest, CheckListsAFaultAndJumpsToItsCell) {
   bytes[static_cast<qsizetype>(at + 1)] = '\x7f';
   ASSERT_TRUE(openPlanted(folder_, *window_, bytes));
 
-  window_->checkCommand().action()->trigger();
-  shell::CellListWindow* list = window_->checkCommand().checkWindow();
+  window_->saveCheckCommands().action()->trigger();
+  shell::CellListDialog* list = window_->saveCheckCommands().checkWindow();
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->summary()->text().startsWith(QStringLiteral("发现"))) << list->summary()->text().toStdString();
   QTreeWidgetItem* found = nullptr;
   for (int i = 0; i < list->list()->topLevelItemCount(); ++i) {
-    const auto cell = shell::CellListWindow::cellOf(list->list()->topLevelItem(i));
+    const auto cell = shell::CellListDialog::cellOf(list->list()->topLevelItem(i));
     if (cell->page == kPlayers && cell->record == QStringLiteral("0") && cell->column == kSeasonStatsColumn)
       found = list->list()->topLevelItem(i);
   }
@@ -204,16 +204,16 @@ TEST_F(ShellTest, RecheckAfterAFixNoLongerListsTheCell) {
   ASSERT_TRUE(openPlanted(folder_, *window_, bytes));
 
   const auto problemOf = [&](int column) -> std::optional<QString> {
-    const QTreeWidget* list = window_->checkCommand().checkWindow()->list();
+    const QTreeWidget* list = window_->saveCheckCommands().checkWindow()->list();
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
-      const auto cell = shell::CellListWindow::cellOf(list->topLevelItem(i));
+      const auto cell = shell::CellListDialog::cellOf(list->topLevelItem(i));
       if (cell->page == kPlayers && cell->record == QStringLiteral("0") && cell->column == column)
         return list->topLevelItem(i)->text(4);
     }
     return std::nullopt;
   };
-  window_->checkCommand().action()->trigger();
-  ASSERT_NE(window_->checkCommand().checkWindow(), nullptr);
+  window_->saveCheckCommands().action()->trigger();
+  ASSERT_NE(window_->saveCheckCommands().checkWindow(), nullptr);
   EXPECT_EQ(problemOf(kSeasonStatsColumn), QStringLiteral("指向的记录不在表内"));
   EXPECT_EQ(problemOf(kCollegeColumn), QStringLiteral("指向一条记录内的第 5 字节，而不是记录的开头"));
 
@@ -223,14 +223,14 @@ TEST_F(ShellTest, RecheckAfterAFixNoLongerListsTheCell) {
   typeIntoCell(kPlayers, row, kCollegeColumn, QStringLiteral("0"));
   ASSERT_EQ(grid(kPlayers).cell(row, kSeasonStatsColumn), "0");
   ASSERT_EQ(grid(kPlayers).cell(row, kCollegeColumn), "0");
-  window_->checkCommand().action()->trigger();  // what "重新检查" runs
+  window_->saveCheckCommands().action()->trigger();  // what "重新检查" runs
   EXPECT_EQ(problemOf(kSeasonStatsColumn), std::nullopt);
   EXPECT_EQ(problemOf(kCollegeColumn), std::nullopt);
 
   // Undone, the stored bytes count again.
   window_->editCommands().undo()->trigger();
   window_->editCommands().undo()->trigger();
-  window_->checkCommand().action()->trigger();
+  window_->saveCheckCommands().action()->trigger();
   EXPECT_NE(problemOf(kSeasonStatsColumn), std::nullopt);
   EXPECT_NE(problemOf(kCollegeColumn), std::nullopt);
 }
@@ -241,8 +241,8 @@ TEST_F(ComparisonTest, TheListFollowsUndoAndEdits) {
   const int column = 5;
   const std::string ours = grid(kPlayers).cell(1, column);
   const std::string theirs = ours == "1" ? "2" : "1";
-  ASSERT_TRUE(window_->compareCommand().compareWithPath(otherSave(column, theirs)));
-  shell::CellListWindow* list = window_->compareCommand().comparisonWindow();
+  ASSERT_TRUE(window_->compareCommands().compareWithPath(otherSave(column, theirs)));
+  shell::CellListDialog* list = window_->compareCommands().comparisonWindow();
   ASSERT_EQ(list->list()->topLevelItemCount(), 1);
   list->list()->topLevelItem(0)->setSelected(true);
   list->buttons()->findChild<QPushButton*>(QStringLiteral("采用对方的值"))->click();

@@ -13,20 +13,20 @@
 
 #include "settings/directory_settings.h"
 #include "settings/interface_language.h"
-#include "shell/grid/grid_model.h"
-#include "shell/grid/grid_view.h"
 #include "shell/app/main_window.h"
 #include "shell/edit/mass_edit_commands.h"
 #include "shell/edit/mass_edit_dialog.h"
 #include "shell/frame/message_boxes.h"
-#include "shell/texts/page_catalog.h"
+#include "shell/grid/grid_model.h"
+#include "shell/grid/grid_view.h"
 #include "shell/grid/row_filter_bar.h"
-#include "shell/tools/settings_window.h"
 #include "shell/grid/table_page.h"
 #include "shell/grid/title_completer.h"
-#include "shell/tools/tool_menus.h"
+#include "shell/texts/page_catalog.h"
 #include "shell/texts/translators.h"
 #include "shell/texts/window_texts.h"
+#include "shell/tools/settings_window.h"
+#include "shell/tools/tool_menus.h"
 #include "shell_fixture.h"
 
 namespace shell_test {
@@ -156,7 +156,7 @@ TEST_F(LanguageTest, FilterAndMassEditOfferTitlesInTheInterfaceLanguage) {
   };
   const auto chooser = [this] {
     shell::MassEditDialog dialog(window_->history(), kPlayers,
-                                 window_->findChild<shell::MassEditCommand*>()->scopesOfCurrentPage());
+                                 window_->findChild<shell::MassEditCommands*>()->scopesOfCurrentPage());
     QStringList texts;
     for (int i = 0; i < dialog.columnBox()->count(); ++i) texts << dialog.columnBox()->itemText(i);
     return texts;

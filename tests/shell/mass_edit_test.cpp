@@ -17,13 +17,13 @@
 #include <QUndoStack>
 
 #include "edits/page_columns.h"
-#include "shell/frame/edit_history.h"
-#include "shell/grid/frozen_columns.h"
 #include "shell/edit/mass_edit_commands.h"
 #include "shell/edit/mass_edit_dialog.h"
+#include "shell/frame/edit_history.h"
+#include "shell/frame/window_status.h"
+#include "shell/grid/frozen_columns.h"
 #include "shell/grid/row_filter_bar.h"
 #include "shell/grid/table_page.h"
-#include "shell/frame/window_status.h"
 #include "shell_fixture.h"
 #include "support/grid_cells.h"
 
@@ -110,7 +110,7 @@ TEST_F(MassEditWindowTest, EmptyingTheExpressionShowsEveryRow) {
 }
 
 TEST_F(MassEditWindowTest, MassEditOnTheFilteredRowsIsOneUndoStepCountedInTheStatusBar) {
-  auto* command = window_->findChild<shell::MassEditCommand*>();
+  auto* command = window_->findChild<shell::MassEditCommands*>();
   ASSERT_TRUE(command);
   EXPECT_TRUE(window_->menus().edit->actions().contains(command->action()));
   EXPECT_EQ(command->action()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -166,7 +166,7 @@ TEST_F(MassEditWindowTest, MassEditOnTheFilteredRowsIsOneUndoStepCountedInTheSta
 
 TEST_F(MassEditWindowTest, DialogRefusesARuleBeforeAnythingChanges) {
   shell::MassEditDialog dialog(window_->history(), kPlayers,
-                               window_->findChild<shell::MassEditCommand*>()->scopesOfCurrentPage(), window_.get());
+                               window_->findChild<shell::MassEditCommands*>()->scopesOfCurrentPage(), window_.get());
   const test_support::GridCells before = test_support::gridCells(grid(kPlayers));
   dialog.columnBox()->setCurrentText(QStringLiteral("身高"));
   dialog.operationBox()->setCurrentIndex(4);  // "/="

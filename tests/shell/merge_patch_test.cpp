@@ -84,7 +84,7 @@ TEST_F(MergePatchTest, MergeTakesEachConflictAsTickedInOneUndoStep) {
   ASSERT_TRUE(window_->openPath(theirsPath));
   const QByteArray theirsBytes = bytesOf(theirsPath);
 
-  std::unique_ptr<shell::MergeDialog> dialog = window_->mergeCommand().prepare(base, minePath);
+  std::unique_ptr<shell::MergeDialog> dialog = window_->mergeCommands().prepare(base, minePath);
   ASSERT_NE(dialog, nullptr);
   const std::vector<compare::MergeEntry>& entries = dialog->plan().entries;
   ASSERT_EQ(entries.size(), 3u);
@@ -100,7 +100,7 @@ TEST_F(MergePatchTest, MergeTakesEachConflictAsTickedInOneUndoStep) {
     if (entry.rowBase == 1) item->setCheckState(0, Qt::Checked);
   }
   const int steps = window_->history().stack().count();
-  EXPECT_EQ(window_->mergeCommand().apply(*dialog), 2);
+  EXPECT_EQ(window_->mergeCommands().apply(*dialog), 2);
   EXPECT_EQ(window_->history().stack().count(), steps + 1);
   EXPECT_EQ(grid(kPlayers).cell(1, kColumn), mine[1]);
   EXPECT_EQ(grid(kPlayers).cell(2, kColumn), theirs[2]);
@@ -130,12 +130,12 @@ TEST_F(MergePatchTest, APatchFileCrossesBetweenWindowAndCommandLineToTheSameByte
   // The window, with the edited save open and compared with the original,
   // writes the patch; the command line applies it to a copy of the original.
   ASSERT_TRUE(window_->openPath(edited));
-  ASSERT_TRUE(window_->compareCommand().compareWithPath(original));
+  ASSERT_TRUE(window_->compareCommands().compareWithPath(original));
   const QString patch = folder_.filePath(QStringLiteral("patch.json"));
   compare::PatchHeader header;
   header.title = "Names";
   header.description = "One name, one number";
-  ASSERT_TRUE(window_->compareCommand().exportPatchTo(patch, header));
+  ASSERT_TRUE(window_->compareCommands().exportPatchTo(patch, header));
   EXPECT_TRUE(bytesOf(patch).startsWith(
       R"({"patch": {"version": 1, "kind": ".ROS", "title": "Names", "description": "One name, one number"}, )"));
   const QString target = folder_.filePath(QStringLiteral("TARGET.ROS"));
@@ -147,15 +147,15 @@ TEST_F(MergePatchTest, APatchFileCrossesBetweenWindowAndCommandLineToTheSameByte
   // The changelog of the comparison is the command line's, the open save
   // being the newer one.
   const QString changelog = folder_.filePath(QStringLiteral("changelog.md"));
-  ASSERT_TRUE(window_->compareCommand().exportChangelogTo(changelog));
+  ASSERT_TRUE(window_->compareCommands().exportChangelogTo(changelog));
   ASSERT_EQ(runCli({"diff", original.toStdString(), edited.toStdString(), "--format", "markdown"}), 1);
   EXPECT_EQ(bytesOf(changelog).toStdString(), cliOut_);
   // With one entry of the list selected, the patch holds that one only.
-  QTreeWidget* list = window_->compareCommand().comparisonWindow()->list();
+  QTreeWidget* list = window_->compareCommands().comparisonWindow()->list();
   ASSERT_EQ(list->topLevelItemCount(), 2);
   list->topLevelItem(1)->setSelected(true);
   const QString one = folder_.filePath(QStringLiteral("one.json"));
-  ASSERT_TRUE(window_->compareCommand().exportPatchTo(one, header));
+  ASSERT_TRUE(window_->compareCommands().exportPatchTo(one, header));
   std::vector<compare::DiffLine> lines;
   const QByteArray oneBytes = bytesOf(one);
   ASSERT_FALSE(compare::readDiffJson(std::string_view(oneBytes.constData(), oneBytes.size()), lines));
@@ -171,13 +171,13 @@ TEST_F(MergePatchTest, APatchFileCrossesBetweenWindowAndCommandLineToTheSameByte
   diffFile.close();
   const QString back = folder_.filePath(QStringLiteral("BACK.ROS"));
   ASSERT_TRUE(QFile::copy(original, back));
-  window_->compareCommand().endComparison();
+  window_->compareCommands().endComparison();
   ASSERT_TRUE(window_->openPath(back));
-  std::unique_ptr<shell::PatchDialog> preview = window_->patchCommand().prepare(diff);
+  std::unique_ptr<shell::PatchDialog> preview = window_->patchCommands().prepare(diff);
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(preview->list()->topLevelItemCount(), 2);
   const int steps = window_->history().stack().count();
-  EXPECT_EQ(window_->patchCommand().apply(*preview), 2);
+  EXPECT_EQ(window_->patchCommands().apply(*preview), 2);
   EXPECT_EQ(window_->history().stack().count(), steps + 1);
   workbook::SaveOptions options;
   options.backup = false;
@@ -192,7 +192,7 @@ TEST_F(MergePatchTest, APatchOfANewerFormatIsRefusedInSoManyWords) {
   file.write(R"({"patch": {"version": 7, "kind": ".ROS"}, "match": "row", "differences": []})");
   file.close();
   MessageBoxAnswer answer(QMessageBox::Ok);
-  EXPECT_EQ(window_->patchCommand().prepare(patch), nullptr);
+  EXPECT_EQ(window_->patchCommands().prepare(patch), nullptr);
   ASSERT_TRUE(answer.seen());
   EXPECT_TRUE(answer.text().contains(QStringLiteral("补丁格式 7"))) << answer.text().toStdString();
 }

@@ -27,38 +27,38 @@
 #include "compare/record_match.h"
 #include "settings/directory_settings.h"
 #include "settings/recent_files.h"
-#include "shell/file/backup_list.h"
+#include "shell/card/player_card_commands.h"
 #include "shell/compare/cell_list_dialog.h"
-#include "shell/compare/save_check_commands.h"
-#include "shell/texts/check_reason_texts.h"
 #include "shell/compare/compare_commands.h"
-#include "shell/texts/core_texts.h"
-#include "shell/file/csv_commands.h"
+#include "shell/compare/merge_commands.h"
+#include "shell/compare/patch_commands.h"
+#include "shell/compare/save_check_commands.h"
 #include "shell/edit/edit_commands.h"
-#include "shell/texts/error_texts.h"
-#include "shell/frame/first_frame.h"
 #include "shell/edit/go_to_column_dialog.h"
+#include "shell/edit/mass_edit_commands.h"
+#include "shell/edit/view_commands.h"
+#include "shell/file/backup_list.h"
+#include "shell/file/csv_commands.h"
+#include "shell/file/restore_dialog.h"
+#include "shell/frame/first_frame.h"
+#include "shell/frame/memory_trim.h"
+#include "shell/frame/message_boxes.h"
+#include "shell/frame/window_status.h"
 #include "shell/grid/grid_actions.h"
 #include "shell/grid/grid_view.h"
-#include "shell/edit/mass_edit_commands.h"
-#include "shell/frame/memory_trim.h"
-#include "shell/compare/merge_commands.h"
-#include "shell/frame/message_boxes.h"
-#include "shell/texts/page_catalog.h"
-#include "shell/texts/page_notes.h"
-#include "shell/compare/patch_commands.h"
-#include "shell/card/player_card_commands.h"
-#include "shell/file/restore_dialog.h"
 #include "shell/grid/row_filter_bar.h"
 #include "shell/grid/search_bar.h"
-#include "shell/tools/settings_commands.h"
-#include "shell/tools/start_page.h"
 #include "shell/grid/table_page.h"
+#include "shell/texts/check_reason_texts.h"
+#include "shell/texts/core_texts.h"
+#include "shell/texts/error_texts.h"
+#include "shell/texts/page_catalog.h"
+#include "shell/texts/page_notes.h"
 #include "shell/texts/translators.h"
 #include "shell/texts/ui_text.h"
-#include "shell/edit/view_commands.h"
-#include "shell/frame/window_status.h"
 #include "shell/texts/window_texts.h"
+#include "shell/tools/settings_commands.h"
+#include "shell/tools/start_page.h"
 
 namespace shell {
 
@@ -116,12 +116,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   connectMenus();
   // A logout asks the same question before the session ends the program.
   connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::settleForSessionEnd);
-  compare_ = new CompareCommand(*this, *menus_, this);
-  check_ = new CheckCommand(*this, *menus_, this);
-  merge_ = new MergeCommand(*this, *menus_, this);
-  patch_ = new PatchCommand(*this, *menus_, this);
+  compare_ = new CompareCommands(*this, *menus_, this);
+  check_ = new SaveCheckCommands(*this, *menus_, this);
+  merge_ = new MergeCommands(*this, *menus_, this);
+  patch_ = new PatchCommands(*this, *menus_, this);
   csv_ = new CsvCommands(*this, *menus_, this);
-  massEdit_ = new MassEditCommand(*this, *menus_, this);
+  massEdit_ = new MassEditCommands(*this, *menus_, this);
   playerCard_ = new PlayerCardCommands(*this, *menus_, this, this);
   connect(tables_, &QTabWidget::currentChanged, playerCard_, &PlayerCardCommands::followPage);
   tables_->setVisible(false);
@@ -183,10 +183,10 @@ void MainWindow::connectMenus() {
   connect(&history_, &EditHistory::checksWithdrawn, status_, &WindowStatus::withdrawCheckLines);
 }
 
-TablePage* MainWindow::tablePage(int page) const {
+TablePage* MainWindow::tablePage(int page) {
   TablePage* built = tablePages_.at(static_cast<std::size_t>(page - 1));
   // Asking for a page builds it: the window shows the same, only sooner.
-  return built ? built : const_cast<MainWindow*>(this)->buildTablePage(page);
+  return built ? built : buildTablePage(page);
 }
 
 TablePage* MainWindow::buildTablePage(int page) {
@@ -217,7 +217,7 @@ std::vector<TablePage*> MainWindow::builtTablePages() const {
   return built;
 }
 
-GridView* MainWindow::gridView(int page) const { return tablePage(page)->grid(); }
+GridView* MainWindow::gridView(int page) { return tablePage(page)->grid(); }
 
 std::vector<GridView*> MainWindow::builtGridViews() const {
   std::vector<GridView*> views;
@@ -225,13 +225,13 @@ std::vector<GridView*> MainWindow::builtGridViews() const {
   return views;
 }
 
-GridView* MainWindow::currentTableView() const { return gridView(currentPage()); }
+GridView* MainWindow::currentTableView() { return gridView(currentPage()); }
 
 int MainWindow::currentPage() const { return tables_->currentIndex() + 1; }
 
 void MainWindow::showPage(WindowPage page) { pages_->setCurrentIndex(page == WindowPage::Start ? 0 : 1); }
 
-const RowFilterBar* MainWindow::rowFilter(int page) const { return tablePage(page)->rowFilter(); }
+const RowFilterBar* MainWindow::rowFilter(int page) { return tablePage(page)->rowFilter(); }
 
 void MainWindow::onTablePageChanged() {
   const int page = tables_->currentIndex() + 1;
@@ -266,11 +266,11 @@ bool MainWindow::openFile(const QString& path, bool fromBackup, SaveRead* starte
   status_->show();
   status_->showMessage(Text::tr("正在打开“%1”…").arg(QFileInfo(path).fileName()));
   QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-  const FileCommands::OpenResult result = started ? files_.openStarted(*started) : files_.openPath(path);
+  const FileAccess::OpenResult result = started ? files_.openStarted(*started) : files_.openPath(path);
   QGuiApplication::restoreOverrideCursor();
   status_->clearMessage();
-  const bool opened = result == FileCommands::OpenResult::Opened;
-  if (result == FileCommands::OpenResult::Cancelled) {
+  const bool opened = result == FileAccess::OpenResult::Opened;
+  if (result == FileAccess::OpenResult::Cancelled) {
     status_->showMessage(
         errorText({.kind = container::ErrorKind::OpenCancelled, .file = QFileInfo(path).fileName().toStdString()})
             .summary,

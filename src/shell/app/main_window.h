@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "container/table_directory.h"
-#include "shell/frame/edit_history.h"
 #include "shell/file/file_access.h"
 #include "shell/file/file_menu_commands.h"
+#include "shell/frame/edit_history.h"
 #include "shell/frame/main_menus.h"
 #include "shell/frame/window_context.h"
 #include "workbook/workbook.h"
@@ -23,14 +23,14 @@ class QTimer;
 
 namespace shell {
 
-class CheckCommand;
-class CompareCommand;
+class SaveCheckCommands;
+class CompareCommands;
 class CsvCommands;
 class EditCommands;
 class GridView;
-class MassEditCommand;
-class MergeCommand;
-class PatchCommand;
+class MassEditCommands;
+class MergeCommands;
+class PatchCommands;
 class PlayerCardCommands;
 struct ListedCell;
 class RowFilterBar;
@@ -49,18 +49,18 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
 
   workbook::Workbook& book() override { return book_; }
   EditHistory& history() override { return history_; }
-  FileCommands& files() { return files_; }
+  FileAccess& files() { return files_; }
   const MainMenus& menus() const { return *menus_; }
   SearchBar* searchBar() const { return search_; }
   QTabWidget* tablePages() const { return tables_; }
   QStackedWidget* pages() const { return pages_; }
   // A page's grid and filters are built when the page is first shown or
   // asked for; until then its tab holds an empty frame.
-  TablePage* tablePage(int page) const;
-  GridView* gridView(int page) const override;
+  TablePage* tablePage(int page);
+  GridView* gridView(int page) override;
   std::vector<GridView*> builtGridViews() const override;
   // The grid of the current table page.
-  GridView* currentTableView() const;
+  GridView* currentTableView();
   bool testMode() const { return testMode_; }
   QPushButton* loadTimeButton() const { return loadTimeButton_; }
   // The status-bar note of a file opened read-only; null until one was.
@@ -85,12 +85,12 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   FileMenuCommands& fileMenuCommands() const { return *fileMenu_; }
   EditCommands& editCommands() const { return *edit_; }
   ViewCommands& viewCommands() const { return *view_; }
-  MassEditCommand& massEditCommand() const { return *massEdit_; }
+  MassEditCommands& massEditCommands() const { return *massEdit_; }
   SettingsCommands& settingsCommands() const { return *settings_; }
-  CompareCommand& compareCommand() const { return *compare_; }
-  CheckCommand& checkCommand() const { return *check_; }
-  MergeCommand& mergeCommand() const { return *merge_; }
-  PatchCommand& patchCommand() const { return *patch_; }
+  CompareCommands& compareCommands() const { return *compare_; }
+  SaveCheckCommands& saveCheckCommands() const { return *check_; }
+  MergeCommands& mergeCommands() const { return *merge_; }
+  PatchCommands& patchCommands() const { return *patch_; }
   CsvCommands& csvCommands() const { return *csv_; }
   PlayerCardCommands& playerCardCommands() const { return *playerCard_; }
   // Moves the cursor to a record's cell, wherever a sort put the record.
@@ -120,7 +120,7 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   // What the command families reach of the window.
   FileDialogs& dialogs() override { return files_.dialogs(); }
   int currentPage() const override;
-  const RowFilterBar* rowFilter(int page) const override;
+  const RowFilterBar* rowFilter(int page) override;
   QWidget* dialogParent() override { return this; }
   QString targetPath() const override { return files_.targetPath(); }
   void showPage(WindowPage page) override;
@@ -149,7 +149,7 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   workbook::Workbook book_;
   // After the workbook: the history's steps point into it.
   EditHistory history_{book_};
-  FileCommands files_;
+  FileAccess files_;
   std::unique_ptr<MainMenus> menus_;
   QStackedWidget* pages_ = nullptr;
   QTabWidget* tables_ = nullptr;
@@ -167,12 +167,12 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   FileMenuCommands* fileMenu_ = nullptr;
   EditCommands* edit_ = nullptr;
   ViewCommands* view_ = nullptr;
-  CompareCommand* compare_ = nullptr;
-  CheckCommand* check_ = nullptr;
-  MergeCommand* merge_ = nullptr;
-  PatchCommand* patch_ = nullptr;
+  CompareCommands* compare_ = nullptr;
+  SaveCheckCommands* check_ = nullptr;
+  MergeCommands* merge_ = nullptr;
+  PatchCommands* patch_ = nullptr;
   CsvCommands* csv_ = nullptr;
-  MassEditCommand* massEdit_ = nullptr;
+  MassEditCommands* massEdit_ = nullptr;
   PlayerCardCommands* playerCard_ = nullptr;
   SettingsCommands* settings_ = nullptr;
 };

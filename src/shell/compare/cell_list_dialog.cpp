@@ -27,7 +27,7 @@ QVBoxLayout* layOutList(QDialog* window, QLabel* summary, QTreeWidget* list, con
   return layout;
 }
 
-CellListWindow::CellListWindow(const QString& title, const QStringList& headers, QWidget* parent)
+CellListDialog::CellListDialog(const QString& title, const QStringList& headers, QWidget* parent)
     : QDialog(parent), summary_(new QLabel(this)), list_(new QTreeWidget(this)), buttons_(new QDialogButtonBox(this)) {
   setWindowTitle(title);
   resize(720, 420);
@@ -38,9 +38,9 @@ CellListWindow::CellListWindow(const QString& title, const QStringList& headers,
   });
 }
 
-void CellListWindow::clearCells() { list_->clear(); }
+void CellListDialog::clearCells() { list_->clear(); }
 
-QTreeWidgetItem* CellListWindow::addCell(const ListedCell& cell, const QStringList& texts) {
+QTreeWidgetItem* CellListDialog::addCell(const ListedCell& cell, const QStringList& texts) {
   auto* item = new QTreeWidgetItem(list_, texts);
   item->setData(0, kPageRole, cell.page);
   item->setData(0, kRecordRole, cell.record);
@@ -48,7 +48,7 @@ QTreeWidgetItem* CellListWindow::addCell(const ListedCell& cell, const QStringLi
   return item;
 }
 
-std::optional<ListedCell> CellListWindow::cellOf(const QTreeWidgetItem* item) {
+std::optional<ListedCell> CellListDialog::cellOf(const QTreeWidgetItem* item) {
   if (!item) return std::nullopt;
   return ListedCell{item->data(0, kPageRole).toInt(), item->data(0, kRecordRole).toString(),
                     item->data(0, kColumnRole).toInt()};

@@ -27,10 +27,10 @@ struct ListedCell {
   int column = 0;  // 0: the record as a whole
 };
 
-class CellListWindow : public QDialog {
+class CellListDialog : public QDialog {
   Q_OBJECT
  public:
-  CellListWindow(const QString& title, const QStringList& headers, QWidget* parent);
+  CellListDialog(const QString& title, const QStringList& headers, QWidget* parent);
 
   QTreeWidget* list() const { return list_; }
   QLabel* summary() const { return summary_; }

@@ -12,40 +12,40 @@
 
 #include "compare/comparison.h"
 #include "compare/record_match.h"
-#include "shell/frame/background_open.h"
-#include "shell/frame/busy_work.h"
 #include "shell/compare/cell_list_dialog.h"
 #include "shell/compare/changelog_export.h"
 #include "shell/compare/compare_lists.h"
-#include "shell/texts/core_texts.h"
-#include "shell/texts/error_texts.h"
-#include "shell/grid/grid_view.h"
+#include "shell/frame/background_open.h"
+#include "shell/frame/busy_work.h"
 #include "shell/frame/main_menus.h"
 #include "shell/frame/message_boxes.h"
-#include "shell/texts/ui_text.h"
 #include "shell/frame/window_status.h"
+#include "shell/grid/grid_view.h"
+#include "shell/texts/core_texts.h"
+#include "shell/texts/error_texts.h"
+#include "shell/texts/ui_text.h"
 
 namespace shell {
 
-CompareCommand::CompareCommand(WindowContext& window, MainMenus& menus, QObject* parent)
+CompareCommands::CompareCommands(WindowContext& window, MainMenus& menus, QObject* parent)
     : QObject(parent), window_(window), book_(window.book()), history_(window.history()) {
   action_ = addCommand(menus.listTools, QT_TRANSLATE_NOOP("shell::Text", "比较…"));
   menus.enableWithFile(action_);
-  connect(action_, &QAction::triggered, this, &CompareCommand::compareWith);
+  connect(action_, &QAction::triggered, this, &CompareCommands::compareWith);
   // The comparison's list follows every change, undone and redone ones too.
-  connect(&history_, &EditHistory::stateChanged, this, &CompareCommand::listDifferencesSoon);
+  connect(&history_, &EditHistory::stateChanged, this, &CompareCommands::listDifferencesSoon);
 }
 
 // The window ends the comparison before its grids go: by now they are gone.
-CompareCommand::~CompareCommand() = default;
+CompareCommands::~CompareCommands() = default;
 
-void CompareCommand::compareWith() {
+void CompareCommands::compareWith() {
   if (!book_.fileOpen()) return;
   if (const std::optional<QString> path = window_.dialogs().chooseOpenPath(window_.dialogParent()))
     compareWithPath(*path);
 }
 
-bool CompareCommand::compareWithPath(const QString& path) {
+bool CompareCommands::compareWithPath(const QString& path) {
   workbook::LoadedSave other;
   const container::Status read =
       readSaveInBackground(saveReadPath(path), container::OpenAccess::ReadOnly, other, window_.dialogParent());
@@ -65,7 +65,7 @@ bool CompareCommand::compareWithPath(const QString& path) {
   endComparison();
   comparison_ = std::move(comparison);
   for (GridView* view : window_.builtGridViews()) view->gridModel()->setComparison(comparison_.get());
-  comparisonWindow_ = new CellListWindow(Text::tr("比较：%1").arg(QFileInfo(path).fileName()), differenceHeaders(),
+  comparisonWindow_ = new CellListDialog(Text::tr("比较：%1").arg(QFileInfo(path).fileName()), differenceHeaders(),
                                          window_.dialogParent());
   comparisonWindow_->setObjectName(QStringLiteral("比较"));
   comparisonWindow_->setAttribute(Qt::WA_DeleteOnClose);
@@ -76,12 +76,12 @@ bool CompareCommand::compareWithPath(const QString& path) {
       comparisonWindow_->buttons()->addButton(Text::tr("导出更新日志…"), QDialogButtonBox::ActionRole);
   QPushButton* again = comparisonWindow_->buttons()->addButton(Text::tr("刷新"), QDialogButtonBox::ActionRole);
   comparisonWindow_->buttons()->addButton(QDialogButtonBox::Close);
-  connect(adopt, &QPushButton::clicked, this, &CompareCommand::adoptSelectedDifferences);
-  connect(again, &QPushButton::clicked, this, &CompareCommand::listDifferencesAgain);
-  connect(patch, &QPushButton::clicked, this, &CompareCommand::exportPatch);
-  connect(changelog, &QPushButton::clicked, this, &CompareCommand::exportChangelog);
+  connect(adopt, &QPushButton::clicked, this, &CompareCommands::adoptSelectedDifferences);
+  connect(again, &QPushButton::clicked, this, &CompareCommands::listDifferencesAgain);
+  connect(patch, &QPushButton::clicked, this, &CompareCommands::exportPatch);
+  connect(changelog, &QPushButton::clicked, this, &CompareCommands::exportChangelog);
   connect(comparisonWindow_->buttons(), &QDialogButtonBox::rejected, comparisonWindow_, &QDialog::close);
-  connect(comparisonWindow_, &CellListWindow::cellChosen, this,
+  connect(comparisonWindow_, &CellListDialog::cellChosen, this,
           [this](const ListedCell& cell) { window_.showRecordCell(cell); });
   // Closing the list ends the comparison and its tints.
   connect(comparisonWindow_, &QDialog::finished, this, [this, window = comparisonWindow_] {
@@ -94,18 +94,18 @@ bool CompareCommand::compareWithPath(const QString& path) {
   return true;
 }
 
-void CompareCommand::listDifferencesSoon() {
+void CompareCommands::listDifferencesSoon() {
   if (!comparison_ || !comparisonWindow_) return;
   if (!relistDifferences_) {
     relistDifferences_ = new QTimer(window_.dialogParent());
     relistDifferences_->setSingleShot(true);
     relistDifferences_->setInterval(0);
-    connect(relistDifferences_, &QTimer::timeout, this, &CompareCommand::listDifferencesAgain);
+    connect(relistDifferences_, &QTimer::timeout, this, &CompareCommands::listDifferencesAgain);
   }
   relistDifferences_->start();
 }
 
-void CompareCommand::listDifferencesAgain() {
+void CompareCommands::listDifferencesAgain() {
   if (relistDifferences_) relistDifferences_->stop();
   if (!comparison_ || !comparisonWindow_) return;
   int total = 0;
@@ -123,14 +123,14 @@ void CompareCommand::listDifferencesAgain() {
   comparisonWindow_->summary()->setText(summary);
 }
 
-void CompareCommand::adoptSelectedDifferences() {
+void CompareCommands::adoptSelectedDifferences() {
   if (!comparison_ || !comparisonWindow_) return;
   // One change per page, each one step of the history.
   std::map<int, std::vector<std::pair<int, int>>> cellsOfPage;
   // Rows are found by record number: a sort may have moved them.
   std::map<int, compare::RowLocator> rowsOfPage;
   for (const QTreeWidgetItem* item : comparisonWindow_->list()->selectedItems()) {
-    const std::optional<ListedCell> cell = CellListWindow::cellOf(item);
+    const std::optional<ListedCell> cell = CellListDialog::cellOf(item);
     if (!cell || cell->page < 1 || cell->column < 1) continue;
     const compare::RowLocator& rows =
         rowsOfPage.try_emplace(cell->page, cell->page, book_.grid(cell->page)).first->second;
@@ -142,7 +142,7 @@ void CompareCommand::adoptSelectedDifferences() {
   listDifferencesAgain();
 }
 
-void CompareCommand::exportPatch() {
+void CompareCommands::exportPatch() {
   if (!comparison_ || !comparisonWindow_) return;
   const std::optional<compare::PatchHeader> header = askPatchHeader(comparisonWindow_);
   if (!header) return;
@@ -151,7 +151,7 @@ void CompareCommand::exportPatch() {
     exportPatchTo(*path, *header);
 }
 
-void CompareCommand::exportChangelog() {
+void CompareCommands::exportChangelog() {
   if (!comparison_ || !comparisonWindow_) return;
   if (const std::optional<QString> path =
           window_.dialogs().chooseDocumentToWrite(comparisonWindow_, Text::tr("导出更新日志"),
@@ -159,12 +159,12 @@ void CompareCommand::exportChangelog() {
     exportChangelogTo(*path);
 }
 
-bool CompareCommand::exportPatchTo(const QString& path, const compare::PatchHeader& header) {
+bool CompareCommands::exportPatchTo(const QString& path, const compare::PatchHeader& header) {
   if (!comparison_) return false;
   std::vector<ListedCell> chosen;
   if (comparisonWindow_) {
     for (const QTreeWidgetItem* item : comparisonWindow_->list()->selectedItems()) {
-      if (const std::optional<ListedCell> cell = CellListWindow::cellOf(item); cell && cell->page > 0)
+      if (const std::optional<ListedCell> cell = CellListDialog::cellOf(item); cell && cell->page > 0)
         chosen.push_back(*cell);
     }
   }
@@ -177,7 +177,7 @@ bool CompareCommand::exportPatchTo(const QString& path, const compare::PatchHead
   return !failure;
 }
 
-bool CompareCommand::exportChangelogTo(const QString& path) {
+bool CompareCommands::exportChangelogTo(const QString& path) {
   if (!comparison_) return false;
   std::optional<QString> failure;
   {
@@ -188,12 +188,12 @@ bool CompareCommand::exportChangelogTo(const QString& path) {
   return !failure;
 }
 
-void CompareCommand::endComparison() {
+void CompareCommands::endComparison() {
   if (!comparison_) return;
   for (GridView* view : window_.builtGridViews()) view->gridModel()->setComparison(nullptr);
   comparison_.reset();
   if (comparisonWindow_) {
-    CellListWindow* window = comparisonWindow_;
+    CellListDialog* window = comparisonWindow_;
     comparisonWindow_ = nullptr;
     window->close();
   }

@@ -17,14 +17,14 @@ struct PatchHeader;
 
 namespace shell {
 
-class CellListWindow;
+class CellListDialog;
 struct MainMenus;
 
-class CompareCommand : public QObject {
+class CompareCommands : public QObject {
   Q_OBJECT
  public:
-  CompareCommand(WindowContext& window, MainMenus& menus, QObject* parent);
-  ~CompareCommand() override;
+  CompareCommands(WindowContext& window, MainMenus& menus, QObject* parent);
+  ~CompareCommands() override;
 
   QAction* action() const { return action_; }
   void compareWith();
@@ -38,7 +38,7 @@ class CompareCommand : public QObject {
   // cannot be written.
   bool exportPatchTo(const QString& path, const compare::PatchHeader& header);
   bool exportChangelogTo(const QString& path);
-  CellListWindow* comparisonWindow() const { return comparisonWindow_; }
+  CellListDialog* comparisonWindow() const { return comparisonWindow_; }
 
  private:
   void listDifferencesAgain();
@@ -54,7 +54,7 @@ class CompareCommand : public QObject {
   EditHistory& history_;
   QAction* action_;
   std::unique_ptr<compare::Comparison> comparison_;
-  CellListWindow* comparisonWindow_ = nullptr;
+  CellListDialog* comparisonWindow_ = nullptr;
   QTimer* relistDifferences_ = nullptr;
 };
 

@@ -58,7 +58,7 @@ QStringList differenceHeaders() {
   return {Text::tr("表"), Text::tr("序号"), Text::tr("列"), Text::tr("本存档"), Text::tr("对方")};
 }
 
-int listDifferences(CellListWindow& window, const workbook::Workbook& book, const compare::SaveDifference& difference) {
+int listDifferences(CellListDialog& window, const workbook::Workbook& book, const compare::SaveDifference& difference) {
   window.clearCells();
   int total = 0;
   for (const compare::PageDifference& page : difference.pages) {
@@ -94,7 +94,7 @@ QStringList findingHeaders() {
   return {Text::tr("表"), Text::tr("序号"), Text::tr("列"), Text::tr("值"), Text::tr("问题")};
 }
 
-void listFindings(CellListWindow& window, const workbook::Workbook& book, const compare::CheckReport& report) {
+void listFindings(CellListDialog& window, const workbook::Workbook& book, const compare::CheckReport& report) {
   window.clearCells();
   int listed = 0;
   for (const compare::Finding& finding : report.findings) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the comparison and the check windows list, as entries of a
-// CellListWindow in the interface language.
+// CellListDialog in the interface language.
 #include "compare/save_check.h"
 #include "compare/save_diff.h"
 #include "shell/compare/cell_list_dialog.h"
@@ -13,10 +13,10 @@ inline constexpr int kListedEntryLimit = 10000;
 
 QStringList differenceHeaders();
 // Lists the differences; returns how many there are in all.
-int listDifferences(CellListWindow& window, const workbook::Workbook& book, const compare::SaveDifference& difference);
+int listDifferences(CellListDialog& window, const workbook::Workbook& book, const compare::SaveDifference& difference);
 
 QStringList findingHeaders();
-void listFindings(CellListWindow& window, const workbook::Workbook& book, const compare::CheckReport& report);
+void listFindings(CellListDialog& window, const workbook::Workbook& book, const compare::CheckReport& report);
 
 // Why a save cannot be compared with the open one.
 QString comparisonErrorText(const compare::NotComparable& why);

@@ -5,18 +5,18 @@
 #include <map>
 
 #include "compare/record_match.h"
+#include "shell/compare/compare_lists.h"
 #include "shell/frame/background_open.h"
 #include "shell/frame/busy_work.h"
-#include "shell/compare/compare_lists.h"
-#include "shell/texts/core_texts.h"
-#include "shell/texts/error_texts.h"
 #include "shell/frame/file_dialogs.h"
 #include "shell/frame/main_menus.h"
 #include "shell/frame/message_boxes.h"
 #include "shell/frame/one_step_edits.h"
+#include "shell/frame/window_status.h"
+#include "shell/texts/core_texts.h"
+#include "shell/texts/error_texts.h"
 #include "shell/texts/page_catalog.h"
 #include "shell/texts/ui_text.h"
-#include "shell/frame/window_status.h"
 
 namespace shell {
 
@@ -68,14 +68,14 @@ MergeDialog::MergeDialog(compare::MergePlan plan, QWidget* parent)
   setObjectName(QStringLiteral("合并修改"));
 }
 
-MergeCommand::MergeCommand(WindowContext& window, MainMenus& menus, QObject* parent)
+MergeCommands::MergeCommands(WindowContext& window, MainMenus& menus, QObject* parent)
     : QObject(parent), window_(window) {
   action_ = addCommand(menus.listTools, QT_TRANSLATE_NOOP("shell::Text", "合并修改…"));
   menus.enableWithFile(action_);
-  connect(action_, &QAction::triggered, this, &MergeCommand::mergeChosen);
+  connect(action_, &QAction::triggered, this, &MergeCommands::mergeChosen);
 }
 
-void MergeCommand::mergeChosen() {
+void MergeCommands::mergeChosen() {
   if (!window_.book().fileOpen()) return;
   const QString filter = saveFileFilters().join(QStringLiteral(";;"));
   const std::optional<QString> base =
@@ -88,7 +88,7 @@ void MergeCommand::mergeChosen() {
   if (dialog && dialog->exec() == QDialog::Accepted) apply(*dialog);
 }
 
-std::unique_ptr<MergeDialog> MergeCommand::prepare(const QString& basePath, const QString& minePath) {
+std::unique_ptr<MergeDialog> MergeCommands::prepare(const QString& basePath, const QString& minePath) {
   workbook::Workbook& theirs = window_.book();
   workbook::Workbook base, mine;
   for (auto [book, path] : {std::pair{&base, &basePath}, std::pair{&mine, &minePath}}) {
@@ -136,7 +136,7 @@ std::unique_ptr<MergeDialog> MergeCommand::prepare(const QString& basePath, cons
   return dialog;
 }
 
-int MergeCommand::apply(const MergeDialog& dialog) {
+int MergeCommands::apply(const MergeDialog& dialog) {
   workbook::Workbook& book = window_.book();
   std::map<int, std::vector<workbook::CellText>> textsOfPage;
   // Rows are found again by record number: the list is the plan of a

@@ -30,10 +30,10 @@ class MergeDialog : public TickListDialog {
   compare::MergePlan plan_;
 };
 
-class MergeCommand : public QObject {
+class MergeCommands : public QObject {
   Q_OBJECT
  public:
-  MergeCommand(WindowContext& window, MainMenus& menus, QObject* parent);
+  MergeCommands(WindowContext& window, MainMenus& menus, QObject* parent);
 
   QAction* action() const { return action_; }
   // Asks for BASE and MINE, shows the list and applies what is ticked.

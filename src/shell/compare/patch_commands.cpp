@@ -9,14 +9,14 @@
 #include "container/save_kind.h"
 #include "container/table_directory.h"
 #include "shell/frame/busy_work.h"
-#include "shell/texts/core_texts.h"
 #include "shell/frame/file_dialogs.h"
 #include "shell/frame/main_menus.h"
 #include "shell/frame/message_boxes.h"
 #include "shell/frame/one_step_edits.h"
+#include "shell/frame/window_status.h"
+#include "shell/texts/core_texts.h"
 #include "shell/texts/page_catalog.h"
 #include "shell/texts/ui_text.h"
-#include "shell/frame/window_status.h"
 
 namespace shell {
 
@@ -59,14 +59,14 @@ PatchDialog::PatchDialog(compare::PatchPlan plan, QWidget* parent)
   setObjectName(QStringLiteral("应用补丁"));
 }
 
-PatchCommand::PatchCommand(WindowContext& window, MainMenus& menus, QObject* parent)
+PatchCommands::PatchCommands(WindowContext& window, MainMenus& menus, QObject* parent)
     : QObject(parent), window_(window) {
   action_ = addCommand(menus.listTools, QT_TRANSLATE_NOOP("shell::Text", "应用补丁…"));
   menus.enableWithFile(action_);
-  connect(action_, &QAction::triggered, this, &PatchCommand::patchChosen);
+  connect(action_, &QAction::triggered, this, &PatchCommands::patchChosen);
 }
 
-void PatchCommand::patchChosen() {
+void PatchCommands::patchChosen() {
   if (!window_.book().fileOpen()) return;
   const std::optional<QString> path = window_.dialogs().chooseDocumentToRead(
       window_.dialogParent(), Text::tr("应用补丁"), Text::tr("补丁 (*.json);;所有文件 (*)"));
@@ -75,7 +75,7 @@ void PatchCommand::patchChosen() {
   if (dialog && dialog->exec() == QDialog::Accepted) apply(*dialog);
 }
 
-std::unique_ptr<PatchDialog> PatchCommand::prepare(const QString& path) {
+std::unique_ptr<PatchDialog> PatchCommands::prepare(const QString& path) {
   QWidget* parent = window_.dialogParent();
   const QString name = QFileInfo(path).fileName();
   QFile file(path);
@@ -152,7 +152,7 @@ std::unique_ptr<PatchDialog> PatchCommand::prepare(const QString& path) {
   return dialog;
 }
 
-int PatchCommand::apply(const PatchDialog& dialog) {
+int PatchCommands::apply(const PatchDialog& dialog) {
   workbook::Workbook& book = window_.book();
   std::map<int, std::vector<workbook::CellText>> textsOfPage;
   for (const int index : dialog.tickedEntries()) {

@@ -29,10 +29,10 @@ class PatchDialog : public TickListDialog {
   compare::PatchPlan plan_;
 };
 
-class PatchCommand : public QObject {
+class PatchCommands : public QObject {
   Q_OBJECT
  public:
-  PatchCommand(WindowContext& window, MainMenus& menus, QObject* parent);
+  PatchCommands(WindowContext& window, MainMenus& menus, QObject* parent);
 
   QAction* action() const { return action_; }
   // Asks for a patch file, shows its preview and applies what is ticked.

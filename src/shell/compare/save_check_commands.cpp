@@ -5,33 +5,33 @@
 #include <QPushButton>
 
 #include "compare/save_check.h"
-#include "shell/frame/busy_work.h"
 #include "shell/compare/cell_list_dialog.h"
 #include "shell/compare/compare_lists.h"
+#include "shell/frame/busy_work.h"
 #include "shell/frame/main_menus.h"
-#include "shell/texts/ui_text.h"
 #include "shell/frame/window_status.h"
+#include "shell/texts/ui_text.h"
 
 namespace shell {
 
-CheckCommand::CheckCommand(WindowContext& window, MainMenus& menus, QObject* parent)
+SaveCheckCommands::SaveCheckCommands(WindowContext& window, MainMenus& menus, QObject* parent)
     : QObject(parent), window_(window), book_(window.book()), history_(window.history()) {
   action_ = addCommand(menus.listTools, QT_TRANSLATE_NOOP("shell::Text", "检查存档"));
   menus.enableWithFile(action_);
-  connect(action_, &QAction::triggered, this, &CheckCommand::checkOpenSave);
+  connect(action_, &QAction::triggered, this, &SaveCheckCommands::checkOpenSave);
 }
 
-void CheckCommand::checkOpenSave() {
+void SaveCheckCommands::checkOpenSave() {
   if (!book_.fileOpen()) return;
   if (!checkWindow_) {
-    checkWindow_ = new CellListWindow(Text::tr("检查存档"), findingHeaders(), window_.dialogParent());
+    checkWindow_ = new CellListDialog(Text::tr("检查存档"), findingHeaders(), window_.dialogParent());
     checkWindow_->setObjectName(QStringLiteral("检查存档"));
     checkWindow_->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* again = checkWindow_->buttons()->addButton(Text::tr("重新检查"), QDialogButtonBox::ActionRole);
     checkWindow_->buttons()->addButton(QDialogButtonBox::Close);
-    connect(again, &QPushButton::clicked, this, &CheckCommand::checkOpenSave);
+    connect(again, &QPushButton::clicked, this, &SaveCheckCommands::checkOpenSave);
     connect(checkWindow_->buttons(), &QDialogButtonBox::rejected, checkWindow_, &QDialog::close);
-    connect(checkWindow_, &CellListWindow::cellChosen, this,
+    connect(checkWindow_, &CellListDialog::cellChosen, this,
             [this](const ListedCell& cell) { window_.showRecordCell(cell); });
     connect(checkWindow_, &QDialog::finished, this, [this, window = checkWindow_] {
       if (checkWindow_ == window) checkWindow_ = nullptr;
@@ -54,7 +54,7 @@ void CheckCommand::checkOpenSave() {
   checkWindow_->raise();
 }
 
-void CheckCommand::closeList() {
+void SaveCheckCommands::closeList() {
   if (checkWindow_) checkWindow_->close();
 }
 

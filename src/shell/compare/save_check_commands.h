@@ -9,17 +9,17 @@ class QAction;
 
 namespace shell {
 
-class CellListWindow;
+class CellListDialog;
 struct MainMenus;
 
-class CheckCommand : public QObject {
+class SaveCheckCommands : public QObject {
   Q_OBJECT
  public:
-  CheckCommand(WindowContext& window, MainMenus& menus, QObject* parent);
+  SaveCheckCommands(WindowContext& window, MainMenus& menus, QObject* parent);
 
   QAction* action() const { return action_; }
   void checkOpenSave();
-  CellListWindow* checkWindow() const { return checkWindow_; }
+  CellListDialog* checkWindow() const { return checkWindow_; }
   // Closes the list of a file no longer open.
   void closeList();
 
@@ -28,7 +28,7 @@ class CheckCommand : public QObject {
   workbook::Workbook& book_;
   EditHistory& history_;
   QAction* action_;
-  CellListWindow* checkWindow_ = nullptr;
+  CellListDialog* checkWindow_ = nullptr;
 };
 
 }  // namespace shell

@@ -5,25 +5,25 @@
 #include <QMenu>
 #include <set>
 
-#include "shell/grid/grid_view.h"
-#include "shell/frame/main_menus.h"
 #include "shell/edit/mass_edit_dialog.h"
+#include "shell/frame/main_menus.h"
+#include "shell/frame/window_status.h"
+#include "shell/grid/grid_view.h"
 #include "shell/grid/row_filter_bar.h"
 #include "shell/texts/ui_text.h"
-#include "shell/frame/window_status.h"
 
 namespace shell {
 
-MassEditCommand::MassEditCommand(WindowContext& window, MainMenus& menus, QObject* parent)
+MassEditCommands::MassEditCommands(WindowContext& window, MainMenus& menus, QObject* parent)
     : QObject(parent), window_(window) {
   menus.edit->addSeparator();
   action_ = addCommand({.menu = menus.edit}, QT_TRANSLATE_NOOP("shell::Text", "批量修改…"),
                        QKeySequence(Qt::CTRL | Qt::Key_H));
   action_->setObjectName(QStringLiteral("批量修改"));
-  connect(action_, &QAction::triggered, this, &MassEditCommand::run);
+  connect(action_, &QAction::triggered, this, &MassEditCommands::run);
 }
 
-MassEditScopes MassEditCommand::scopesOfCurrentPage() const {
+MassEditScopes MassEditCommands::scopesOfCurrentPage() const {
   MassEditScopes scopes;
   const int page = window_.currentPage();
   const RowFilterBar* filter = window_.rowFilter(page);
@@ -43,7 +43,7 @@ MassEditScopes MassEditCommand::scopesOfCurrentPage() const {
   return scopes;
 }
 
-void MassEditCommand::run() {
+void MassEditCommands::run() {
   const int page = window_.currentPage();
   if (!window_.book().fileOpen() || page < 1) return;
   if (!window_.book().editable(page)) {
@@ -54,7 +54,7 @@ void MassEditCommand::run() {
   if (dialog.exec() == QDialog::Accepted) showResult(dialog.applied(), dialog.normalised(), dialog.rejected());
 }
 
-void MassEditCommand::showResult(int applied, int normalised, int rejected) {
+void MassEditCommands::showResult(int applied, int normalised, int rejected) {
   window_.windowStatus()->showMessage(
       Text::tr("批量修改：%1 个单元格已写入，%2 个被检查改写，%3 个被恢复").arg(applied).arg(normalised).arg(rejected),
       WindowStatus::kMessageMilliseconds);

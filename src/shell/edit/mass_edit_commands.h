@@ -13,10 +13,10 @@ namespace shell {
 struct MainMenus;
 struct MassEditScopes;
 
-class MassEditCommand : public QObject {
+class MassEditCommands : public QObject {
   Q_OBJECT
  public:
-  MassEditCommand(WindowContext& window, MainMenus& menus, QObject* parent);
+  MassEditCommands(WindowContext& window, MainMenus& menus, QObject* parent);
 
   QAction* action() const { return action_; }
   // The rows of the current page for each scope.

@@ -5,20 +5,20 @@
 #include "settings/directory_settings.h"
 #include "shell/frame/background_open.h"
 #include "shell/frame/busy_work.h"
-#include "shell/texts/error_texts.h"
 #include "shell/frame/message_boxes.h"
+#include "shell/texts/error_texts.h"
 
 namespace shell {
 
-FileCommands::FileCommands(workbook::Workbook& book, QWidget* parent)
+FileAccess::FileAccess(workbook::Workbook& book, QWidget* parent)
     : book_(book), parent_(parent), dialogs_(std::make_unique<FileDialogs>()) {}
 
-FileCommands::OpenResult FileCommands::openPath(const QString& path) {
+FileAccess::OpenResult FileAccess::openPath(const QString& path) {
   SaveRead read(saveReadPath(path), container::OpenAccess::WriteIfAllowed, workbook::PageDecoding::FirstPageNow);
   return openStarted(read);
 }
 
-FileCommands::OpenResult FileCommands::openStarted(SaveRead& read) {
+FileAccess::OpenResult FileAccess::openStarted(SaveRead& read) {
   const container::Status status = waitForSaveRead(read, parent_);
   if (!status) {
     if (status.error().kind == container::ErrorKind::OpenCancelled) return OpenResult::Cancelled;
@@ -29,18 +29,18 @@ FileCommands::OpenResult FileCommands::openStarted(SaveRead& read) {
   return OpenResult::Opened;
 }
 
-bool FileCommands::save() {
+bool FileAccess::save() {
   return finishSave([this](const workbook::SaveOptions& options) { return book_.save(options); });
 }
 
-bool FileCommands::saveAs() {
+bool FileAccess::saveAs() {
   const std::optional<QString> path = dialogs_->chooseSaveAsPath(parent_, book_.image().kind, targetPath());
   if (!path) return false;
   const std::string target = QDir::toNativeSeparators(*path).toStdString();
   return finishSave([this, target](const workbook::SaveOptions& options) { return book_.saveAs(target, options); });
 }
 
-bool FileCommands::finishSave(const std::function<workbook::SaveResult(const workbook::SaveOptions&)>& write) {
+bool FileAccess::finishSave(const std::function<workbook::SaveResult(const workbook::SaveOptions&)>& write) {
   workbook::SaveOptions options;
   // Read at every save: the folder may have been changed in "目录设置".
   options.backupFolder = settings::readDirectorySetting("Backup");
@@ -68,8 +68,8 @@ bool FileCommands::finishSave(const std::function<workbook::SaveResult(const wor
   return true;
 }
 
-QString FileCommands::targetPath() const { return QString::fromStdString(book_.image().fullPath); }
+QString FileAccess::targetPath() const { return QString::fromStdString(book_.image().fullPath); }
 
-QString FileCommands::fileName() const { return QString::fromStdString(book_.image().fileName); }
+QString FileAccess::fileName() const { return QString::fromStdString(book_.image().fileName); }
 
 }  // namespace shell

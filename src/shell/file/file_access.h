@@ -15,9 +15,9 @@ namespace shell {
 
 class SaveRead;
 
-class FileCommands {
+class FileAccess {
  public:
-  FileCommands(workbook::Workbook& book, QWidget* parent);
+  FileAccess(workbook::Workbook& book, QWidget* parent);
 
   FileDialogs& dialogs() { return *dialogs_; }
   void setDialogs(std::unique_ptr<FileDialogs> dialogs) { dialogs_ = std::move(dialogs); }

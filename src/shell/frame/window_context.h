@@ -30,12 +30,12 @@ class WindowContext {
   // The page of the grid in sight, 1 to the page count.
   virtual int currentPage() const = 0;
   // A page's grid, built first if the page has not been shown yet.
-  virtual GridView* gridView(int page) const = 0;
+  virtual GridView* gridView(int page) = 0;
   // The grids built so far: a page built later asks the window for what it
   // shows (a comparison, its note) as it is built.
   virtual std::vector<GridView*> builtGridViews() const = 0;
   // The page's row filter, with the rows it shows.
-  virtual const RowFilterBar* rowFilter(int page) const = 0;
+  virtual const RowFilterBar* rowFilter(int page) = 0;
   virtual WindowStatus* windowStatus() const = 0;
   virtual QWidget* dialogParent() = 0;
   virtual void showPage(WindowPage page) = 0;

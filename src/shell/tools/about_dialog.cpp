@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "settings/links.h"
-#include "shell/tools/tools_pictures.h"
 #include "shell/texts/ui_text.h"
+#include "shell/tools/tools_pictures.h"
 
 namespace shell {
 
@@ -59,7 +59,7 @@ void addLink(QWidget* parent, const AboutLink& link) {
 
 }  // namespace
 
-AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("关于"));
   // Shown modally, so the language cannot change while it is open.
   setWindowTitle(Text::tr("关于"));
@@ -86,8 +86,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void showAboutWindow(QWidget* parent) {
-  AboutWindow about(parent);
+void showAboutDialog(QWidget* parent) {
+  AboutDialog about(parent);
   about.exec();
 }
 

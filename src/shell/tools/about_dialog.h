@@ -5,13 +5,13 @@
 
 namespace shell {
 
-class AboutWindow : public QDialog {
+class AboutDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit AboutWindow(QWidget* parent = nullptr);
+  explicit AboutDialog(QWidget* parent = nullptr);
 };
 
 // Shows the about window as a modal dialog.
-void showAboutWindow(QWidget* parent);
+void showAboutDialog(QWidget* parent);
 
 }  // namespace shell

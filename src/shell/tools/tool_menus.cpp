@@ -8,9 +8,9 @@
 
 #include "settings/folder_tools.h"
 #include "settings/links.h"
+#include "shell/texts/ui_text.h"
 #include "shell/tools/about_dialog.h"
 #include "shell/tools/tools_dialogs.h"
-#include "shell/texts/ui_text.h"
 #include "shell/tools/user_guide.h"
 
 // The guide is compiled into this static library; its resource has to be
@@ -132,7 +132,7 @@ void fillHelpMenus(QMenu* help, QMenu* support, QWidget* parent) {
   QObject::connect(guide, &QAction::triggered, help, [parent] { showUserGuide(parent); });
   QAction* about = help->addAction(QString());
   setUiText(about, QT_TRANSLATE_NOOP("shell::Text", "关于"));
-  QObject::connect(about, &QAction::triggered, help, [parent] { showAboutWindow(parent); });
+  QObject::connect(about, &QAction::triggered, help, [parent] { showAboutDialog(parent); });
   QList<QPair<QAction*, settings::WebPage>> helpLinks;
   for (const LinkItem& link : kHelpLinks) helpLinks.append({addLinkAction(help, link.caption, link.page), link.page});
   keepLinksCurrent(help, helpLinks);
