@@ -2,47 +2,31 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDialogButtonBox>
-#include <QDir>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSessionManager>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
-#include <map>
 #include <utility>
 
 #include "compare/record_match.h"
 #include "settings/directory_settings.h"
-#include "settings/recent_files.h"
 #include "shell/card/player_card_commands.h"
-#include "shell/compare/cell_list_dialog.h"
 #include "shell/compare/compare_commands.h"
 #include "shell/compare/merge_commands.h"
 #include "shell/compare/patch_commands.h"
 #include "shell/compare/save_check_commands.h"
 #include "shell/edit/edit_commands.h"
-#include "shell/edit/go_to_column_dialog.h"
 #include "shell/edit/mass_edit_commands.h"
 #include "shell/edit/view_commands.h"
-#include "shell/file/backup_list.h"
 #include "shell/file/csv_commands.h"
-#include "shell/file/restore_dialog.h"
-#include "shell/frame/first_frame.h"
 #include "shell/frame/memory_trim.h"
-#include "shell/frame/message_boxes.h"
 #include "shell/frame/window_status.h"
 #include "shell/grid/grid_actions.h"
 #include "shell/grid/grid_view.h"
@@ -51,7 +35,6 @@
 #include "shell/grid/table_page.h"
 #include "shell/texts/check_reason_texts.h"
 #include "shell/texts/core_texts.h"
-#include "shell/texts/error_texts.h"
 #include "shell/texts/page_catalog.h"
 #include "shell/texts/page_notes.h"
 #include "shell/texts/translators.h"
@@ -73,7 +56,7 @@ bool isSaveFile(const QString& path) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, this) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(kWindowTitle);
   setMinimumSize(kMinimumWidth, kMinimumHeight);
   setMaximumSize(kMaximumWidth, kMaximumHeight);
@@ -81,7 +64,22 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   setAcceptDrops(true);
 
   menus_ = std::make_unique<MainMenus>(this);
-  fileMenu_ = new FileMenuCommands(*this, *this, *menus_, this);
+  status_ = new WindowStatus(this);
+  setStatusBar(status_);
+  status_->hide();
+  session_ = new FileSession(book_, history_, *status_, this);
+  // Before the file menu's own: the menus are enabled for the file first,
+  // then "保存" narrowed.
+  connect(session_, &FileSignals::fileShown, this, &MainWindow::showOpenFile);
+  connect(session_, &FileSignals::opened, this, [this] {
+    forgetSortIndicators();
+    // The file was asked for to be edited: show its tables.
+    pages_->setCurrentIndex(1);
+  });
+  connect(session_, &FileSignals::closed, this, &MainWindow::forgetSortIndicators);
+  connect(session_, &FileSignals::choosingFile, this,
+          [this](bool choosing) { tables_->setVisible(!choosing && book_.fileOpen()); });
+  fileMenu_ = new FileMenuCommands(*this, *session_, *menus_, this);
   edit_ = new EditCommands(*this, *menus_, this);
   view_ = new ViewCommands(*this, *menus_, this);
   settings_ = new SettingsCommands(*this, *menus_, this);
@@ -111,11 +109,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), files_(book_, thi
   loadTimeButton_ = tablePage(1)->addFilterButton(QStringLiteral("设置2"), QT_TRANSLATE_NOOP("shell::Text", "设置"));
   if (loadTimeButton_) loadTimeButton_->setVisible(testMode_);
 
-  files_.dialogs().setInitialFolder(QString::fromStdString(settings::readDirectorySetting("Saves")));
+  files().dialogs().setInitialFolder(QString::fromStdString(settings::readDirectorySetting("Saves")));
   book_.setChangeListener([this](const workbook::CellChange& change) { onWorkbookChanged(change); });
   connectMenus();
-  // A logout asks the same question before the session ends the program.
-  connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::settleForSessionEnd);
   compare_ = new CompareCommands(*this, *menus_, this);
   check_ = new SaveCheckCommands(*this, *menus_, this);
   merge_ = new MergeCommands(*this, *menus_, this);
@@ -175,10 +171,6 @@ void MainWindow::buildTablesPage(QWidget* page) {
 
 void MainWindow::connectMenus() {
   connect(&history_, &EditHistory::stepApplied, this, &MainWindow::showStep);
-  status_ = new WindowStatus(this);
-  setStatusBar(status_);
-  status_->hide();
-  connect(&history_, &EditHistory::stateChanged, this, &MainWindow::showFileState);
   connect(&history_, &EditHistory::checksNoted, this, &MainWindow::showCheckNotes);
   connect(&history_, &EditHistory::checksWithdrawn, status_, &WindowStatus::withdrawCheckLines);
 }
@@ -252,92 +244,18 @@ void MainWindow::onWorkbookChanged(const workbook::CellChange& change) {
   if (page) page->grid()->gridModel()->refresh(change);
 }
 
-bool MainWindow::openPath(const QString& path) { return openFile(path, false); }
-
-bool MainWindow::openBackup(const QString& path) { return openFile(path, true); }
-
-bool MainWindow::openStarted(const QString& path, SaveRead& read) { return openFile(path, false, &read); }
-
-bool MainWindow::openFile(const QString& path, bool fromBackup, SaveRead* started) {
-  // Opening replaces the edits held: the same question as closing first.
-  if (!settleUnsavedEdits()) return false;
-  // The open file stays in sight while the other one loads: a cancelled or
-  // refused open keeps it.
-  status_->show();
-  status_->showMessage(Text::tr("正在打开“%1”…").arg(QFileInfo(path).fileName()));
-  QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-  const FileAccess::OpenResult result = started ? files_.openStarted(*started) : files_.openPath(path);
-  QGuiApplication::restoreOverrideCursor();
-  status_->clearMessage();
-  const bool opened = result == FileAccess::OpenResult::Opened;
-  if (result == FileAccess::OpenResult::Cancelled) {
-    status_->showMessage(
-        errorText({.kind = container::ErrorKind::OpenCancelled, .file = QFileInfo(path).fileName().toStdString()})
-            .summary,
-        WindowStatus::kMessageMilliseconds);
-  }
-  // A refused open keeps the file, the edits and their history.
-  if (opened) {
-    history_.restart();
-    forgetSortIndicators();
-    forgetFileTools();
-    fromBackup_ = fromBackup;
-    // A backup is no file to come back to: its save goes elsewhere.
-    if (!fromBackup) rememberRecentFile(QDir::toNativeSeparators(path), started != nullptr);
-    // The file was asked for to be edited: show its tables.
-    pages_->setCurrentIndex(1);
-    // The pages not yet looked at are decoded meanwhile, once the window
-    // has had its turn.
-    QTimer::singleShot(0, this, [this] { book_.decodeRestInBackground(); });
-  }
-  showOpenFile();
-  return opened;
-}
-
-void MainWindow::rememberRecentFile(const QString& path, bool namedAtStart) {
-  // Writing the list is nothing the window needs to show the file: the file
-  // the program was started with joins it once the first frame is out.
-  if (namedAtStart)
-    afterFirstFrame(this, [path] { settings::rememberRecentFile(path); });
-  else
-    settings::rememberRecentFile(path);
-}
-
-void MainWindow::openSave() {
-  // The pages stay hidden while the dialog runs.
-  tables_->setVisible(false);
-  const std::optional<QString> path = files_.dialogs().chooseOpenPath(this);
-  tables_->setVisible(book_.fileOpen());
-  if (path) openPath(*path);
-}
-
-bool MainWindow::settleUnsavedEdits() {
-  if (!book_.modified()) return true;
-  switch (askSaveBeforeClose(this, files_.targetPath())) {
-    case QMessageBox::Yes:
-      // A save that fails keeps everything as it was: the message says why.
-      return saveFile();
-    case QMessageBox::No:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void MainWindow::showOpenFile() {
   const bool open = book_.fileOpen();
   tables_->setVisible(open);
   menus_->enableFileCommands(open);
-  // A file that may not be written is saved only under another name.
-  fileMenu_->save()->setEnabled(open && !book_.readOnly() && !fromBackup_);
-  showFileState();
+  session_->showFileState();
   showWindowTitle();
   showPageNotes();
   if (open && testMode_ && loadTimeButton_) loadTimeButton_->setText(QString::number(book_.lastLoadMilliseconds()));
 }
 
 void MainWindow::showWindowTitle() {
-  setWindowTitle(book_.fileOpen() ? windowTitleWithFile(files_.fileName()) : kWindowTitle);
+  setWindowTitle(book_.fileOpen() ? windowTitleWithFile(files().fileName()) : kWindowTitle);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -366,100 +284,14 @@ void MainWindow::showPageNotes() {
   for (TablePage* page : builtTablePages()) page->showNote(pageNote(book_, page->page()));
 }
 
-void MainWindow::saveSave() {
-  if (book_.fileOpen()) saveFile();
-}
-
-void MainWindow::saveSaveAs() {
-  if (book_.fileOpen()) saveFileAs();
-}
-
-bool MainWindow::saveFile() {
-  // Reached from the questions before closing or opening: a file opened
-  // read-only can only be saved elsewhere.
-  if (book_.readOnly() || fromBackup_) return saveFileAs();
-  // The game or another editor wrote the file since it was opened or last
-  // saved: overwriting would lose that.
-  if (book_.changedOnDisk()) {
-    const QString path = files_.targetPath();
-    switch (book_.goneFromDisk() ? askSaveGoneFile(this, path) : askOverwriteChangedFile(this, path)) {
-      case ChangedFileAnswer::Overwrite:
-        break;
-      case ChangedFileAnswer::SaveAs:
-        return saveFileAs();
-      case ChangedFileAnswer::Cancel:
-        return false;
-    }
-  }
-  if (!files_.save()) return false;
-  history_.markSaved();
-  showSaved();
-  return true;
-}
-
-void MainWindow::showSaved() {
-  const QString backup = files_.lastBackupPath();
-  status_->showMessage(backup.isEmpty() ? Text::tr("已保存（没有备份）")
-                                        : Text::tr("已保存；备份为“%1”").arg(QFileInfo(backup).fileName()),
-                       WindowStatus::kMessageMilliseconds);
-}
-
-bool MainWindow::saveFileAs() {
-  if (!files_.saveAs()) return false;
-  fromBackup_ = false;
-  settings::rememberRecentFile(QDir::toNativeSeparators(files_.targetPath()));
-  // Another file: the steps so far were made to the old one.
-  history_.restart();
-  showOpenFile();
-  showSaved();
-  return true;
-}
-
 const QLabel* MainWindow::readOnlyNote() const { return status_->readOnlyNote(); }
-
-void MainWindow::showFileState() {
-  // A change after the session's question (a logout another program
-  // cancelled) is asked about again.
-  sessionSettled_ = false;
-  status_->showFileState(book_.fileOpen(), book_.readOnly(), fromBackup_, book_.modified());
-}
 
 void MainWindow::showCheckNotes(int page, const std::vector<workbook::CheckNote>& notes) {
   status_->showCheckLines(checkLines(book_, page, notes));
 }
 
-void MainWindow::closeSave() {
-  // Closing forgets the file and its edits for good: they are asked about
-  // first, as at every other way out.
-  if (!settleUnsavedEdits()) return;
-  book_.close();
-  forgetSortIndicators();
-  forgetFileTools();
-  fromBackup_ = false;
-  history_.restart();
-  showOpenFile();
-}
-
-// "退出" is the close box by another name: unsaved edits are asked about.
-void MainWindow::exitProgram() { close(); }
-
-void MainWindow::settleForSessionEnd(QSessionManager& manager) {
-  if (!book_.modified()) return;
-  // Without leave to ask, nothing can be settled here; the close that
-  // follows asks if it still may.
-  if (!manager.allowsInteraction()) return;
-  const bool settled = settleUnsavedEdits();
-  manager.release();
-  if (!settled) {
-    manager.cancel();
-    return;
-  }
-  // Answered: the close that ends the session asks no second time.
-  sessionSettled_ = true;
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!sessionSettled_ && !settleUnsavedEdits()) {
+  if (!session_->mayClose()) {
     event->ignore();
     return;
   }
@@ -482,12 +314,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
   // Opened once the drop has ended: the open may ask about unsaved edits,
   // and a question box must not hold the dragging program waiting.
   const QString path = urls.first().toLocalFile();
-  QTimer::singleShot(0, this, [this, path] { openPath(path); });
-}
-
-void MainWindow::forgetFileTools() {
-  compare_->endComparison();
-  check_->closeList();
+  QTimer::singleShot(0, this, [this, path] { session_->openPath(path); });
 }
 
 void MainWindow::showRowMenu(const QPoint& globalPosition) { menus_->rowMenu->popup(globalPosition); }

@@ -1,14 +1,14 @@
 #pragma once
 // The main window: the menus, the start page "主界面" and the table page
 // "修改界面" with the 29 grids of "项目选择夹" and the search toolbar, and
-// the window's life cycle (open, save, close, the close prompt, exit).
+// drops of a save onto the window. The open file's life is the FileSession's.
 #include <QMainWindow>
 #include <array>
 #include <memory>
 
 #include "container/table_directory.h"
-#include "shell/file/file_access.h"
 #include "shell/file/file_menu_commands.h"
+#include "shell/file/file_session.h"
 #include "shell/frame/edit_history.h"
 #include "shell/frame/main_menus.h"
 #include "shell/frame/window_context.h"
@@ -16,7 +16,6 @@
 
 class QLabel;
 class QPushButton;
-class QSessionManager;
 class QStackedWidget;
 class QTabWidget;
 class QTimer;
@@ -41,7 +40,7 @@ class TablePage;
 class ViewCommands;
 class WindowStatus;
 
-class MainWindow : public QMainWindow, private WindowContext, private FileLifeCycle {
+class MainWindow : public QMainWindow, private WindowContext {
   Q_OBJECT
  public:
   explicit MainWindow(QWidget* parent = nullptr);
@@ -49,7 +48,8 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
 
   workbook::Workbook& book() override { return book_; }
   EditHistory& history() override { return history_; }
-  FileAccess& files() { return files_; }
+  FileSession& session() { return *session_; }
+  FileAccess& files() { return session_->files(); }
   const MainMenus& menus() const { return *menus_; }
   SearchBar* searchBar() const { return search_; }
   QTabWidget* tablePages() const { return tables_; }
@@ -67,20 +67,12 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   const QLabel* readOnlyNote() const;
   WindowStatus* windowStatus() const override { return status_; }
 
-  // Opens a save as "打开" does after its dialog: unsaved edits are asked
-  // about first, as at closing.
-  bool openPath(const QString& path) override;
-  // The same for a read of `path` started before the window was ready.
-  bool openStarted(const QString& path, SaveRead& read);
-  // What the commands of "文件" do to the open file.
-  void openSave() override;
-  void saveSave() override;
-  void saveSaveAs() override;
-  void closeSave() override;
-  void exitProgram() override;
+  // The file session's, here for the program's start and its tests.
+  bool openPath(const QString& path) { return session_->openPath(path); }
+  bool openStarted(const QString& path, SaveRead& read) { return session_->openStarted(path, read); }
+  void saveSave() { session_->saveSave(); }
+  bool openedFromBackup() const { return session_->openedFromBackup(); }
   void search(bool downward);
-  bool openBackup(const QString& path) override;
-  bool openedFromBackup() const { return fromBackup_; }
   // The command families of the menus.
   FileMenuCommands& fileMenuCommands() const { return *fileMenu_; }
   EditCommands& editCommands() const { return *edit_; }
@@ -110,46 +102,29 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   void connectMenus();
   void onTablePageChanged();
   void onWorkbookChanged(const workbook::CellChange& change);
+  // The menus, title and notes of the file now open, or of none.
   void showOpenFile();
   void showWindowTitle();
   void showPageNotes();
   void forgetSortIndicators();
-  bool openFile(const QString& path, bool fromBackup, SaveRead* started = nullptr);
-  // Puts `path` first in "最近打开".
-  void rememberRecentFile(const QString& path, bool namedAtStart);
   // What the command families reach of the window.
-  FileDialogs& dialogs() override { return files_.dialogs(); }
+  FileDialogs& dialogs() override { return session_->files().dialogs(); }
+  FileSignals& fileSignals() override { return *session_; }
   int currentPage() const override;
   const RowFilterBar* rowFilter(int page) override;
   QWidget* dialogParent() override { return this; }
-  QString targetPath() const override { return files_.targetPath(); }
   void showPage(WindowPage page) override;
-  // The lists and tints of a file no longer open go.
-  void forgetFileTools();
   // Shows every text of the window and its tool windows in the language
   // just chosen.
   void retranslate();
-  // Unsaved edits: asks whether to save them first (Yes / No / Cancel).
-  // True when the caller may go on and drop them.
-  bool settleUnsavedEdits();
-  // A session ending (a logout) asks the closing question while it may.
-  void settleForSessionEnd(QSessionManager& manager);
   void showRowMenu(const QPoint& globalPosition);
   // Shows the cells an undo or redo changed.
   void showStep(int page);
-  // "保存" and "另存为" with what follows a save: the history's saved
-  // state, or a new history under the new name.
-  bool saveFile();
-  bool saveFileAs();
-  // "已保存" in the status bar, with the name of the backup taken.
-  void showSaved();
-  void showFileState();
   void showCheckNotes(int page, const std::vector<workbook::CheckNote>& notes);
 
   workbook::Workbook book_;
   // After the workbook: the history's steps point into it.
   EditHistory history_{book_};
-  FileAccess files_;
   std::unique_ptr<MainMenus> menus_;
   QStackedWidget* pages_ = nullptr;
   QTabWidget* tables_ = nullptr;
@@ -160,10 +135,7 @@ class MainWindow : public QMainWindow, private WindowContext, private FileLifeCy
   WindowStatus* status_ = nullptr;
   QTimer* trimTimer_ = nullptr;
   bool testMode_ = false;
-  // The session's end has had its answer about unsaved edits.
-  bool sessionSettled_ = false;
-  // The open file is a backup: "保存" would write into the backup folder.
-  bool fromBackup_ = false;
+  FileSession* session_ = nullptr;
   FileMenuCommands* fileMenu_ = nullptr;
   EditCommands* edit_ = nullptr;
   ViewCommands* view_ = nullptr;

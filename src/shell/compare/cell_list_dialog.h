@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/frame/listed_cell.h"
+
 class QDialogButtonBox;
 class QLabel;
 class QVBoxLayout;
@@ -20,12 +22,6 @@ namespace shell {
 // The layout every list window starts with: a summary line above a list
 // of the given columns.
 QVBoxLayout* layOutList(QDialog* window, QLabel* summary, QTreeWidget* list, const QStringList& headers);
-
-struct ListedCell {
-  int page = 0;
-  QString record;  // "序号"
-  int column = 0;  // 0: the record as a whole
-};
 
 class CellListDialog : public QDialog {
   Q_OBJECT

@@ -34,6 +34,9 @@ CompareCommands::CompareCommands(WindowContext& window, MainMenus& menus, QObjec
   connect(action_, &QAction::triggered, this, &CompareCommands::compareWith);
   // The comparison's list follows every change, undone and redone ones too.
   connect(&history_, &EditHistory::stateChanged, this, &CompareCommands::listDifferencesSoon);
+  // A comparison is of the file that was open: it goes with it.
+  connect(&window.fileSignals(), &FileSignals::opened, this, &CompareCommands::endComparison);
+  connect(&window.fileSignals(), &FileSignals::closed, this, &CompareCommands::endComparison);
 }
 
 // The window ends the comparison before its grids go: by now they are gone.

@@ -19,6 +19,9 @@ SaveCheckCommands::SaveCheckCommands(WindowContext& window, MainMenus& menus, QO
   action_ = addCommand(menus.listTools, QT_TRANSLATE_NOOP("shell::Text", "检查存档"));
   menus.enableWithFile(action_);
   connect(action_, &QAction::triggered, this, &SaveCheckCommands::checkOpenSave);
+  // The findings are of the file that was open: they go with it.
+  connect(&window.fileSignals(), &FileSignals::opened, this, &SaveCheckCommands::closeList);
+  connect(&window.fileSignals(), &FileSignals::closed, this, &SaveCheckCommands::closeList);
 }
 
 void SaveCheckCommands::checkOpenSave() {

@@ -4,18 +4,19 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QWidget>
 
 #include "settings/recent_files.h"
 #include "shell/file/backup_list.h"
+#include "shell/file/restore_dialog.h"
 #include "shell/frame/main_menus.h"
 #include "shell/frame/message_boxes.h"
-#include "shell/file/restore_dialog.h"
 #include "shell/texts/ui_text.h"
 
 namespace shell {
 
-FileMenuCommands::FileMenuCommands(WindowContext& window, FileLifeCycle& life, MainMenus& menus, QObject* parent)
-    : QObject(parent), window_(window), life_(life), book_(window.book()) {
+FileMenuCommands::FileMenuCommands(WindowContext& window, FileSession& session, MainMenus& menus, QObject* parent)
+    : QObject(parent), window_(window), session_(session), book_(window.book()) {
   open_ = addCommand(menus.opening, QT_TRANSLATE_NOOP("shell::Text", "打开"), QKeySequence(Qt::CTRL | Qt::Key_O));
   recent_ = new QMenu(menus.opening.menu);
   menus.opening.menu->insertMenu(menus.opening.before, recent_);
@@ -26,17 +27,23 @@ FileMenuCommands::FileMenuCommands(WindowContext& window, FileLifeCycle& life, M
   saveAs_ = addCommand(menus.saving, QT_TRANSLATE_NOOP("shell::Text", "另存为"), QKeySequence(Qt::CTRL | Qt::Key_L));
   close_ = addCommand(menus.saving, QT_TRANSLATE_NOOP("shell::Text", "关闭"), QKeySequence(Qt::CTRL | Qt::Key_F4));
   exit_ = addCommand({.menu = menus.file}, QT_TRANSLATE_NOOP("shell::Text", "退出"));
-  // "保存" is narrowed further by the window: a file opened read-only or
-  // from a backup is saved only under another name.
+  // "保存" is narrowed further below: a file opened read-only or from a
+  // backup is saved only under another name.
   for (QAction* action : {restoreBackup_, save_, saveAs_, close_}) menus.enableWithFile(action);
 
-  connect(open_, &QAction::triggered, this, [this] { life_.openSave(); });
-  connect(save_, &QAction::triggered, this, [this] { life_.saveSave(); });
-  connect(saveAs_, &QAction::triggered, this, [this] { life_.saveSaveAs(); });
-  connect(close_, &QAction::triggered, this, [this] { life_.closeSave(); });
-  connect(exit_, &QAction::triggered, this, [this] { life_.exitProgram(); });
+  connect(open_, &QAction::triggered, this, [this] { session_.openSave(); });
+  connect(save_, &QAction::triggered, this, [this] { session_.saveSave(); });
+  connect(saveAs_, &QAction::triggered, this, [this] { session_.saveSaveAs(); });
+  connect(close_, &QAction::triggered, this, [this] { session_.closeSave(); });
+  // "退出" is the close box by another name: unsaved edits are asked about.
+  connect(exit_, &QAction::triggered, this, [this] { window_.dialogParent()->window()->close(); });
   connect(recent_, &QMenu::aboutToShow, this, &FileMenuCommands::fillRecentMenu);
   connect(restoreBackup_, &QAction::triggered, this, &FileMenuCommands::restoreFromBackup);
+  connect(&session_, &FileSignals::fileShown, this, &FileMenuCommands::enableSave);
+}
+
+void FileMenuCommands::enableSave() {
+  save_->setEnabled(book_.fileOpen() && !book_.readOnly() && !session_.openedFromBackup());
 }
 
 void FileMenuCommands::fillRecentMenu() {
@@ -47,7 +54,7 @@ void FileMenuCommands::fillRecentMenu() {
     // A file moved or deleted since stays listed, so that the user sees
     // what became of it, but cannot be chosen.
     entry->setEnabled(QFileInfo::exists(path));
-    connect(entry, &QAction::triggered, this, [this, path] { life_.openPath(path); });
+    connect(entry, &QAction::triggered, this, [this, path] { session_.openPath(path); });
   }
   if (paths.isEmpty()) recent_->addAction(Text::tr("（无）"))->setEnabled(false);
 }
@@ -55,7 +62,7 @@ void FileMenuCommands::fillRecentMenu() {
 void FileMenuCommands::restoreFromBackup() {
   if (!book_.fileOpen()) return;
   const QString folder = backupFolder();
-  const QString extension = QLatin1Char('.') + QFileInfo(life_.targetPath()).suffix();
+  const QString extension = QLatin1Char('.') + QFileInfo(session_.files().targetPath()).suffix();
   std::vector<BackupFile> backups = backupsOf(folder, extension);
   if (backups.empty()) {
     showFileMessage(window_.dialogParent(),
@@ -65,7 +72,7 @@ void FileMenuCommands::restoreFromBackup() {
   auto* dialog = new RestoreDialog(std::move(backups), window_.dialogParent());
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::accepted, this, [this, dialog] {
-    if (const std::optional<QString> path = dialog->chosenPath()) life_.openBackup(*path);
+    if (const std::optional<QString> path = dialog->chosenPath()) session_.openBackup(*path);
   });
   dialog->open();
 }

@@ -8,6 +8,8 @@
 
 #include "shell/frame/edit_history.h"
 #include "shell/frame/file_dialogs.h"
+#include "shell/frame/file_signals.h"
+#include "shell/frame/listed_cell.h"
 #include "workbook/workbook.h"
 
 class QWidget;
@@ -15,7 +17,6 @@ class QWidget;
 namespace shell {
 
 class GridView;
-struct ListedCell;
 class RowFilterBar;
 class WindowStatus;
 
@@ -27,6 +28,9 @@ class WindowContext {
   virtual workbook::Workbook& book() = 0;
   virtual EditHistory& history() = 0;
   virtual FileDialogs& dialogs() = 0;
+  // What happens to the open file: a family that keeps something of it
+  // forgets it here.
+  virtual FileSignals& fileSignals() = 0;
   // The page of the grid in sight, 1 to the page count.
   virtual int currentPage() const = 0;
   // A page's grid, built first if the page has not been shown yet.
