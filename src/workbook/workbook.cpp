@@ -233,8 +233,27 @@ void Workbook::putTexts(const EditBatch& batch, bool after) {
   notifyChanged(block);
 }
 
+int Workbook::addChangeListener(ChangeListener listener) {
+  listeners_.emplace_back(++lastListenerKey_, std::move(listener));
+  return lastListenerKey_;
+}
+
+void Workbook::removeChangeListener(int key) {
+  for (auto& [listenerKey, listener] : listeners_)
+    if (listenerKey == key) listener = nullptr;
+  if (notifying_ == 0) std::erase_if(listeners_, [](const auto& entry) { return !entry.second; });
+}
+
 void Workbook::notifyChanged(const CellChange& change) {
-  if (listener_) listener_(change);
+  ++notifying_;
+  // By index, and each called through a copy: a listener may add another,
+  // which may move the list.
+  for (std::size_t i = 0; i < listeners_.size(); ++i) {
+    if (!listeners_[i].second) continue;
+    const ChangeListener listener = listeners_[i].second;
+    listener(change);
+  }
+  if (--notifying_ == 0) std::erase_if(listeners_, [](const auto& entry) { return !entry.second; });
 }
 
 void Workbook::noteState(EditBatch& batch) {

@@ -2,7 +2,7 @@
 // One open save with its 29 grids. Every change to cells goes through here
 // (an edit, a paste, a row paste, a sort, an import): the workbook applies
 // it to the grid, runs the table's check, keeps the modified flag, tells the
-// listener which cells changed and returns what changed as an EditBatch.
+// listeners which cells changed and returns what changed as an EditBatch.
 // Nothing else writes cells: the grids are handed out read-only, and only
 // their view state (widths, cursor, selection) is set from outside.
 #include <array>
@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "container/checksum.h"
@@ -189,11 +190,17 @@ class Workbook {
   // Undo puts back the texts before a batch (a sort: the rows where they
   // stood), redo the texts after; no check runs again. The workbook returns
   // to the state the batch noted (rows moved by a sort change none), the
-  // listener hears of the cells, and the cursor goes to the changed cells.
+  // listeners hear of the cells, and the cursor goes to the changed cells.
   void undo(const EditBatch& batch);
   void redo(const EditBatch& batch);
 
-  void setChangeListener(std::function<void(const CellChange&)> listener) { listener_ = std::move(listener); }
+  // Whoever shows the cells hears of every change, as a view listens to its
+  // document: a model adds itself as it is made and removes itself, by the
+  // key it was given, as it goes. A listener may remove itself, or another,
+  // while it hears of a change; the others still hear of it.
+  using ChangeListener = std::function<void(const CellChange&)>;
+  int addChangeListener(ChangeListener listener);
+  void removeChangeListener(int key);
 
  private:
   SaveResult saveTo(const std::string& path, const SaveOptions& options);
@@ -225,7 +232,10 @@ class Workbook {
   std::optional<container::FileStamp> diskStamp_;
   long long lastLoadMilliseconds_ = 0;
   views::CheckContext checkContext_;
-  std::function<void(const CellChange&)> listener_;
+  std::vector<std::pair<int, ChangeListener>> listeners_;
+  int lastListenerKey_ = 0;
+  // Notices on their way: a listener removed meanwhile is only emptied.
+  int notifying_ = 0;
   // Declared after the grids and tables it fills, so that it ends first.
   std::unique_ptr<DeferredPages> undecoded_;
   // The cursor of each page the open left undecoded, set when it is.
@@ -274,7 +284,7 @@ class Workbook {
   views::CellCheck recordingCheck(int page, EditBatch& batch) const;
   void putTexts(const EditBatch& batch, bool after);
   std::optional<EditBatch> announce(int page, const views::WrittenCells& written, EditBatch batch);
-  // Tells the listener of cells an operation wrote.
+  // Tells the listeners of cells an operation wrote.
   void notifyChanged(const CellChange& change);
   // Every page's cells changed: a file opened or closed.
   void notifyAllPages();

@@ -82,7 +82,7 @@ TEST_F(EditingThroughWorkbook, RowPasteKeepsOldTextForRefusedValuesAndMarksTheFi
 
   book_.setCursor(kPlayers, 3, 7);
   std::vector<workbook::CellChange> announced;
-  book_.setChangeListener([&](const workbook::CellChange& change) { announced.push_back(change); });
+  book_.addChangeListener([&](const workbook::CellChange& change) { announced.push_back(change); });
   const auto change = book_.pasteRows(kPlayers, joined(copied));
   ASSERT_TRUE(change.has_value());
   EXPECT_TRUE(book_.modified());
@@ -201,7 +201,7 @@ TEST_F(EditingThroughWorkbook, PagesWithoutATableCheckTakeNoPasteAndNoSort) {
 
 TEST_F(EditingThroughWorkbook, ClipboardPasteAndDeleteGoThroughTheChecksAndAnnounceTheBlock) {
   std::vector<workbook::CellChange> announced;
-  book_.setChangeListener([&](const workbook::CellChange& change) { announced.push_back(change); });
+  book_.addChangeListener([&](const workbook::CellChange& change) { announced.push_back(change); });
   const views::Grid& grid = book_.grid(kPlayers);
   const std::string oldRound = grid.cell(2, kDraftRound);
   book_.setCursor(kPlayers, 1, kDraftYear);
@@ -225,6 +225,28 @@ TEST_F(EditingThroughWorkbook, ClipboardPasteAndDeleteGoThroughTheChecksAndAnnou
   ASSERT_TRUE(book_.deleteCells(kPlayers).has_value());
   EXPECT_EQ(grid.cell(1, kDraftYear), "1999");  // an emptied number keeps its value
   EXPECT_FALSE(book_.modified()) << "the checks kept every cell as it was";
+}
+
+// Every page's model listens to the workbook on its own: each hears every
+// change, one gone hears no more, and one leaving as it hears (a page closed
+// by the edit it shows) leaves the others hearing that edit.
+TEST_F(EditingThroughWorkbook, EveryListenerHearsEachChangeUntilItIsRemoved) {
+  std::vector<int> heard;
+  int second = 0;
+  const int first = book_.addChangeListener([&](const workbook::CellChange&) { heard.push_back(1); });
+  second = book_.addChangeListener([&](const workbook::CellChange&) {
+    heard.push_back(2);
+    book_.removeChangeListener(second);
+  });
+  book_.addChangeListener([&](const workbook::CellChange&) { heard.push_back(3); });
+
+  book_.editCell(kPlayers, 1, kDraftYear, "1998");
+  EXPECT_EQ(heard, (std::vector<int>{1, 2, 3}));
+
+  heard.clear();
+  book_.removeChangeListener(first);
+  book_.editCell(kPlayers, 1, kDraftYear, "1997");
+  EXPECT_EQ(heard, (std::vector<int>{3}));
 }
 
 }  // namespace

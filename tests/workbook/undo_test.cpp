@@ -115,7 +115,7 @@ TEST_P(Undo, TakesBackExactlyTheCellsAndBytesBeforeAndRedoesThoseAfter) {
   for (const workbook::CellEdit& edit : batch.cells) EXPECT_NE(edit.before, edit.after);
 
   std::vector<workbook::CellChange> announced;
-  book_.setChangeListener([&](const workbook::CellChange& change) { announced.push_back(change); });
+  book_.addChangeListener([&](const workbook::CellChange& change) { announced.push_back(change); });
   workbook::GridBackdoor::markSaved(book_);
   book_.undo(batch);
   EXPECT_EQ(gridCells(book_.grid(c.page)), cellsBefore);

@@ -35,8 +35,6 @@
 #include "shell/grid/table_page.h"
 #include "shell/texts/check_reason_texts.h"
 #include "shell/texts/core_texts.h"
-#include "shell/texts/page_catalog.h"
-#include "shell/texts/page_notes.h"
 #include "shell/texts/translators.h"
 #include "shell/texts/ui_text.h"
 #include "shell/texts/window_texts.h"
@@ -72,11 +70,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // then "保存" narrowed.
   connect(session_, &FileSignals::fileShown, this, &MainWindow::showOpenFile);
   connect(session_, &FileSignals::opened, this, [this] {
-    forgetSortIndicators();
+    tables_->forgetSortIndicators();
     // The file was asked for to be edited: show its tables.
     pages_->setCurrentIndex(1);
   });
-  connect(session_, &FileSignals::closed, this, &MainWindow::forgetSortIndicators);
+  connect(session_, &FileSignals::closed, this, [this] { tables_->forgetSortIndicators(); });
   connect(session_, &FileSignals::choosingFile, this,
           [this](bool choosing) { tables_->setVisible(!choosing && book_.fileOpen()); });
   fileMenu_ = new FileMenuCommands(*this, *session_, *menus_, this);
@@ -110,7 +108,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   if (loadTimeButton_) loadTimeButton_->setVisible(testMode_);
 
   files().dialogs().setInitialFolder(QString::fromStdString(settings::readDirectorySetting("Saves")));
-  book_.setChangeListener([this](const workbook::CellChange& change) { onWorkbookChanged(change); });
   connectMenus();
   compare_ = new CompareCommands(*this, *menus_, this);
   check_ = new SaveCheckCommands(*this, *menus_, this);
@@ -125,7 +122,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 MainWindow::~MainWindow() {
-  book_.setChangeListener({});
   // The grids may not outlive the comparison they ask.
   compare_->endComparison();
   // The pages and the player card read the workbook until they are gone
@@ -145,19 +141,8 @@ void MainWindow::buildTablesPage(QWidget* page) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  tables_ = new QTabWidget(page);
-  tables_->setObjectName(QStringLiteral("项目选择夹"));
-  tables_->setUsesScrollButtons(true);
-  for (int p = 1; p <= container::kPageCount; ++p) {
-    auto* frame = new QWidget(tables_);
-    auto* frameLayout = new QVBoxLayout(frame);
-    frameLayout->setContentsMargins(0, 0, 0, 0);
-    pageFrames_.at(static_cast<std::size_t>(p - 1)) = frame;
-    tables_->addTab(frame, QString());
-  }
-  // Captions once all tabs are in: the tab bar measures every caption again
-  // at each tab added, 29 times over.
-  for (int p = 1; p <= container::kPageCount; ++p) tables_->setTabText(p - 1, tabCaptionOf(p));
+  tables_ = new TableTabs(book_, history_, page);
+  connect(tables_, &TableTabs::pageBuilt, this, &MainWindow::connectTablePage);
   connect(tables_, &QTabWidget::currentChanged, this, &MainWindow::onTablePageChanged);
   layout->addWidget(tables_, 1);
   // With the tables hidden, this takes their room and the toolbar stays at
@@ -175,20 +160,9 @@ void MainWindow::connectMenus() {
   connect(&history_, &EditHistory::checksWithdrawn, status_, &WindowStatus::withdrawCheckLines);
 }
 
-TablePage* MainWindow::tablePage(int page) {
-  TablePage* built = tablePages_.at(static_cast<std::size_t>(page - 1));
-  // Asking for a page builds it: the window shows the same, only sooner.
-  return built ? built : buildTablePage(page);
-}
+TablePage* MainWindow::tablePage(int page) { return tables_->page(page); }
 
-TablePage* MainWindow::buildTablePage(int page) {
-  QWidget* frame = pageFrames_.at(static_cast<std::size_t>(page - 1));
-  auto* tablePage = new TablePage(book_, history_, page, frame);
-  tablePages_.at(static_cast<std::size_t>(page - 1)) = tablePage;
-  frame->layout()->addWidget(tablePage);
-  // At once, not on the next turn of the event loop: the page may be built
-  // to be edited now.
-  tablePage->show();
+void MainWindow::connectTablePage(TablePage* tablePage) {
   GridView* view = tablePage->grid();
   // A row filter matches letters as the search bar's case box says.
   tablePage->rowFilter()->setCaseRule([this] { return search_->caseBox()->isChecked(); });
@@ -197,36 +171,23 @@ TablePage* MainWindow::buildTablePage(int page) {
   connect(view, &GridView::pasteCutShort, this, [this](int rows) {
     status_->showMessage(Text::tr("粘贴超出了最后一行：%1 行没有粘贴").arg(rows), WindowStatus::kMessageMilliseconds);
   });
-  tablePage->showNote(pageNote(book_, page));
   if (compare_) view->gridModel()->setComparison(compare_->comparison());
-  return tablePage;
-}
-
-std::vector<TablePage*> MainWindow::builtTablePages() const {
-  std::vector<TablePage*> built;
-  for (TablePage* page : tablePages_)
-    if (page) built.push_back(page);
-  return built;
 }
 
 GridView* MainWindow::gridView(int page) { return tablePage(page)->grid(); }
 
-std::vector<GridView*> MainWindow::builtGridViews() const {
-  std::vector<GridView*> views;
-  for (TablePage* page : builtTablePages()) views.push_back(page->grid());
-  return views;
-}
+std::vector<GridView*> MainWindow::builtGridViews() const { return tables_->builtGridViews(); }
 
 GridView* MainWindow::currentTableView() { return gridView(currentPage()); }
 
-int MainWindow::currentPage() const { return tables_->currentIndex() + 1; }
+int MainWindow::currentPage() const { return tables_->currentPage(); }
 
 void MainWindow::showPage(WindowPage page) { pages_->setCurrentIndex(page == WindowPage::Start ? 0 : 1); }
 
 const RowFilterBar* MainWindow::rowFilter(int page) { return tablePage(page)->rowFilter(); }
 
 void MainWindow::onTablePageChanged() {
-  const int page = tables_->currentIndex() + 1;
+  const int page = tables_->currentPage();
   tablePage(page);
   QStringList titles;
   // The pages of undecoded tables have no titles to search by.
@@ -237,20 +198,13 @@ void MainWindow::onTablePageChanged() {
   search_->fillChoosers(titles);
 }
 
-void MainWindow::onWorkbookChanged(const workbook::CellChange& change) {
-  if (change.page < 1 || change.page > container::kPageCount) return;
-  // A page not built yet reads the grid as it is when it is built.
-  TablePage* page = tablePages_.at(static_cast<std::size_t>(change.page - 1));
-  if (page) page->grid()->gridModel()->refresh(change);
-}
-
 void MainWindow::showOpenFile() {
   const bool open = book_.fileOpen();
   tables_->setVisible(open);
   menus_->enableFileCommands(open);
   session_->showFileState();
   showWindowTitle();
-  showPageNotes();
+  tables_->showPageNotes();
   if (open && testMode_ && loadTimeButton_) loadTimeButton_->setText(QString::number(book_.lastLoadMilliseconds()));
 }
 
@@ -265,23 +219,10 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::retranslate() {
   retranslateTexts(this);
-  for (int p = 1; p <= container::kPageCount; ++p) {
-    tables_->setTabText(p - 1, tabCaptionOf(p));
-    if (TablePage* built = tablePages_.at(static_cast<std::size_t>(p - 1)))
-      built->grid()->gridModel()->retranslateHeader();
-  }
+  tables_->retranslate();
   showWindowTitle();
-  showPageNotes();
+  tables_->showPageNotes();
   onTablePageChanged();
-}
-
-void MainWindow::forgetSortIndicators() {
-  // The rows of a file just opened or closed stand in record order.
-  for (TablePage* page : builtTablePages()) page->grid()->forgetSortIndicator();
-}
-
-void MainWindow::showPageNotes() {
-  for (TablePage* page : builtTablePages()) page->showNote(pageNote(book_, page->page()));
 }
 
 const QLabel* MainWindow::readOnlyNote() const { return status_->readOnlyNote(); }

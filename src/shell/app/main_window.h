@@ -3,7 +3,6 @@
 // "修改界面" with the 29 grids of "项目选择夹" and the search toolbar, and
 // drops of a save onto the window. The open file's life is the FileSession's.
 #include <QMainWindow>
-#include <array>
 #include <memory>
 
 #include "container/table_directory.h"
@@ -12,6 +11,7 @@
 #include "shell/frame/edit_history.h"
 #include "shell/frame/main_menus.h"
 #include "shell/frame/window_context.h"
+#include "shell/grid/table_tabs.h"
 #include "workbook/workbook.h"
 
 class QLabel;
@@ -96,17 +96,14 @@ class MainWindow : public QMainWindow, private WindowContext {
 
  private:
   void buildTablesPage(QWidget* page);
-  TablePage* buildTablePage(int page);
-  // The pages built so far; the others take what they show when built.
-  std::vector<TablePage*> builtTablePages() const;
+  // What a page just built shows of the window: its row menu, the cursor in
+  // the search bar, a paste cut short, the comparison.
+  void connectTablePage(TablePage* page);
   void connectMenus();
   void onTablePageChanged();
-  void onWorkbookChanged(const workbook::CellChange& change);
   // The menus, title and notes of the file now open, or of none.
   void showOpenFile();
   void showWindowTitle();
-  void showPageNotes();
-  void forgetSortIndicators();
   // What the command families reach of the window.
   FileDialogs& dialogs() override { return session_->files().dialogs(); }
   FileSignals& fileSignals() override { return *session_; }
@@ -127,10 +124,8 @@ class MainWindow : public QMainWindow, private WindowContext {
   EditHistory history_{book_};
   std::unique_ptr<MainMenus> menus_;
   QStackedWidget* pages_ = nullptr;
-  QTabWidget* tables_ = nullptr;
+  TableTabs* tables_ = nullptr;
   SearchBar* search_ = nullptr;
-  std::array<TablePage*, container::kPageCount> tablePages_{};
-  std::array<QWidget*, container::kPageCount> pageFrames_{};
   QPushButton* loadTimeButton_ = nullptr;
   WindowStatus* status_ = nullptr;
   QTimer* trimTimer_ = nullptr;

@@ -19,14 +19,14 @@
 #include "league/schedules.h"
 #include "players/player_card_facts.h"
 #include "players/player_columns.h"
-#include "shell/grid/cell_tips.h"
-#include "shell/texts/core_texts.h"
 #include "shell/card/hot_spot_court.h"
-#include "shell/texts/page_catalog.h"
 #include "shell/card/rating_bars.h"
 #include "shell/card/rating_radar.h"
+#include "shell/grid/cell_tips.h"
 #include "shell/grid/record_names.h"
 #include "shell/grid/reference_completer.h"
+#include "shell/texts/core_texts.h"
+#include "shell/texts/page_catalog.h"
 #include "shell/texts/ui_text.h"
 #include "views/cell_number.h"
 
@@ -435,7 +435,7 @@ void PlayerCard::editField(int column, const QString& text) {
   // The workbook announces a changed cell, which reaches the grid and this
   // card; a value its check put back changes no cell, so the card reads
   // the row again itself.
-  history_.record(book_.editCell(page_, row_, column, text.toStdString()).batch);
+  history_.make([&](workbook::Workbook& book) { return book.editCell(page_, row_, column, text.toStdString()).batch; });
   if (CardField* field = fields_[static_cast<std::size_t>(column)]) field->setModified(false);
   refresh();
 }

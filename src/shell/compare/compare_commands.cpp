@@ -141,7 +141,7 @@ void CompareCommands::adoptSelectedDifferences() {
       cellsOfPage[cell->page].emplace_back(row, cell->column);
   }
   for (const auto& [page, cells] : cellsOfPage)
-    history_.record(compare::adoptOtherValues(book_, *comparison_, page, cells));
+    history_.make([&](workbook::Workbook& book) { return compare::adoptOtherValues(book, *comparison_, page, cells); });
   listDifferencesAgain();
 }
 

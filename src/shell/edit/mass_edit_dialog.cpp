@@ -18,9 +18,9 @@
 #include "edits/expression_reader.h"
 #include "edits/mass_edit.h"
 #include "shell/frame/busy_work.h"
+#include "shell/frame/edit_history.h"
 #include "shell/texts/core_texts.h"
 #include "shell/texts/edit_error_texts.h"
-#include "shell/frame/edit_history.h"
 #include "shell/texts/ui_text.h"
 #include "views/cell_number.h"
 
@@ -298,12 +298,14 @@ void MassEditDialog::accept() {
   {
     // Done before the dialog closes: a window closes only once the work is.
     const BusyWork work(this);
-    edits::MassEditResult result = edits::applyMassEdit(history_.book(), page_, chosenRows(), rules, *seed());
-    applied_ = result.applied;
-    normalised_ = result.normalised;
-    rejected_ = result.rejected;
     // One step of undo for the whole edit.
-    history_.record(std::move(result.batch));
+    history_.make([&](workbook::Workbook& book) {
+      edits::MassEditResult result = edits::applyMassEdit(book, page_, chosenRows(), rules, *seed());
+      applied_ = result.applied;
+      normalised_ = result.normalised;
+      rejected_ = result.rejected;
+      return std::move(result.batch);
+    });
   }
   QDialog::accept();
 }

@@ -5,14 +5,14 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "shell/file/table_exchange.h"
 #include "shell/frame/busy_work.h"
-#include "shell/texts/core_texts.h"
 #include "shell/frame/main_menus.h"
 #include "shell/frame/message_boxes.h"
-#include "shell/texts/page_catalog.h"
-#include "shell/file/table_exchange.h"
-#include "shell/texts/ui_text.h"
 #include "shell/frame/window_status.h"
+#include "shell/texts/core_texts.h"
+#include "shell/texts/page_catalog.h"
+#include "shell/texts/ui_text.h"
 
 namespace shell {
 
@@ -49,16 +49,17 @@ void CsvCommands::importIntoCurrentTable() {
   }
   const std::optional<QString> path = window_.dialogs().chooseCsvToRead(window_.dialogParent());
   if (!path) return;
-  PageImport imported = importPageCsv(book_, page, *path);
+  const PageImport imported = planPageCsv(book_, page, *path);
   if (!imported.problem.isEmpty()) {
     showFileMessage(window_.dialogParent(), imported.problem);
     return;
   }
-  window_.windowStatus()->showMessage(
-      Text::tr("从“%1”导入：%2 个单元格有新值").arg(QFileInfo(*path).fileName()).arg(imported.plannedCells),
-      WindowStatus::kMessageMilliseconds);
+  window_.windowStatus()->showMessage(Text::tr("从“%1”导入：%2 个单元格有新值")
+                                          .arg(QFileInfo(*path).fileName())
+                                          .arg(static_cast<int>(imported.cells.size())),
+                                      WindowStatus::kMessageMilliseconds);
   // The cells a check did not keep as typed replace that line and can be listed.
-  history_.record(std::move(imported.change));
+  history_.make([&](workbook::Workbook& book) { return book.editCells(page, imported.cells); });
 }
 
 void CsvCommands::exportAllTables() {

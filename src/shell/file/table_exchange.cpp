@@ -61,7 +61,7 @@ std::optional<QString> writePageCsv(const workbook::Workbook& book, int page, co
   return std::nullopt;
 }
 
-PageImport importPageCsv(workbook::Workbook& book, int page, const QString& path) {
+PageImport planPageCsv(const workbook::Workbook& book, int page, const QString& path) {
   PageImport result;
   const QString name = QFileInfo(path).fileName();
   std::string document;
@@ -84,11 +84,8 @@ PageImport importPageCsv(workbook::Workbook& book, int page, const QString& path
     result.problem = refusedCellText(*refused, name);
     return result;
   }
-  result.plannedCells = static_cast<int>(planned.size());
-  std::vector<workbook::CellText> cells;
-  cells.reserve(planned.size());
-  for (const exchange::PlannedCell& cell : planned) cells.push_back({cell.row, cell.column, cell.text});
-  result.change = book.editCells(page, cells);
+  result.cells.reserve(planned.size());
+  for (const exchange::PlannedCell& cell : planned) result.cells.push_back({cell.row, cell.column, cell.text});
   return result;
 }
 

@@ -5,6 +5,7 @@
 // one change and saves nothing.
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "tables/titles.h"
 #include "workbook/workbook.h"
@@ -20,13 +21,13 @@ std::optional<QString> writePageCsv(const workbook::Workbook& book, int page, co
                                     tables::TitleLanguage titles);
 
 struct PageImport {
-  std::optional<workbook::EditBatch> change;  // the cells changed, with the notes of the checks
-  int plannedCells = 0;                       // the cells the file gave a new text
-  QString problem;                            // why nothing was imported
+  std::vector<workbook::CellText> cells;  // the texts to type, each through its cell's check
+  QString problem;                        // why nothing is imported
 };
 
-// Reads a CSV of the page and puts its texts into the cells through their
-// checks. A file that does not fit the page changes nothing.
-PageImport importPageCsv(workbook::Workbook& book, int page, const QString& path);
+// Reads a CSV of the page and plans the texts it puts into the cells. A
+// file that does not fit the page plans nothing; the caller types the
+// planned texts through the workbook.
+PageImport planPageCsv(const workbook::Workbook& book, int page, const QString& path);
 
 }  // namespace shell

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "workbook/changed_cells.h"
@@ -37,8 +38,17 @@ class EditHistory : public QObject {
   QUndoStack& stack() { return stack_; }
   const QUndoStack& stack() const { return stack_; }
 
-  // Records a change the workbook has already made. A change that altered
-  // nothing (a value put back by its check) records no step.
+  // Makes a change and records it in one call, so that no change the window
+  // makes escapes the history, and with it undo and the tint of changed
+  // cells: `change` is handed the workbook and returns what it changed. A
+  // change that altered nothing (a value put back by its check) records no
+  // step.
+  template <typename Change>
+  void make(Change&& change) {
+    record(std::forward<Change>(change)(book_));
+  }
+  // Records a change the workbook has already made (the workbook driven
+  // directly, as the tests and benchmarks do).
   void record(std::optional<workbook::EditBatch> batch);
   // Records changes of several pages the workbook has already made (a
   // merge, a patch) as one step: undone together, last change first.

@@ -26,22 +26,28 @@ int pasteClipboard(EditHistory& history, int page) {
   const auto lines = static_cast<int>(views::splitPasteItems(text, '\n').size());
   // Rows from the cursor's to the last; no cursor cell, no paste.
   const int room = grid.cursorRow() > 0 ? grid.rowCount() - grid.cursorRow() : lines;
-  history.record(history.book().pasteClipboard(page, text));
+  history.make([&](workbook::Workbook& book) { return book.pasteClipboard(page, text); });
   return std::max(lines - room, 0);
 }
 
 void copySelection(const workbook::Workbook& book, int page) { putOnClipboard(book.copySelection(page)); }
 
-void deleteSelection(EditHistory& history, int page) { history.record(history.book().deleteCells(page)); }
+void deleteSelection(EditHistory& history, int page) {
+  history.make([&](workbook::Workbook& book) { return book.deleteCells(page); });
+}
 
-void gridPaste(EditHistory& history, int page) { history.record(history.book().pasteGridText(page, clipboardText())); }
+void gridPaste(EditHistory& history, int page) {
+  history.make([&](workbook::Workbook& book) { return book.pasteGridText(page, clipboardText()); });
+}
 
 void copyRows(const workbook::Workbook& book, int page) { putOnClipboard(book.copyRows(page)); }
 
-void pasteRows(EditHistory& history, int page) { history.record(history.book().pasteRows(page, clipboardText())); }
+void pasteRows(EditHistory& history, int page) {
+  history.make([&](workbook::Workbook& book) { return book.pasteRows(page, clipboardText()); });
+}
 
 void sortByColumn(EditHistory& history, int page, int column) {
-  history.record(history.book().sortByColumn(page, column));
+  history.make([&](workbook::Workbook& book) { return book.sortByColumn(page, column); });
 }
 
 bool findRow(workbook::Workbook& book, int page, const SearchRequest& request) {

@@ -35,6 +35,9 @@ GridModel::GridModel(EditHistory& history, int page, QObject* parent)
     : QAbstractTableModel(parent), history_(history), book_(history.book()), page_(page) {
   shownRows_ = std::max(grid().rowCount() - 1, 0);
   shownColumns_ = std::max(grid().columnCount() - 1, 0);
+  changeListener_ = book_.addChangeListener([this](const workbook::CellChange& change) {
+    if (change.page == page_) refresh(change);
+  });
   // A save clears the tints: the cells on screen are drawn again.
   connect(&history_, &EditHistory::stateChanged, this, [this] {
     if (shownRows_ > 0 && shownColumns_ > 0)
@@ -100,7 +103,9 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
   if (!index.isValid() || role != Qt::EditRole || !book_.editable(page_)) return false;
   // The workbook announces the changed cell, which comes back through
   // refresh(); a changed text is one step of the history.
-  history_.record(book_.editCell(page_, index.row() + 1, index.column() + 1, value.toString().toStdString()).batch);
+  const std::string text = value.toString().toStdString();
+  history_.make(
+      [&](workbook::Workbook& book) { return book.editCell(page_, index.row() + 1, index.column() + 1, text).batch; });
   return true;
 }
 
@@ -109,6 +114,8 @@ void GridModel::setComparison(const compare::Comparison* comparison) {
   if (shownRows_ > 0 && shownColumns_ > 0)
     emit dataChanged(index(0, 0), index(shownRows_ - 1, shownColumns_ - 1), {Qt::BackgroundRole});
 }
+
+GridModel::~GridModel() { book_.removeChangeListener(changeListener_); }
 
 void GridModel::refresh(const workbook::CellChange& change) {
   const int rows = std::max(grid().rowCount() - 1, 0);

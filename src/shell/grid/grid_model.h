@@ -1,7 +1,7 @@
 #pragma once
 // A table page's grid as a Qt model. The model holds no values: every read
 // goes to the workbook's grid, every edit goes through the workbook's edit
-// protocol, and the model only relays the workbook's change notices.
+// protocol, and the model hears the workbook's change notices itself.
 //
 // Grid row 0 (the titles) is the horizontal header and grid column 0 (the
 // record indexes) the vertical header, so both stay fixed while the cells
@@ -21,6 +21,7 @@ class GridModel : public QAbstractTableModel {
   Q_OBJECT
  public:
   GridModel(EditHistory& history, int page, QObject* parent = nullptr);
+  ~GridModel() override;
 
   int page() const { return page_; }
   const views::Grid& grid() const { return book_.grid(page_); }
@@ -40,16 +41,18 @@ class GridModel : public QAbstractTableModel {
 
   // The column titles in the interface language, after it changed.
   void retranslateHeader();
+
+ private:
   // Called for every change the workbook announces on this page.
   void refresh(const workbook::CellChange& change);
 
- private:
   EditHistory& history_;
   workbook::Workbook& book_;
   int page_;
   int shownRows_ = 0;
   int shownColumns_ = 0;
   const compare::Comparison* comparison_ = nullptr;
+  int changeListener_ = 0;
 };
 
 }  // namespace shell
