@@ -22,7 +22,8 @@ if [ "${1:-}" = windows ] || [ "${1:-}" = windows-desktop ]; then
 else
   packages=(build-essential cmake pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
             qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev xvfb
-            xauth fonts-noto-cjk libfontconfig-dev dpkg-dev file python3 clang-14 libclang-rt-14-dev libxcb-damage0-dev)
+            xauth fonts-noto-cjk libfontconfig-dev dpkg-dev file python3 clang-14 libclang-rt-14-dev libxcb-damage0-dev
+            liblua5.4-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do
