@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <lua.hpp>
+// Lua built as C++: its declarations without extern "C".
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
 
 namespace scripting {
 

@@ -1,17 +1,20 @@
-// The functions a recipe calls, bound to a ScriptSession. Lua reports
-// errors with a longjmp, which runs no C++ destructors: a binding keeps its
-// C++ values in inner scopes or in the session, and raises only from the
-// thunk once they are gone.
+// The functions a recipe calls, bound to a ScriptSession. A binding's body
+// says what went wrong through the session and the thunk raises the Lua
+// error, with the script's line, once the body's own values are gone.
 #include "scripting/script_run.h"
 
 #include <charconv>
 #include <cmath>
 
-#include <lua.hpp>
+// Lua built as C++: its declarations without extern "C".
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
 
 #include "container/table_directory.h"
 #include "exchange/csv_input.h"
 #include "scripting/script_session.h"
+#include "views/cell_format.h"
 #include "views/cell_number.h"
 
 namespace scripting {
@@ -86,6 +89,12 @@ const RowRef* rowAt(lua_State* state, int index) {
   return static_cast<const RowRef*>(luaL_testudata(state, index, kRowType));
 }
 
+// The row a metamethod of rows was called on. Scripts cannot reach the
+// metatable (its __metatable field hides it), so only Lua calls these,
+// always with a row first: no check is needed on the path every cell read
+// takes.
+const RowRef& selfRow(lua_State* state) { return *static_cast<const RowRef*>(lua_touserdata(state, 1)); }
+
 std::string pageName(int page) { return std::string(container::infoOf(container::tableOfPage(page)).slug); }
 
 // The cell as a script reads it: a number for a number column, a text for
@@ -93,22 +102,31 @@ std::string pageName(int page) { return std::string(container::infoOf(container:
 // a number cell that holds none.
 void pushCell(lua_State* state, ScriptSession& session, const RowRef& ref, int column) {
   const edits::ColumnInfo& info = session.columnInfo(ref.page, column);
-  const std::string text = session.book().grid(ref.page).cell(ref.row, column);
-  if (info.kind != edits::ValueKind::Text && !text.empty()) {
-    if (info.kind == edits::ValueKind::Integer) {
-      long long whole = 0;
-      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
-      if (ec == std::errc() && end == text.data() + text.size()) {
-        lua_pushinteger(state, static_cast<lua_Integer>(whole));
-        return;
-      }
-    } else {
-      double real = 0;
-      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), real);
-      if (ec == std::errc() && end == text.data() + text.size() && std::isfinite(real)) {
-        lua_pushnumber(state, real);
-        return;
-      }
+  const views::Grid& grid = session.book().grid(ref.page);
+  if (info.kind == edits::ValueKind::Integer && grid.columnFormat(column) == views::CellFormat::Integer) {
+    // The held number is the cell's own: no text to make and read back.
+    if (const auto bits = grid.storedBits(ref.row, column)) {
+      lua_pushinteger(state, static_cast<std::int32_t>(*bits));
+      return;
+    }
+  }
+  char buffer[views::kCellTextBuffer];
+  const std::string_view text = grid.cellView(ref.row, column, buffer);
+  const char* end = text.data() + text.size();
+  if (info.kind == edits::ValueKind::Integer && !text.empty()) {
+    long long whole = 0;
+    const auto [stop, ec] = std::from_chars(text.data(), end, whole);
+    if (ec == std::errc() && stop == end) {
+      lua_pushinteger(state, static_cast<lua_Integer>(whole));
+      return;
+    }
+  } else if (info.kind == edits::ValueKind::Real && !text.empty()) {
+    // The number the text reads as, which is what a script compares.
+    double real = 0;
+    const auto [stop, ec] = std::from_chars(text.data(), end, real);
+    if (ec == std::errc() && stop == end && std::isfinite(real)) {
+      lua_pushnumber(state, real);
+      return;
     }
   }
   if (text.empty() && info.kind != edits::ValueKind::Text)
@@ -146,16 +164,34 @@ std::optional<std::string> typedText(lua_State* state, int index, edits::ValueKi
   }
 }
 
+constexpr const char* kTitleAnchors = "corvane.titles";
+// Lua interns texts up to this length: the same title is the same string.
+constexpr std::size_t kInternedLength = 40;
+
 // The column a title names on a row's page, or -1 with the error set.
 int columnArgument(lua_State* state, ScriptSession& session, const RowRef& ref, int index) {
   if (lua_type(state, index) != LUA_TSTRING) {
     session.pendingError = std::string("a column is named by its title, not by a ") + luaL_typename(state, index);
     return -1;
   }
-  const auto column = session.column(ref.page, stringAt(state, index));
+  const std::string_view title = stringAt(state, index);
+  const bool interned = title.size() <= kInternedLength;
+  if (interned) {
+    if (const auto known = session.knownColumn(ref.page, title.data())) return *known;
+  }
+  const auto column = session.column(ref.page, title);
   if (!column) {
-    session.pendingError = pageName(ref.page) + " has no column \"" + std::string(stringAt(state, index)) + "\"";
+    session.pendingError = pageName(ref.page) + " has no column \"" + std::string(title) + "\"";
     return -1;
+  }
+  if (interned) {
+    // Kept alive while the run lasts, so that its address stays its own.
+    lua_getfield(state, LUA_REGISTRYINDEX, kTitleAnchors);
+    lua_pushvalue(state, index);
+    lua_pushboolean(state, 1);
+    lua_rawset(state, -3);
+    lua_pop(state, 1);
+    session.rememberColumn(ref.page, title.data(), *column);
   }
   return *column;
 }
@@ -186,7 +222,7 @@ std::optional<SetOutcome> setCell(lua_State* state, ScriptSession& session, cons
 }
 
 int rowIndex(lua_State* state, ScriptSession& session) {
-  const RowRef ref = *rowAt(state, 1);
+  const RowRef ref = selfRow(state);
   if (lua_type(state, 2) == LUA_TSTRING && stringAt(state, 2) == "set") {
     lua_pushvalue(state, lua_upvalueindex(2));
     return 1;
@@ -198,7 +234,7 @@ int rowIndex(lua_State* state, ScriptSession& session) {
 }
 
 int rowNewIndex(lua_State* state, ScriptSession& session) {
-  const RowRef ref = *rowAt(state, 1);
+  const RowRef ref = selfRow(state);
   return setCell(state, session, ref, 2, 3) ? 0 : -1;
 }
 
@@ -219,7 +255,7 @@ int rowSet(lua_State* state, ScriptSession& session) {
 }
 
 int rowText(lua_State* state, ScriptSession& session) {
-  const RowRef ref = *rowAt(state, 1);
+  const RowRef ref = selfRow(state);
   const std::string text = pageName(ref.page) + " row " + session.book().grid(ref.page).cell(ref.row, 0);
   lua_pushlstring(state, text.data(), text.size());
   return 1;
@@ -380,6 +416,8 @@ void setFunction(lua_State* state, ScriptSession& session, const char* name, lua
 }
 
 void bind(lua_State* state, ScriptSession& session) {
+  lua_newtable(state);
+  lua_setfield(state, LUA_REGISTRYINDEX, kTitleAnchors);
   luaL_newmetatable(state, kRowType);
   lua_pushlightuserdata(state, &session);
   lua_pushlightuserdata(state, &session);

@@ -25,6 +25,7 @@ std::optional<long long> wholeNumber(const std::string& text) {
 ScriptSession::ScriptSession(workbook::Workbook& book, const ScriptOptions& options) : book_(book), options_(options) {}
 
 ScriptSession::Page& ScriptSession::page(int number) {
+  if (lastPage_ && lastPageNumber_ == number) return *lastPage_;
   auto [found, added] = pages_.try_emplace(number);
   Page& page = found->second;
   if (added) {
@@ -33,12 +34,31 @@ ScriptSession::Page& ScriptSession::page(int number) {
     for (const edits::ColumnInfo& info : page.columns.columns) page.byTitle.emplace(info.title, info.column);
     for (const edits::ColumnInfo& info : page.columns.columns) page.byTitle.emplace(info.titleEn, info.column);
   }
+  lastPage_ = &page;
+  lastPageNumber_ = number;
   return page;
+}
+
+std::optional<int> ScriptSession::knownColumn(int number, const void* luaString) const {
+  if (!lastPage_ || lastPageNumber_ != number) {
+    const auto at = pages_.find(number);
+    if (at == pages_.end()) return std::nullopt;
+    const auto known = at->second.byLuaString.find(luaString);
+    if (known == at->second.byLuaString.end()) return std::nullopt;
+    return known->second;
+  }
+  const auto known = lastPage_->byLuaString.find(luaString);
+  if (known == lastPage_->byLuaString.end()) return std::nullopt;
+  return known->second;
+}
+
+void ScriptSession::rememberColumn(int number, const void* luaString, int column) {
+  page(number).byLuaString[luaString] = column;
 }
 
 std::optional<int> ScriptSession::column(int number, std::string_view title) {
   Page& found = page(number);
-  const auto at = found.byTitle.find(std::string(title));
+  const auto at = found.byTitle.find(title);
   if (at == found.byTitle.end()) return std::nullopt;
   return at->second;
 }

@@ -34,6 +34,10 @@ class ScriptSession {
   // The grid column a title (Chinese or English) names on the page, or
   // nothing.
   std::optional<int> column(int page, std::string_view title);
+  // A title found before by the address of its interned Lua string (which
+  // the caller keeps alive), or nothing: the lookup every cell read makes.
+  std::optional<int> knownColumn(int page, const void* luaString) const;
+  void rememberColumn(int page, const void* luaString, int column);
   const edits::ColumnInfo& columnInfo(int page, int column);
   // Every data row in record order, or those the filter expression selects;
   // a faulty expression is an error text.
@@ -56,20 +60,27 @@ class ScriptSession {
   // The run's changes as the result gives them.
   void handOver(ScriptResult& result);
 
-  // Room for an error text while Lua unwinds past the C++ frames that made
-  // it (a longjmp runs no destructors).
+  // The error text of a binding, kept here while Lua raises it.
   std::string pendingError;
   // The row lists of the iterators handed out; they live as long as the run.
   std::deque<std::vector<int>> rowLists;
 
  private:
+  struct TitleHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
   struct Page {
     edits::PageColumns columns;
-    std::unordered_map<std::string, int> byTitle;
+    std::unordered_map<std::string, int, TitleHash, std::equal_to<>> byTitle;
+    std::unordered_map<const void*, int> byLuaString;
     std::unordered_map<long long, int> byRecord;
     bool recordsIndexed = false;
   };
   Page& page(int page);
+  // The page asked for last, which nearly every call asks for again.
+  Page* lastPage_ = nullptr;
+  int lastPageNumber_ = 0;
 
   workbook::Workbook& book_;
   const ScriptOptions& options_;
