@@ -10,7 +10,7 @@ set -euo pipefail
 apt_options=()
 if [ "${1:-}" = windows ] || [ "${1:-}" = windows-desktop ]; then
   # Lua for Windows is built from Debian's source of the Linux package's
-  # version (scripts/lua-source.sh), which dpkg-source unpacks.
+  # version (scripts/debian-source.sh), which dpkg-source unpacks.
   packages=(cmake googletest python3 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 liblua5.4-dev dpkg-dev)
   if [ "$1" = windows-desktop ]; then
     # Qt's source is unpacked with dpkg-source and built with Ninja; the

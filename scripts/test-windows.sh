@@ -31,7 +31,7 @@ else
 fi
 
 # Recipes run in Lua, built from Debian's own source for Windows.
-lua=$(scripts/lua-source.sh | tail -1)
+lua=$(scripts/debian-source.sh lua5.4 liblua5.4-dev | tail -1)
 options+=(-DCORVANE_LUA_SOURCE="$lua")
 
 launcher=()
