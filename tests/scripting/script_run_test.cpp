@@ -3,6 +3,7 @@
 // and the stops at the time limit, the stop flag and the memory cap, which
 // a pcall cannot swallow.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <fstream>
@@ -44,7 +45,8 @@ class Recipe : public ::testing::Test {
     return 0;
   }
 
-  test_support::SmallSampleRoster roster_{"corvane-recipe"};
+  // A folder of each test's own: ctest runs the cases side by side.
+  test_support::SmallSampleRoster roster_{"corvane-recipe-" + std::to_string(::getpid())};
   workbook::Workbook book_;
   scripting::ScriptOptions options_;
   std::vector<std::string> printed_;
@@ -131,7 +133,7 @@ TEST_F(Recipe, FindsPlayersByNameAndBirthDate) {
 }
 
 TEST_F(Recipe, ReadsTheCsvTheUserGaveByItsName) {
-  const std::string path = testing::TempDir() + "corvane-recipe-input.csv";
+  const std::string path = testing::TempDir() + "corvane-recipe-input-" + std::to_string(::getpid()) + ".csv";
   std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF姓,名,技.扣篮\r\nA,\"B, C\",70\r\n";
   options_.inputs["ratings"] = path;
   const auto result = run(R"(
