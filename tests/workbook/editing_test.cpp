@@ -200,6 +200,21 @@ TEST_F(EditingThroughWorkbook, EverySortedPageSavesTheBytesOfTheUnsortedOne) {
   EXPECT_EQ(pages, 22);
 }
 
+// A row the window's filter hides takes no typed edit; shown again, it does.
+TEST_F(EditingThroughWorkbook, AHiddenRowTakesNoTypedEdit) {
+  const views::Grid& grid = book_.grid(kPlayers);
+  const std::string before = grid.cell(2, kBirthYear);
+  book_.setRowHidden(kPlayers, 2, true);
+  const workbook::EditOutcome refused = book_.editCell(kPlayers, 2, kBirthYear, "1984");
+  EXPECT_EQ(refused.result, views::CheckResult::PutBack);
+  EXPECT_TRUE(refused.batch.cells.empty());
+  EXPECT_EQ(grid.cell(2, kBirthYear), before);
+  EXPECT_FALSE(book_.modified());
+  book_.setRowHidden(kPlayers, 2, false);
+  book_.editCell(kPlayers, 2, kBirthYear, "1984");
+  EXPECT_EQ(grid.cell(2, kBirthYear), "1984");
+}
+
 TEST_F(EditingThroughWorkbook, FirstSortOfAColumnIsDescendingThenItAlternates) {
   const views::Grid& grid = book_.grid(kPlayers);
   for (int r = 1; r < grid.rowCount(); ++r)
