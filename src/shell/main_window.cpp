@@ -201,9 +201,12 @@ TablePage* MainWindow::buildTablePage(int page) {
   // A row filter matches letters as the search bar's case box says.
   tablePage->rowFilter()->setCaseRule([this] { return search_->caseBox()->isChecked(); });
   connect(view, &GridView::rowMenuRequested, this, &MainWindow::showRowMenu);
-  // With a row filter, "状态" counts the rows shown.
-  connect(view, &GridView::cursorMoved, this,
-          [this, view](int row, int column) { search_->showCursor(view->shownRowNumber(row), column); });
+  // With a row filter, "状态" counts the rows shown. A page out of sight
+  // keeps its cursor on a row shown too (a file opened, its rows sorted by
+  // an undo), but "状态" tells of the page in sight.
+  connect(view, &GridView::cursorMoved, this, [this, view](int row, int column) {
+    if (view->page() == currentPage()) search_->showCursor(view->shownRowNumber(row), column);
+  });
   connect(view, &GridView::pasteCutShort, this, [this](int rows) {
     status_->showMessage(Text::tr("粘贴超出了最后一行：%1 行没有粘贴").arg(rows), WindowStatus::kMessageMilliseconds);
   });
