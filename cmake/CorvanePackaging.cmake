@@ -10,7 +10,11 @@ install(TARGETS corvane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET corvane)
   install(TARGETS corvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-install(FILES ${PROJECT_SOURCE_DIR}/docs/user-guide.html DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/corvane)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/user-guide.html ${PROJECT_SOURCE_DIR}/docs/recipes.md
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/corvane)
+# The shipped recipes, for `corvane-cli run` (the window carries its own copy).
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/recipes/ DESTINATION ${CMAKE_INSTALL_DATADIR}/corvane/recipes
+        FILES_MATCHING PATTERN "*.lua")
 
 if(UNIX AND NOT APPLE AND TARGET corvane)
   install(FILES ${corvane_packaging}/linux/corvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

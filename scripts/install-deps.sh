@@ -9,7 +9,9 @@
 set -euo pipefail
 apt_options=()
 if [ "${1:-}" = windows ] || [ "${1:-}" = windows-desktop ]; then
-  packages=(cmake googletest python3 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64)
+  # Lua for Windows is built from Debian's source of the Linux package's
+  # version (scripts/debian-source.sh), which dpkg-source unpacks.
+  packages=(cmake googletest python3 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 liblua5.4-dev dpkg-dev)
   if [ "$1" = windows-desktop ]; then
     # Qt's source is unpacked with dpkg-source and built with Ninja; the
     # host's Qt tools generate its code; a CJK font lets Wine draw Chinese.
@@ -22,7 +24,19 @@ if [ "${1:-}" = windows ] || [ "${1:-}" = windows-desktop ]; then
 else
   packages=(build-essential cmake pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
             qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev xvfb
-            xauth fonts-noto-cjk libfontconfig-dev dpkg-dev file python3 clang-14 libclang-rt-14-dev libxcb-damage0-dev)
+            xauth fonts-noto-cjk libfontconfig-dev dpkg-dev file python3 clang-14 libclang-rt-14-dev libxcb-damage0-dev
+            liblua5.4-dev)
+fi
+# Debian's source packages (Lua's, and Qt's for the desktop build) come
+# through a deb-src entry, added beside the machine's own entries.
+if [ "${1:-}" = windows ] || [ "${1:-}" = windows-desktop ]; then
+  if ! grep -rqs '^deb-src\|^Types:.*deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    sudo_cmd=""
+    [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+    suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+    echo "deb-src http://deb.debian.org/debian $suite main" | $sudo_cmd tee /etc/apt/sources.list.d/corvane-deb-src.list >/dev/null
+    $sudo_cmd apt-get update
+  fi
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -30,6 +30,10 @@ else
   options=(-DCORVANE_BUILD_GUI=OFF)
 fi
 
+# Recipes run in Lua, built from Debian's own source for Windows.
+lua=$(scripts/debian-source.sh lua5.4 liblua5.4-dev | tail -1)
+options+=(-DCORVANE_LUA_SOURCE="$lua")
+
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \

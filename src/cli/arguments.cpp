@@ -34,4 +34,16 @@ std::vector<std::string> Arguments::values(const std::string& flag) const {
   return it == values_.end() ? std::vector<std::string>() : it->second;
 }
 
+std::optional<std::uint64_t> seedArgument(const std::string& text) {
+  if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
 }  // namespace cli

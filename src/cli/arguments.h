@@ -1,5 +1,6 @@
 #pragma once
 // A small parser for "FILE --flag value --switch" argument lists.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,5 +27,8 @@ class Arguments {
   std::map<std::string, std::vector<std::string>> values_;
   std::set<std::string> switches_;
 };
+
+// "--seed N": a whole decimal number that fits 64 bits.
+std::optional<std::uint64_t> seedArgument(const std::string& text);
 
 }  // namespace cli

@@ -19,6 +19,8 @@ constexpr const char* kUsage =
     "       corvane-cli check FILE [--json]\n"
     "       corvane-cli edit FILE --table T [--where EXPR] --set 'TITLE OP VALUE' [--set ...] [--seed N] [--dry-run] "
     "[--output OUT] [--backup-dir DIR | --no-backup] [--strict]\n"
+    "       corvane-cli run SCRIPT FILE [--output OUT] [--dry-run] [--seed N] [--input NAME=CSV ...] "
+    "[--time-limit S] [--backup-dir DIR | --no-backup] [--strict]\n"
     "       corvane-cli --version\n"
     "       corvane-cli sample --kind KIND --output OUT [--seed N] "
     "[--scale small|realistic|full] [--checksum [little|big]] [--force]\n";
@@ -45,6 +47,7 @@ int runCli(const std::vector<std::string>& args, Environment& env) {
   if (command == "check") return runCheck(rest, env);
   if (command == "edit") return runEdit(rest, env);
   if (command == "merge") return runMerge(rest, env);
+  if (command == "run") return runRun(rest, env);
   env.err << "unknown command \"" << command << "\"\n" << kUsage;
   return kBadInput;
 }

@@ -34,5 +34,6 @@ int runPatch(const std::vector<std::string>& args, Environment& env);
 int runCheck(const std::vector<std::string>& args, Environment& env);
 int runEdit(const std::vector<std::string>& args, Environment& env);
 int runMerge(const std::vector<std::string>& args, Environment& env);
+int runRun(const std::vector<std::string>& args, Environment& env);
 
 }  // namespace cli

@@ -20,19 +20,6 @@ namespace cli {
 
 namespace {
 
-// "--seed N": a whole decimal number that fits 64 bits.
-std::optional<std::uint64_t> seedArgument(const std::string& text) {
-  if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos)
-    return std::nullopt;
-  std::uint64_t value = 0;
-  for (char c : text) {
-    const auto digit = static_cast<std::uint64_t>(c - '0');
-    if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
-    value = value * 10 + digit;
-  }
-  return value;
-}
-
 // An argument with a NUL or bytes that are not UTF-8 would put them into cells.
 bool usableText(const char* option, const std::string& text, Environment& env) {
   if (const auto problem = exchange::cellTextProblem(text)) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "views/record_order.h"
+
 namespace exchange {
 
 namespace {
@@ -64,7 +66,8 @@ std::string tableCsv(const workbook::Workbook& book, int page, tables::TitleLang
     header.emplace_back(tables::titleOf(shown->columns[static_cast<std::size_t>(c - 1)], titles));
   document += csvLine(header);
   CsvRow fields;
-  for (int r = 1; r < grid.rowCount(); ++r) {
+  // One line per record in record order, however the page is sorted.
+  for (int r : views::rowsInRecordOrder(grid)) {
     fields.clear();
     for (int c = 0; c < columns; ++c) fields.push_back(grid.cell(r, c));
     document += csvLine(fields);
