@@ -2,9 +2,8 @@
 
 namespace cli {
 
-std::optional<std::string> Arguments::parse(const std::vector<std::string>& args,
-                                            const std::set<std::string>& valueFlags,
-                                            const std::set<std::string>& switches, Arguments& out) {
+container::ErrorMessage Arguments::parse(const std::vector<std::string>& args, const std::set<std::string>& valueFlags,
+                                         const std::set<std::string>& switches, Arguments& out) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a.size() > 2 && a.rfind("--", 0) == 0) {

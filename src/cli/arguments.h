@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "container/error_message.h"
+
 namespace cli {
 
 class Arguments {
  public:
   // valueFlags take one value; switches take none. Returns an error text
   // for an unknown flag or a missing value.
-  static std::optional<std::string> parse(const std::vector<std::string>& args, const std::set<std::string>& valueFlags,
-                                          const std::set<std::string>& switches, Arguments& out);
+  static container::ErrorMessage parse(const std::vector<std::string>& args, const std::set<std::string>& valueFlags,
+                                       const std::set<std::string>& switches, Arguments& out);
   const std::vector<std::string>& positional() const { return positional_; }
   // The last value given for the flag.
   std::optional<std::string> value(const std::string& flag) const;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kCsvColumns[] = {"table", "row_a", "row_b", "title", "a", "b", "key"};
 
-std::optional<std::string> readCsvForm(std::string_view document, std::vector<DiffLine>& lines) {
+container::ErrorMessage readCsvForm(std::string_view document, std::vector<DiffLine>& lines) {
   std::vector<exchange::CsvRow> rows;
   if (auto error = exchange::parseCsv(document, rows, 64))
     return "line " + std::to_string(error->line) + ": " + error->message;
@@ -128,8 +128,8 @@ void writeDiffCsv(std::ostream& out, const compare::SaveDifference& difference, 
   });
 }
 
-std::optional<std::string> readDiffDocument(std::string_view document, std::vector<DiffLine>& lines,
-                                            compare::DiffDocumentHead* head) {
+container::ErrorMessage readDiffDocument(std::string_view document, std::vector<DiffLine>& lines,
+                                         compare::DiffDocumentHead* head) {
   std::string_view rest = document;
   if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
   const auto first = rest.find_first_not_of(" \t\r\n");

@@ -1,10 +1,12 @@
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "cli/cli.h"
 #include "cli/console.h"
 #include "cli/process.h"
+#include "views/cell_number.h"
 #ifdef CORVANE_WITH_SETTINGS
 #include "settings/directory_settings.h"
 #endif
@@ -16,10 +18,9 @@ int main(int argc, char** argv) {
   cli::Environment env{std::cout, std::cerr};
   // Seconds a save waits for another program saving the same file.
   if (const char* wait = std::getenv("CORVANE_LOCK_WAIT_SECONDS"); wait && *wait) {
-    char* end = nullptr;
-    const double seconds = std::strtod(wait, &end);
-    if (end && *end == '\0' && seconds >= 0 && seconds < 86400)
-      env.lockWait = std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+    const std::optional<double> seconds = views::exactReal(wait);
+    if (seconds && *seconds >= 0 && *seconds < 86400)
+      env.lockWait = std::chrono::milliseconds(static_cast<long long>(*seconds * 1000));
   }
 #if defined(CORVANE_WITH_SETTINGS)
   env.backupSetting = [] { return settings::readDirectorySetting("Backup"); };

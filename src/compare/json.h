@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "container/error_message.h"
+
 namespace compare {
 
 // A JSON string literal, quotes included.
@@ -28,6 +30,6 @@ struct JsonValue {
 
 // Parses a whole document (nesting at most 64 deep); on failure, what is
 // wrong and at which byte.
-std::optional<std::string> parseJson(std::string_view document, JsonValue& out);
+container::ErrorMessage parseJson(std::string_view document, JsonValue& out);
 
 }  // namespace compare

@@ -13,7 +13,7 @@ class Parser {
  public:
   explicit Parser(std::string_view text) : text_(text) {}
 
-  std::optional<std::string> document(JsonValue& out) {
+  container::ErrorMessage document(JsonValue& out) {
     if (!value(out, 0)) return error_;
     skipBlanks();
     if (at_ != text_.size()) return failure("text after the end of the document");
@@ -21,7 +21,7 @@ class Parser {
   }
 
  private:
-  std::optional<std::string> failure(const std::string& what) {
+  container::ErrorMessage failure(const std::string& what) {
     return error_ = what + " at byte " + std::to_string(at_ + 1);
   }
   void skipBlanks() {
@@ -204,7 +204,7 @@ class Parser {
 
   std::string_view text_;
   std::size_t at_ = 0;
-  std::optional<std::string> error_;
+  container::ErrorMessage error_;
 };
 
 }  // namespace
@@ -216,7 +216,7 @@ const JsonValue* JsonValue::member(std::string_view name) const {
   return nullptr;
 }
 
-std::optional<std::string> parseJson(std::string_view document, JsonValue& out) {
+container::ErrorMessage parseJson(std::string_view document, JsonValue& out) {
   if (document.substr(0, 3) == "\xEF\xBB\xBF") document.remove_prefix(3);
   out = {};
   return Parser(document).document(out);

@@ -3,6 +3,7 @@
 #include "compare/block_writer.h"
 #include "compare/json.h"
 #include "container/table_directory.h"
+#include "views/cell_number.h"
 
 namespace compare {
 
@@ -65,14 +66,15 @@ class JsonDiffWriter {
   bool first_ = true;
 };
 
-std::optional<std::string> readHeader(const JsonValue& root, DiffDocumentHead* head) {
+container::ErrorMessage readHeader(const JsonValue& root, DiffDocumentHead* head) {
   const JsonValue* patch = root.member("patch");
   if (patch) {
     const JsonValue* version = patch->type == JsonValue::Type::Object ? patch->member("version") : nullptr;
     if (!version || version->type != JsonValue::Type::Number ||
         version->text.find_first_not_of("0123456789") != std::string::npos || version->text.size() > 6)
       return std::string("\"patch\" needs a whole-number \"version\"");
-    const int number = std::stoi(version->text);
+    // At most six digits: a whole number an int holds.
+    const int number = *views::exactInteger<int>(version->text);
     // The version is told even of a file refused, so that a window can
     // say in its own words that it is too new.
     if (head) {
@@ -175,8 +177,7 @@ void writeDiffJson(std::ostream& out, const std::vector<DiffLine>& lines, Match 
   for (const DiffLine& d : lines) writer.line(d);
 }
 
-std::optional<std::string> readDiffJson(std::string_view document, std::vector<DiffLine>& lines,
-                                        DiffDocumentHead* head) {
+container::ErrorMessage readDiffJson(std::string_view document, std::vector<DiffLine>& lines, DiffDocumentHead* head) {
   JsonValue root;
   if (auto error = parseJson(document, root)) return error;
   if (auto error = readHeader(root, head)) return error;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compare/save_diff.h"
+#include "container/error_message.h"
 
 namespace compare {
 
@@ -65,7 +66,7 @@ struct DiffDocumentHead {
 
 // Reads the JSON form; on failure one line saying what and where. A file
 // of a newer format version is refused before its lines are read.
-std::optional<std::string> readDiffJson(std::string_view document, std::vector<DiffLine>& lines,
-                                        DiffDocumentHead* head = nullptr);
+container::ErrorMessage readDiffJson(std::string_view document, std::vector<DiffLine>& lines,
+                                     DiffDocumentHead* head = nullptr);
 
 }  // namespace compare

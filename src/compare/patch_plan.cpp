@@ -44,7 +44,7 @@ std::optional<PatchProblem> planPatch(const workbook::Workbook& book, const std:
   return std::nullopt;
 }
 
-std::optional<std::string> kindMismatch(const PatchHeader& header, const workbook::Workbook& book) {
+container::ErrorMessage kindMismatch(const PatchHeader& header, const workbook::Workbook& book) {
   if (header.kind.empty() || container::classifyKind(header.kind) == book.image().kind) return std::nullopt;
   return "made from a " + header.kind + " save, not a " + std::string(container::kindExtension(book.image().kind)) +
          " one";

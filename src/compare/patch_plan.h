@@ -53,6 +53,6 @@ std::optional<PatchProblem> planPatch(const workbook::Workbook& book, const std:
 
 // Why a patch file does not suit a save: made from another kind of save.
 // Nothing when it suits (or says no kind).
-std::optional<std::string> kindMismatch(const PatchHeader& header, const workbook::Workbook& book);
+container::ErrorMessage kindMismatch(const PatchHeader& header, const workbook::Workbook& book);
 
 }  // namespace compare

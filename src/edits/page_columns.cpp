@@ -10,27 +10,12 @@ namespace {
 // a column without a rule goes by what its field stores.
 ValueKind kindOf(const tables::Column& column) {
   if (column.checked) {
-    switch (column.cell) {
-      case views::CellKind::Integer:
-        return ValueKind::Integer;
-      case views::CellKind::PositiveReal:
-      case views::CellKind::BoundedReal:
-        return ValueKind::Real;
-      case views::CellKind::Text:
-      case views::CellKind::Colour:
-        return ValueKind::Text;
-    }
+    if (tables::isTextual(column.cell)) return ValueKind::Text;
+    return column.cell == views::CellKind::Integer ? ValueKind::Integer : ValueKind::Real;
   }
-  switch (column.kind) {
-    case tables::FieldKind::Text:
-    case tables::FieldKind::Colour:
-      return ValueKind::Text;
-    case tables::FieldKind::Real:
-    case tables::FieldKind::Rating:
-      return ValueKind::Real;
-    default:
-      return ValueKind::Integer;
-  }
+  if (tables::isTextual(column.kind)) return ValueKind::Text;
+  return column.kind == tables::FieldKind::Real || column.kind == tables::FieldKind::Rating ? ValueKind::Real
+                                                                                            : ValueKind::Integer;
 }
 
 }  // namespace

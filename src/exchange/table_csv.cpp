@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "container/error_message.h"
 #include "views/record_order.h"
 
 namespace exchange {
@@ -18,8 +19,8 @@ int shownColumns(const workbook::Workbook& book, int page) {
 // may be in either language. A title the table shows twice maps its n-th
 // appearance in the header to its n-th column. A column named twice, in
 // one language or in both, could be read either way and is refused.
-std::optional<std::string> mapHeader(const tables::Table* table, int columns, const CsvRow& header,
-                                     std::vector<int>& columnOf, int& rowNumberField) {
+container::ErrorMessage mapHeader(const tables::Table* table, int columns, const CsvRow& header,
+                                  std::vector<int>& columnOf, int& rowNumberField) {
   std::map<int, std::size_t> fieldOfColumn;
   rowNumberField = -1;
   if (std::none_of(header.begin(), header.end(), [](const std::string& t) { return tables::isRowNumberTitle(t); })) {

@@ -182,7 +182,7 @@ std::string LuaSandbox::stopMessage() const {
   return {};
 }
 
-std::optional<std::string> LuaSandbox::run(std::string_view source, const std::string& chunkName) {
+container::ErrorMessage LuaSandbox::run(std::string_view source, const std::string& chunkName) {
   if (!state_) return chunkName + ": no memory for a script";
   start_ = lastTick_ = std::chrono::steady_clock::now();
   lua_sethook(state_, &LuaSandbox::onCount, LUA_MASKCOUNT, kInstructionsPerLook);
@@ -191,7 +191,7 @@ std::optional<std::string> LuaSandbox::run(std::string_view source, const std::s
   const std::string name = "@" + chunkName;
   int status = luaL_loadbufferx(state_, source.data(), source.size(), name.c_str(), "t");
   if (status == LUA_OK) status = lua_pcall(state_, 0, 0, base + 1);
-  std::optional<std::string> error;
+  container::ErrorMessage error;
   if (status != LUA_OK) {
     const char* message = lua_tostring(state_, -1);
     error = message ? message : "the script failed";

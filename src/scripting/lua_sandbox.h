@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "container/error_message.h"
+
 struct lua_State;
 struct lua_Debug;
 
@@ -44,7 +46,7 @@ class LuaSandbox {
   // the limits. The error, when there is one, names the chunk's line:
   // "recipe.lua:3: attempt to index a nil value". A stop at a limit is an
   // error even where the script caught it with pcall.
-  std::optional<std::string> run(std::string_view source, const std::string& chunkName);
+  container::ErrorMessage run(std::string_view source, const std::string& chunkName);
 
   StopCause stopCause() const { return cause_; }
   std::size_t memoryInUse() const { return used_; }

@@ -9,7 +9,7 @@
 
 namespace scripting {
 
-std::optional<std::string> readScriptFile(const std::string& path, std::string& text) {
+container::ErrorMessage readScriptFile(const std::string& path, std::string& text) {
   bool notRegular = false;
   errno = 0;
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(

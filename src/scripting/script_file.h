@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "container/error_message.h"
+
 namespace scripting {
 
 inline constexpr std::size_t kScriptBytes = 4u << 20;
 
 // The file's text, or the error in English.
-std::optional<std::string> readScriptFile(const std::string& path, std::string& text);
+container::ErrorMessage readScriptFile(const std::string& path, std::string& text);
 
 }  // namespace scripting

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "container/error_message.h"
 #include "scripting/lua_sandbox.h"
 #include "tables/check_reason.h"
 #include "views/cell_check.h"
@@ -42,7 +43,7 @@ struct ScriptNote {
 
 struct ScriptResult {
   // The script's error, with its line, or why it was stopped or refused.
-  std::optional<std::string> error;
+  container::ErrorMessage error;
   // What the run changed, a batch a page in the order the pages were first
   // changed; empty when it failed (everything was put back).
   std::vector<workbook::EditBatch> batches;

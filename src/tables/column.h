@@ -30,6 +30,41 @@ enum class FieldKind : std::uint8_t {
   Detached,   // kept outside the record (the free-agent flag): no bits of its own
 };
 
+// A text or colour column counts as text: its cells sort, filter and read
+// as texts, never as numbers. Written once, without a default, so that a
+// new kind is placed here (the compiler names this switch) and nowhere
+// else.
+constexpr bool isTextual(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Text:
+    case FieldKind::Colour:
+      return true;
+    case FieldKind::Integer:
+    case FieldKind::Reference:
+    case FieldKind::StatIndex:
+    case FieldKind::Real:
+    case FieldKind::Rating:
+    case FieldKind::DraftYear:
+    case FieldKind::Detached:
+      return false;
+  }
+  return false;
+}
+
+// The same for the kind of a cell's edit rule.
+constexpr bool isTextual(views::CellKind kind) {
+  switch (kind) {
+    case views::CellKind::Text:
+    case views::CellKind::Colour:
+      return true;
+    case views::CellKind::Integer:
+    case views::CellKind::PositiveReal:
+    case views::CellKind::BoundedReal:
+      return false;
+  }
+  return false;
+}
+
 // How the bits of an integer field read as a number.
 enum class Sign : std::uint8_t {
   Unsigned,

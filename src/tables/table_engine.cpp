@@ -253,7 +253,7 @@ void storeTable(const Table& table, SaveTables& tables, const views::Grid& grid)
 views::SortKey sortKeyOf(const Table& table, int column) {
   if (column < 1 || column > static_cast<int>(table.columns.size())) return {views::SortKeyKind::Numeric, true};
   const FieldKind kind = table.columns[static_cast<std::size_t>(column - 1)].kind;
-  if (kind != FieldKind::Text && kind != FieldKind::Colour) return {views::SortKeyKind::Numeric, true};
+  if (!isTextual(kind)) return {views::SortKeyKind::Numeric, true};
   return {views::SortKeyKind::Text, table.textOrder == TextOrder::ExactCase};
 }
 

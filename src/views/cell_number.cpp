@@ -120,6 +120,14 @@ long long cellInteger(std::string_view text) {
 
 std::optional<std::size_t> recordNumber(std::string_view text) { return exactInteger<std::size_t>(text); }
 
+std::optional<double> exactReal(std::string_view text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
 float cellSingle(std::string_view text, OutOfRange rule) {
   const NumberSpan span = leadingNumber(text);
   if (span.number.empty()) {

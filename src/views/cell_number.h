@@ -31,6 +31,11 @@ std::optional<Number> exactInteger(std::string_view text) {
   return value;
 }
 
+// A text that is a decimal real and nothing else, in the C locale whatever
+// the program's: a rating as a cell shows it, a number of seconds given in
+// the environment. A cell as users type it goes through cellSingle instead.
+std::optional<double> exactReal(std::string_view text);
+
 // The record index a row-number cell names: decimal digits only, nothing
 // before or after them. Anything else names no record.
 std::optional<std::size_t> recordNumber(std::string_view text);

@@ -91,6 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"PastLargestSeed", "18446744073709551616", kNone, kNone, kNone}),
     [](const testing::TestParamInfo<ExactCase>& param) { return std::string(param.param.name); });
 
+// What a rating the card draws and a number of seconds in the environment
+// are read by: a decimal real and nothing else, whatever the locale.
+TEST(ExactReal, ReadsTheWholeTextOrNothing) {
+  EXPECT_EQ(exactReal("63.7"), 63.7);
+  EXPECT_EQ(exactReal("-2"), -2.0);
+  EXPECT_EQ(exactReal("1e3"), 1000.0);
+  EXPECT_EQ(exactReal("0.5"), 0.5);
+  for (const char* refused : {"", " 1", "1 ", "1,5", "12a", "-", "."}) EXPECT_FALSE(exactReal(refused)) << refused;
+}
+
 TEST(RecordNumber, OnlyPlainDigitsNameARecord) {
   EXPECT_EQ(recordNumber("0"), 0u);
   EXPECT_EQ(recordNumber("17"), 17u);

@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <charconv>
 #include <cmath>
 #include <functional>
 
@@ -56,15 +55,6 @@ namespace {
 constexpr int kFieldWidth = 110;
 constexpr int kSideBySideWidth = 760;
 constexpr int kNarrowestWidth = 340;
-
-// A cell that is a number and nothing else, as ratings are shown.
-std::optional<double> realOf(const std::string& text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
 
 QString word(const players::TwoLanguageName* name, const QString& otherwise) {
   if (!name) return otherwise;
@@ -316,7 +306,7 @@ void PlayerCard::refresh() {
 }
 
 std::optional<double> PlayerCard::ratingOf(int page, int row, int column) const {
-  return realOf(book_.grid(page).cell(row, column));
+  return views::exactReal(book_.grid(page).cell(row, column));
 }
 
 int PlayerCard::comparedRow() const {
