@@ -126,7 +126,7 @@ TEST_F(ToolsTest, SponsorPictureOpensTheSponsorSiteOnceConfigured) {
   }
 }
 
-class AboutWindowTest : public ToolsTest {
+class AboutDialogTest : public ToolsTest {
  protected:
   template <typename T>
   T* control(shell::AboutDialog& about, const char* name) {
@@ -136,7 +136,7 @@ class AboutWindowTest : public ToolsTest {
   }
 };
 
-TEST_F(AboutWindowTest, ShowsTheProgramTextsAndDisablesUnconfiguredLinks) {
+TEST_F(AboutDialogTest, ShowsTheProgramTextsAndDisablesUnconfiguredLinks) {
   shell::AboutDialog about;
   EXPECT_EQ(about.windowTitle(), "关于");
   EXPECT_EQ(about.size(), QSize(380, 250));
@@ -156,7 +156,7 @@ TEST_F(AboutWindowTest, ShowsTheProgramTextsAndDisablesUnconfiguredLinks) {
   EXPECT_EQ(control<QPushButton>(about, "超级按钮2")->text(), "确定");
 }
 
-TEST_F(AboutWindowTest, LinksAndDonationOpenTheSamePagesAsTheMenusAndOkCloses) {
+TEST_F(AboutDialogTest, LinksAndDonationOpenTheSamePagesAsTheMenusAndOkCloses) {
   storeLink("Microblog", "https://weibo.example.com/corvane");
   storeLink("Donation", "https://donate.example.com/");
   shell::AboutDialog about;

@@ -7,8 +7,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <array>
 
 #include "sample/sample_save.h"
 #include "settings/directory_settings.h"
@@ -170,6 +172,43 @@ TEST_F(ShellTest, ARefusedOpenIsShownAndTheOpenFileStays) {
   EXPECT_EQ(window_->windowTitle(), title);
   EXPECT_EQ(grid(kPlayers).rowCount(), rows);
   EXPECT_TRUE(window_->tablePages()->isVisible());
+}
+
+// What keeps something of the open file (a comparison, a check's list)
+// follows the session's notices, not calls from the window: each way the
+// file comes, goes or is written says so once, and a refused open not at all.
+TEST_F(ShellTest, TheFileSessionTellsEachOpenCloseAndSaveOnce) {
+  shell::FileSession& session = window_->session();
+  QSignalSpy opened(&session, &shell::FileSignals::opened);
+  QSignalSpy closed(&session, &shell::FileSignals::closed);
+  QSignalSpy saved(&session, &shell::FileSignals::saved);
+  const auto counts = [&] { return std::array<qsizetype, 3>{opened.count(), closed.count(), saved.count()}; };
+
+  const QString bad = folder_.filePath(QStringLiteral("BROKEN.ROS"));
+  {
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("short");
+  }
+  {
+    MessageBoxAnswer answer(QMessageBox::Ok);
+    EXPECT_FALSE(session.openPath(bad));
+  }
+  EXPECT_EQ(counts(), (std::array<qsizetype, 3>{0, 0, 0})) << "a refused open";
+
+  typeIntoCell(kPlayers, 1, 1, QStringLiteral("Edited"));
+  window_->fileMenuCommands().save()->trigger();
+  EXPECT_EQ(counts(), (std::array<qsizetype, 3>{0, 0, 1})) << "save";
+
+  window_->files().setDialogs(std::make_unique<ScriptedDialogs>(folder_.filePath(QStringLiteral("COPY.ROS"))));
+  window_->fileMenuCommands().saveAs()->trigger();
+  EXPECT_EQ(counts(), (std::array<qsizetype, 3>{0, 0, 2})) << "save as";
+
+  ASSERT_TRUE(session.openPath(savePath()));
+  EXPECT_EQ(counts(), (std::array<qsizetype, 3>{1, 0, 2})) << "open";
+
+  window_->fileMenuCommands().close()->trigger();
+  EXPECT_EQ(counts(), (std::array<qsizetype, 3>{1, 1, 2})) << "close";
 }
 
 TEST_F(ShellTest, SaveClearsTheMarkAndSaveAsRenamesTheCaption) {
