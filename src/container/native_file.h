@@ -4,7 +4,6 @@
 // UTF-8; on Windows they reach the system as UTF-16, never through the ANSI
 // code page, where a Chinese folder name on a Western system turns into
 // question marks.
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +11,9 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#if !defined(_WIN32)
+#include <signal.h>  // sigset_t
+#endif
 
 namespace container {
 
