@@ -30,33 +30,32 @@ void PrintTo(const RefusedTarget& c, std::ostream* out) { *out << c.name; }
 
 class RefusedOutput : public SafeSaveCli, public ::testing::WithParamInterface<RefusedTarget> {};
 
+// Every name in the folder with its bytes, or the target of a link; an
+// empty backup folder is left out.
+std::map<std::string, std::string> folderState(const fs::path& folder) {
+  std::map<std::string, std::string> state;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (fs::is_symlink(entry.symlink_status())) {
+      state[name] = "link to " + fs::read_symlink(entry.path()).string();
+    } else if (name != "backup" || !fs::is_empty(entry.path())) {
+      state[name] = readFile(entry.path());
+    }
+  }
+  return state;
+}
+
 TEST_P(RefusedOutput, ExitsTwoAndLeavesEveryFileAsItWas) {
   const RefusedTarget& c = GetParam();
   const std::string output = c.output(folder_);
-  std::map<std::string, std::string> before;
-  for (const auto& entry : fs::directory_iterator(folder_)) {
-    if (fs::is_symlink(entry.symlink_status())) {
-      before[entry.path().filename().string()] = "link to " + fs::read_symlink(entry.path()).string();
-    } else {
-      before[entry.path().filename().string()] = readFile(entry.path());
-    }
-  }
   const std::string csv = writeCsv("序号,出生年\r\n0," + newYear(0) + "\r\n");
-  before["in.csv"] = readFile(csv);
+  const auto before = folderState(folder_);
   if (c.readOnly) container::setFileStepHook([](FileStep at) { return at == FileStep::OpenForWriting ? EACCES : 0; });
   EXPECT_EQ(run({"import", save_, "--table", "players", "--input", csv, "--output", output}), 2);
   container::setFileStepHook({});
   EXPECT_NE(err_.str().find(c.messagePart), std::string::npos) << err_.str();
   EXPECT_EQ(out_.str().find("applied"), std::string::npos) << out_.str();
-  std::map<std::string, std::string> after;
-  for (const auto& entry : fs::directory_iterator(folder_)) {
-    if (fs::is_symlink(entry.symlink_status())) {
-      after[entry.path().filename().string()] = "link to " + fs::read_symlink(entry.path()).string();
-    } else if (entry.path().filename() != "backup" || !fs::is_empty(entry.path())) {
-      after[entry.path().filename().string()] = readFile(entry.path());
-    }
-  }
-  EXPECT_TRUE(after == before) << "the folder changed";
+  EXPECT_TRUE(folderState(folder_) == before) << "the folder changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedOutput,
