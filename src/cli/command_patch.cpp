@@ -81,7 +81,7 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
   }
   for (const compare::UnmatchedRecord& record : plan.unmatched) {
     env.err << "unmatched: table " << record.table << " row " << record.record
-            << (record.key ? " [" + *record.key + "]" : "") << "\n";
+            << (record.key ? " [" + exchange::printableText(*record.key) + "]" : "") << "\n";
   }
   std::vector<PlannedCell> planned;
   planned.reserve(plan.cells.size());
