@@ -356,14 +356,6 @@ FieldNumber readField(const Column& c, std::string_view cell) {
   return n;
 }
 
-FieldNumber readField(const Column& c, const views::Grid& grid, int row, int gridColumn) {
-  const views::CellFormat format = cellFormatOf(c);
-  const std::optional<std::uint32_t> bits =
-      grid.columnFormat(gridColumn) == format ? grid.storedBits(row, gridColumn) : std::nullopt;
-  if (!bits) return readField(c, grid.cell(row, gridColumn));
-  return heldNumber(format, *bits);
-}
-
 FieldNumber heldNumber(views::CellFormat format, std::uint32_t bits) {
   // A held number's text is its canonical text, which reads back as the
   // number itself: the same value the text path gives, without the text.

@@ -31,11 +31,6 @@ std::int64_t RowCells::integer(int column) const {
   return views::cellInteger(text(column));
 }
 
-FieldNumber RowCells::field(const Column& c, int column) const {
-  if (grid_) return readField(c, *grid_, row_, column);
-  return readField(c, text(column));
-}
-
 std::vector<std::uint32_t> coveredBits(const Table& table, std::size_t words) {
   std::vector<std::uint32_t> covered(words, 0);
   for (const Column& c : table.columns) {
