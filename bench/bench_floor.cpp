@@ -178,6 +178,13 @@ void BM_Rebuild(benchmark::State& state) {
     state.SkipWithError("the sample does not open");
     return;
   }
+  // Pages still decoding after Open are finished by the first rebuild,
+  // which is not timed.
+  container::Bytes first;
+  if (!book.rebuildInMemory(first)) {
+    state.SkipWithError("the sample does not rebuild");
+    return;
+  }
   double total = 0;
   for (auto _ : state) {
     container::Bytes rebuilt;
