@@ -47,6 +47,14 @@ std::string nameOf(const ::testing::TestParamInfo<const Table*>& info) {
   return name;
 }
 
+// Records of any bytes: values above their clamps, high bits set, odd
+// widths, kept bits of every pattern.
+void fillWithRandomBytes(container::TableData& data, std::mt19937& random) {
+  for (std::size_t k = 0; k < data.records.count(); ++k) {
+    for (std::uint8_t& byte : data.records.record(k)) byte = static_cast<std::uint8_t>(random());
+  }
+}
+
 }  // namespace
 
 // The table's slug where a test lists its parameter, not an address.
@@ -108,11 +116,8 @@ TEST_P(CompactStore, LoadedCellsShowTheTextsTheirFieldsDecodeTo) {
 // still show what each field decodes to.
 TEST_P(CompactStore, CellsOfAnyRecordBytesShowTheTextsTheirFieldsDecodeTo) {
   container::SaveTables tables = realisticSample().tables;
-  container::TableData& data = tables.table(GetParam()->id);
   std::mt19937 random(17);
-  for (std::size_t k = 0; k < data.records.count(); ++k) {
-    for (std::uint8_t& byte : data.records.record(k)) byte = static_cast<std::uint8_t>(random());
-  }
+  fillWithRandomBytes(tables.table(GetParam()->id), random);
   expectCellsShowTheirDecodedFields(tables);
 }
 
@@ -189,11 +194,8 @@ void putOddValue(views::Grid& grid, int row, int column, std::mt19937& random) {
 // the records kept at load, it must write what the texts write.
 TEST_P(CompactStore, StoringAnyHeldNumbersWritesWhatTheirTextsWrite) {
   container::SaveTables fromNumbers = realisticSample().tables;
-  container::TableData& data = fromNumbers.table(GetParam()->id);
   std::mt19937 random(29);
-  for (std::size_t k = 0; k < data.records.count(); ++k) {
-    for (std::uint8_t& byte : data.records.record(k)) byte = static_cast<std::uint8_t>(random());
-  }
+  fillWithRandomBytes(fromNumbers.table(GetParam()->id), random);
   views::Grid loaded = loadedGrid(fromNumbers);
   for (int r = 1; r < loaded.rowCount(); ++r) {
     for (int c = 1; c < loaded.columnCount(); ++c) putOddValue(loaded, r, c, random);
