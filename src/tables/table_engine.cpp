@@ -142,12 +142,6 @@ void loadTable(const Table& table, SaveTables& tables, views::Grid& grid) {
   grid.releaseSpareRoom();
 }
 
-namespace {
-
-}
-
-}  // namespace
-
 void encodeRecord(const Table& table, const RowCells& cells, std::span<std::uint8_t> record, std::size_t recordPosition,
                   const References& references, std::span<const std::uint32_t> kept, const TextWriter& writeText) {
   const std::size_t words = record.size() / 4;
