@@ -1,5 +1,6 @@
 #include "compare/patch_plan.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -38,10 +39,17 @@ std::optional<PatchProblem> planPatch(const workbook::Workbook& book, const std:
     if (const auto [first, fresh] = lineOfCell.try_emplace({page, row, *column}, i + 1); !fresh)
       return PatchProblem{PatchRefusal::TwoTexts, i + 1, first->second, line.table, *line.title, grid.cell(row, 0)};
     const std::string& text = line.b.value_or("");
-    if (text == grid.cell(row, *column)) continue;
-    plan.cells.push_back({page, row, *column, grid.cell(row, 0), *line.title, text, i});
+    const std::string now = grid.cell(row, *column);
+    if (text == now) continue;
+    plan.cells.push_back({page, row, *column, grid.cell(row, 0), *line.title, text, i, std::nullopt});
+    if (line.a && *line.a != now) plan.cells.back().expected = *line.a;
   }
   return std::nullopt;
+}
+
+std::size_t PatchPlan::conflicts() const {
+  return static_cast<std::size_t>(
+      std::count_if(cells.begin(), cells.end(), [](const PatchCell& cell) { return cell.conflict(); }));
 }
 
 std::optional<std::string> kindMismatch(const PatchHeader& header, const workbook::Workbook& book) {

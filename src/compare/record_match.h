@@ -39,9 +39,16 @@ struct RowPair {
 // the order they stand; the rest are left unpaired.
 std::vector<RowPair> pairRows(int page, const views::Grid& a, const views::Grid& b, Match match);
 
-// The key of a grid row as one text (primary texts, then tie-break texts,
-// joined by "|" with "|" and "\" escaped), for files that carry it.
+// The key of a grid row as one text, for files that carry it: primary
+// texts, then tie-break texts, each after a "|" but the first (an empty
+// text too), with "|" and "\" escaped by a "\".
 std::string keyText(const views::Grid& grid, int row, const RecordKey& key);
+
+// The texts of a key text, one for each of the key's columns (primary, then
+// tie-break); empty when it has more than the key. A key text written
+// before an empty field kept its place, which left out the empty fields it
+// began with, reads as it was meant.
+std::vector<std::string> keyFields(const std::string& key, const RecordKey& recordKey);
 
 // Finds records of a grid by record number or by a key text.
 class RowLocator {

@@ -58,7 +58,7 @@ PageDifference diffPage(int page, const views::Grid& a, const views::Grid& b, Ma
                       pair.rowB,
                       pair.rowA ? a.cell(pair.rowA, 0) : std::string(),
                       pair.rowB ? b.cell(pair.rowB, 0) : std::string(),
-                      std::string(),
+                      std::nullopt,
                       {a, pair.rowA, b, pair.rowB, differing}};
     if (!key.empty()) row.key = pair.rowA ? keyText(a, pair.rowA, key) : keyText(b, pair.rowB, key);
     result.rows.push_back(std::move(row));

@@ -76,7 +76,7 @@ class DifferingCells {
 struct RowDifference {
   int rowA = 0, rowB = 0;
   std::string recordA, recordB;
-  std::string key;
+  std::optional<std::string> key;  // an empty key too is a key (a college without a name)
   DifferingCells cells;
   bool onlyInA() const { return rowB == 0; }
   bool onlyInB() const { return rowA == 0; }
