@@ -15,6 +15,21 @@ std::optional<PatchProblem> planPatch(const workbook::Workbook& book, const std:
   std::map<int, RowLocator> locators;
   std::set<std::pair<int, std::string>> unmatched;
   std::map<std::tuple<int, int, int>, std::size_t> lineOfCell;
+  // The keys of each name among the diff's records: a name that several
+  // records of the diff share pairs by its tie-break texts too, as `diff`
+  // pairs it, so that two of them never land on one record.
+  std::map<std::pair<int, std::string>, std::set<std::string>> keysOfName;
+  const auto locatorOf = [&](int page) -> const RowLocator& {
+    return locators.try_emplace(page, page, book.grid(page)).first->second;
+  };
+  if (match == Match::Name) {
+    for (const DiffLine& line : lines) {
+      const auto table = container::findTable(line.table);
+      if (!line.key || !table || !container::infoOf(*table).decoded) continue;
+      const int page = container::pageOf(*table);
+      keysOfName[{page, locatorOf(page).nameOfKey(*line.key)}].insert(*line.key);
+    }
+  }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const DiffLine& line = lines[i];
     if (!line.title) continue;  // a record only on one side
@@ -26,10 +41,11 @@ std::optional<PatchProblem> planPatch(const workbook::Workbook& book, const std:
     // A diff's titles may be in either language.
     const auto column = tables::columnTitled(*book.tableOf(page), *line.title);
     if (!column) return PatchProblem{PatchRefusal::UnknownTitle, i + 1, 0, line.table, *line.title, {}};
-    const RowLocator& locator = locators.try_emplace(page, page, grid).first->second;
+    const RowLocator& locator = locatorOf(page);
     const std::string record = line.rowA.value_or(line.rowB.value_or(""));
     const bool byName = match == Match::Name && locator.hasKey() && line.key;
-    const int row = byName ? locator.byKey(*line.key) : locator.byRecord(record);
+    const int row = byName ? locator.byKey(*line.key, keysOfName[{page, locator.nameOfKey(*line.key)}].size() > 1)
+                           : locator.byRecord(record);
     if (row == 0) {
       if (unmatched.emplace(page, byName ? *line.key : record).second)
         plan.unmatched.push_back({line.table, record, byName ? line.key : std::nullopt});

@@ -186,15 +186,22 @@ std::vector<std::string> keyFields(const std::string& key, const RecordKey& reco
   return fields;
 }
 
-int RowLocator::byKey(const std::string& key) const {
+std::string RowLocator::nameOfKey(const std::string& key) const {
+  if (key_.empty()) return {};
+  const std::vector<std::string> fields = keyFields(key, key_);
+  if (fields.empty()) return {};
+  std::string name;
+  for (std::size_t i = 0; i < key_.primaryColumns.size(); ++i) appendField(name, i, fields[i]);
+  return name;
+}
+
+int RowLocator::byKey(const std::string& key, bool repeated) const {
   if (key_.empty()) return 0;
   const std::vector<std::string> fields = keyFields(key, key_);
   if (fields.empty()) return 0;
-  std::string name;
-  for (std::size_t i = 0; i < key_.primaryColumns.size(); ++i) appendField(name, i, fields[i]);
-  const auto named = rowsOfName_.find(name);
+  const auto named = rowsOfName_.find(nameOfKey(key));
   if (named == rowsOfName_.end()) return 0;
-  if (named->second.size() == 1) return named->second.front();
+  if (named->second.size() == 1 && !repeated) return named->second.front();
   int found = 0;
   for (int r : named->second) {
     bool same = true;

@@ -58,8 +58,13 @@ class RowLocator {
   int byRecord(const std::string& record) const;
   // The grid row of the one record whose primary texts (and, when several
   // share them, tie-break texts) match the key text; 0 when none or when
-  // the key cannot tell several apart.
-  int byKey(const std::string& key) const;
+  // the key cannot tell several apart. `repeated`: the name repeats where
+  // the key comes from, so its tie-break texts must match even here, where
+  // it may be unique (as pairRows pairs a name repeated on one side).
+  int byKey(const std::string& key, bool repeated = false) const;
+  // The primary texts of a key text as one text, the same for every key of
+  // one name; empty when the key does not suit the page.
+  std::string nameOfKey(const std::string& key) const;
   bool hasKey() const { return !key_.empty(); }
 
  private:

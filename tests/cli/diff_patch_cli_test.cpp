@@ -306,6 +306,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, PatchByNameKey,
                                                    "Nene|1990|1|1"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// Two players of one name in the diff, one of them renamed in the target:
+// the other lands on his own record, the renamed one on nothing, as `diff`
+// pairs them; neither lands on the one left of that name.
+struct RepeatedNameCase {
+  const char* name;
+  int renamed;       // the record renamed in the target
+  std::size_t kept;  // the record that keeps the name
+};
+
+void PrintTo(const RepeatedNameCase& c, std::ostream* out) { *out << c.name; }
+
+class PatchByNameRepeated : public DiffPatchCli, public ::testing::WithParamInterface<RepeatedNameCase> {};
+
+TEST_P(PatchByNameRepeated, PairsEachRecordOnce) {
+  const RepeatedNameCase& c = GetParam();
+  const std::string base = copyOf("BASE.ROS");
+  import(base, "players",
+         {{"序号", "姓", "名", "出生年", "出生月", "出生日", "身高", "体重"},
+          {"1", "Ames", "Al", "1980", "1", "2", "190", "200"},
+          { "2",
+            "Ames",
+            "Al",
+            "1990",
+            "3",
+            "4",
+            "180",
+            "210" }});
+  const std::string file = path("EDITED.ROS");
+  fs::copy_file(base, file);
+  import(file, "players", {{"序号", "身高"}, { "1", "201.5" }});
+  import(file, "players", {{"序号", "体重"}, { "2", "250" }});
+  ASSERT_EQ(run({"diff", base, file, "--match", "name", "--format", "json"}), 1);
+  const std::string diff = write("changes.json", out_.str());
+  const std::string target = path("TARGET.ROS");
+  fs::copy_file(base, target);
+  import(target, "players", {{"序号", "名"}, { std::to_string(c.renamed), "Bo" }});
+  ASSERT_EQ(run({"patch", target, "--diff", diff, "--match", "name", "--no-backup"}), 0) << err_.str();
+  EXPECT_EQ(err_.str(), "unmatched: table players row " + std::to_string(c.renamed) + " [Ames|Al|" +
+                            (c.renamed == 1 ? "1980|1|2" : "1990|3|4") + "]\n");
+  const std::vector<exchange::CsvRow> players = exportTable(target, "players");
+  EXPECT_EQ(cellIn(players, 1, "身高"), c.kept == 1 ? "201.5" : "190");
+  EXPECT_EQ(cellIn(players, 1, "体重"), "200");
+  EXPECT_EQ(cellIn(players, 2, "身高"), "180");
+  EXPECT_EQ(cellIn(players, 2, "体重"), c.kept == 2 ? "250" : "210");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PatchByNameRepeated,
+                         ::testing::Values(RepeatedNameCase{"second_renamed", 2, 1},
+                                           RepeatedNameCase{"first_renamed", 1, 2}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 // ---- What the patch expects to find, and what the target holds ----
 
 struct ConflictCase {
