@@ -157,6 +157,7 @@ std::unique_ptr<PatchDialog> PatchCommand::prepare(const QString& path) {
                  .arg(shown.unmatched.size());
   if (conflicts > 0)
     summary +=
+        QLatin1Char('\n') +
         Text::tr("另有 %1 格冲突：存档里的值已不是补丁制作时的值，未勾选，勾选后才会采用补丁的值。").arg(conflicts);
   dialog->summary()->setText(summary);
   return dialog;
