@@ -15,21 +15,28 @@ std::optional<PatchProblem> planPatch(const workbook::Workbook& book, const std:
   std::map<int, RowLocator> locators;
   std::set<std::pair<int, std::string>> unmatched;
   std::map<std::tuple<int, int, int>, std::size_t> lineOfCell;
-  // The keys of each name among the diff's records: a name that several
-  // records of the diff share pairs by its tie-break texts too, as `diff`
-  // pairs it, so that two of them never land on one record.
-  std::map<std::pair<int, std::string>, std::set<std::string>> keysOfName;
+  // The records of the diff that the patch changes, by key and by name: a
+  // name several of them share pairs by its tie-break texts too, as `diff`
+  // pairs it, and a key several of them share names none of them, so that
+  // two records never land on one.
+  std::map<std::pair<int, std::string>, std::set<std::string>> recordsOfKey, recordsOfName;
   const auto locatorOf = [&](int page) -> const RowLocator& {
     return locators.try_emplace(page, page, book.grid(page)).first->second;
   };
   if (match == Match::Name) {
     for (const DiffLine& line : lines) {
       const auto table = container::findTable(line.table);
-      if (!line.key || !table || !container::infoOf(*table).decoded) continue;
+      if (!line.title || !line.key || !table || !container::infoOf(*table).decoded) continue;
       const int page = container::pageOf(*table);
-      keysOfName[{page, locatorOf(page).nameOfKey(*line.key)}].insert(*line.key);
+      const std::string record = line.rowA.value_or("") + '/' + line.rowB.value_or("");
+      recordsOfKey[{page, *line.key}].insert(record);
+      recordsOfName[{page, locatorOf(page).nameOfKey(*line.key)}].insert(record);
     }
   }
+  const auto byKey = [&](int page, const RowLocator& locator, const std::string& key) {
+    if (recordsOfKey[{page, key}].size() > 1) return 0;
+    return locator.byKey(key, recordsOfName[{page, locator.nameOfKey(key)}].size() > 1);
+  };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const DiffLine& line = lines[i];
     if (!line.title) continue;  // a record only on one side
@@ -44,10 +51,9 @@ std::optional<PatchProblem> planPatch(const workbook::Workbook& book, const std:
     const RowLocator& locator = locatorOf(page);
     const std::string record = line.rowA.value_or(line.rowB.value_or(""));
     const bool byName = match == Match::Name && locator.hasKey() && line.key;
-    const int row = byName ? locator.byKey(*line.key, keysOfName[{page, locator.nameOfKey(*line.key)}].size() > 1)
-                           : locator.byRecord(record);
+    const int row = byName ? byKey(page, locator, *line.key) : locator.byRecord(record);
     if (row == 0) {
-      if (unmatched.emplace(page, byName ? *line.key : record).second)
+      if (unmatched.emplace(page, (byName ? *line.key + '\n' : std::string()) + record).second)
         plan.unmatched.push_back({line.table, record, byName ? line.key : std::nullopt});
       continue;
     }

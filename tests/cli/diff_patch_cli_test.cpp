@@ -357,6 +357,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, PatchByNameRepeated,
                                            RepeatedNameCase{"first_renamed", 1, 2}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// Two colleges of one name, both changed: nothing tells them apart in a
+// target, so neither lands anywhere, least of all both on one.
+TEST_F(DiffPatchCli, PatchByNameLeavesRecordsItCannotTellApart) {
+  const std::string base = copyOf("BASE.ROS");
+  import(base, "colleges", {{"序号", "名称", "声音ID"}, {"1", "Dup", "5"}, { "2", "Dup", "6" }});
+  const std::string file = path("EDITED.ROS");
+  fs::copy_file(base, file);
+  import(file, "colleges", {{"序号", "声音ID", "国籍编号"}, {"1", "11", "1"}, { "2", "22", "2" }});
+  ASSERT_EQ(run({"diff", base, file, "--match", "name", "--format", "json"}), 1);
+  const std::string diff = write("changes.json", out_.str());
+  for (const std::string renamed : {"", "Other"}) {
+    SCOPED_TRACE(renamed);
+    const std::string target = path("TARGET.ROS");
+    fs::copy_file(base, target, fs::copy_options::overwrite_existing);
+    if (!renamed.empty()) import(target, "colleges", {{"序号", "名称"}, { "2", renamed }});
+    const std::string before = read(target);
+    ASSERT_EQ(run({"patch", target, "--diff", diff, "--match", "name", "--no-backup"}), 0) << err_.str();
+    EXPECT_EQ(err_.str(), "unmatched: table colleges row 1 [Dup]\nunmatched: table colleges row 2 [Dup]\n");
+    EXPECT_EQ(out_.str(), "applied 0, normalised 0, rejected 0\n");
+  }
+}
+
 // ---- What the patch expects to find, and what the target holds ----
 
 struct ConflictCase {
