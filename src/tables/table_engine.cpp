@@ -201,6 +201,10 @@ ColumnBounds boundsOf(const Table& table, int column, const views::CheckContext&
   ColumnBounds bounds{c.minimum, c.maximum};
   if (c.limit != RecordLimit::Fixed)
     bounds.maximum = (c.limit == RecordLimit::Teams ? context.teamCount : context.playerCount) - 1;
+  // An index past the statistics the file holds shows -1 once the file is
+  // opened again, and the next save writes that -1: it points at a record
+  // of this file's statistics, whatever file it came from.
+  if (c.kind == FieldKind::StatIndex) bounds.maximum = std::min(bounds.maximum, context.statCount - 1);
   // A value above the clamp would be stored as typed, shown as the clamp
   // once the file is reopened and written as the clamp by the next save:
   // an edit that does not survive. The check takes no more than is shown.

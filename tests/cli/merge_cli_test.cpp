@@ -17,6 +17,7 @@
 
 #include "container/file_lock.h"
 #include "exchange/csv.h"
+#include "sample/sample_save.h"
 #include "save_fixture.h"
 #include "workbook/workbook.h"
 
@@ -451,6 +452,136 @@ INSTANTIATE_TEST_SUITE_P(
                           {},
                           "conflict: players row 1 column 姓: base BASE, mine A\\x0AB, theirs C\\x0DD (keeps theirs)"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// ---- By name, each record of BASE lands on its own record of THEIRS ----
+
+// One cell of a table: its slug, record number, title, text.
+struct TableCell {
+  std::string table;
+  int record;
+  std::string title, text;
+};
+
+struct ByNameCase {
+  const char* name;
+  std::vector<TableCell> base, mine, theirs;  // base: edits that make BASE; the others: edits of copies of it
+  std::vector<std::string> flags;
+  int exitCode;
+  std::string counts;               // the report's last line
+  std::vector<TableCell> expected;  // cells of OUT
+};
+
+void PrintTo(const ByNameCase& c, std::ostream* out) { *out << c.name; }
+
+class MergeByName : public MergeTest, public ::testing::WithParamInterface<ByNameCase> {
+ protected:
+  void edit(const std::string& path, const std::vector<TableCell>& cells) {
+    for (const TableCell& cell : cells) {
+      const std::string csv = writeCsv(exchange::csvLine({"序号", cell.title}) +
+                                       exchange::csvLine({std::to_string(cell.record), cell.text}));
+      ASSERT_EQ(run({"import", path, "--table", cell.table, "--input", csv, "--no-backup"}), 0) << err_.str();
+    }
+  }
+  std::string tableCell(const std::string& path, const TableCell& at) {
+    EXPECT_EQ(run({"export", path, "--table", at.table}), 0) << err_.str();
+    std::vector<exchange::CsvRow> rows;
+    EXPECT_FALSE(exchange::parseCsv(out_.str(), rows));
+    const auto column = std::find(rows.front().begin(), rows.front().end(), at.title) - rows.front().begin();
+    return rows.at(static_cast<std::size_t>(at.record) + 1).at(static_cast<std::size_t>(column));
+  }
+};
+
+TEST_P(MergeByName, PairsRecordsOneToOneAsDiffDoes) {
+  const ByNameCase& c = GetParam();
+  edit(save_, c.base);
+  const std::string mine = (folder_ / "MINE.ROS").string(), theirs = (folder_ / "THEIRS.ROS").string();
+  fs::copy_file(save_, mine);
+  fs::copy_file(save_, theirs);
+  edit(mine, c.mine);
+  edit(theirs, c.theirs);
+  const std::string out = (folder_ / "OUT.ROS").string();
+  const std::string report = (folder_ / "report.txt").string();
+  std::vector<std::string> args{"merge",    save_,  mine,      theirs, "--output",   out,
+                                "--report", report, "--match", "name", "--no-backup"};
+  args.insert(args.end(), c.flags.begin(), c.flags.end());
+  EXPECT_EQ(run(args), c.exitCode) << err_.str() << readFile(report);
+  EXPECT_EQ(lastLine(readFile(report)), c.counts) << readFile(report);
+  for (const TableCell& expected : c.expected)
+    EXPECT_EQ(tableCell(out, expected), expected.text)
+        << expected.table << " " << expected.record << " " << expected.title;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergeByName,
+    ::testing::Values(
+        // A player without a family name, and one whose family name is the
+        // first one's given name and whose given name is his birth year:
+        // two players, whatever their texts run together as.
+        ByNameCase{"empty_family_name_is_nobody_else",
+                   {{"players", 1, "姓", ""},
+                    {"players", 1, "名", "Nene"},
+                    {"players", 1, "出生年", "1990"},
+                    {"players", 1, "出生月", "1"},
+                    {"players", 1, "出生日", "1"},
+                    {"players", 2, "姓", "Nene"},
+                    {"players", 2, "名", "1990"},
+                    {"players", 2, "身高", "180"}},
+                   {{"players", 1, "身高", "201.5"}},
+                   {},
+                   {"--prefer", "mine"},
+                   0,
+                   "merge: applies 1, conflicts 0, unmatched 0",
+                   {{"players", 1, "身高", "201.5"}, {"players", 2, "身高", "180"}}},
+        // Two colleges of one name, one renamed in THEIRS: the other pairs
+        // with the one left, the renamed one with nothing.
+        ByNameCase{"repeated_name_pairs_once",
+                   {{"colleges", 1, "名称", "Dup"}, {"colleges", 2, "名称", "Dup"}, {"colleges", 2, "声音ID", "7"}},
+                   {{"colleges", 1, "声音ID", "11"}, {"colleges", 2, "声音ID", "22"}},
+                   {{"colleges", 2, "名称", "Dup Two"}},
+                   {"--prefer", "mine"},
+                   0,
+                   "merge: applies 1, conflicts 0, unmatched 1",
+                   {{"colleges", 1, "声音ID", "11"}, {"colleges", 2, "声音ID", "7"}}},
+        ByNameCase{"repeated_name_without_prefer_is_no_conflict",
+                   {{"colleges", 1, "名称", "Dup"}, {"colleges", 2, "名称", "Dup"}, {"colleges", 2, "声音ID", "7"}},
+                   {{"colleges", 1, "声音ID", "11"}, {"colleges", 2, "声音ID", "22"}},
+                   {{"colleges", 2, "名称", "Dup Two"}},
+                   {},
+                   0,
+                   "merge: applies 1, conflicts 0, unmatched 1",
+                   {{"colleges", 1, "声音ID", "11"}, {"colleges", 2, "声音ID", "7"}}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// THEIRS holds fewer player statistics than BASE and MINE: a statistics
+// index MINE set goes into THEIRS only where THEIRS has that record, as an
+// edit of THEIRS takes it.
+TEST_F(MergeTest, StatisticsIndexesAreCheckedAgainstTheirsOwnStatistics) {
+  const std::string base = (folder_ / "BASE.ROS").string();
+  ASSERT_TRUE(sample::writeSampleFile(base, {.scale = sample::Scale::Realistic}).ok());
+  workbook::Workbook theirsBook;
+  ASSERT_TRUE(theirsBook.open(save_, container::OpenAccess::ReadOnly));
+  const std::size_t theirStats = theirsBook.tables().region(container::TableId::PlayerStats).count;
+  const struct {
+    std::string typed;
+    bool taken;
+  } cases[] = {
+      {"-1", true}, {std::to_string(theirStats - 1), true}, {std::to_string(theirStats), false}, {"100", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::string mine = (folder_ / "MINE.ROS").string();
+    fs::copy_file(base, mine, fs::copy_options::overwrite_existing);
+    const std::string csv = writeCsv(exchange::csvLine({"序号", "赛季数据1"}) + exchange::csvLine({"1", c.typed}));
+    ASSERT_EQ(run({"import", mine, "--table", "players", "--input", csv, "--no-backup"}), 0) << err_.str();
+    const std::string out = (folder_ / "OUT.ROS").string();
+    fs::remove(out);
+    ASSERT_EQ(
+        run({"merge", base, mine, save_, "--output", out, "--table", "players", "--prefer", "mine", "--no-backup"}), 0)
+        << err_.str();
+    EXPECT_EQ(cell(out, 1, "赛季数据1") == c.typed, c.taken) << out_.str();
+    EXPECT_EQ(err_.str().find("rejected: row 1 column 赛季数据1: " + c.typed) != std::string::npos, !c.taken)
+        << err_.str();
+  }
+}
 
 struct BadMerge {
   const char* name;
