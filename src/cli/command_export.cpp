@@ -1,13 +1,10 @@
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "cli/arguments.h"
 #include "cli/cli.h"
 #include "cli/process.h"
 #include "cli/table_argument.h"
 #include "container/file_io.h"
-#include "container/native_file.h"
+#include "container/link_end.h"
 #include "exchange/table_csv.h"
 #include "tables/titles.h"
 #include "workbook/workbook.h"
@@ -31,8 +28,7 @@ int runExport(const std::vector<std::string>& args, Environment& env) {
   const auto language = titles == "en" ? tables::TitleLanguage::English : tables::TitleLanguage::Chinese;
   const std::string& file = parsed.positional()[0];
   const auto output = parsed.value("--output");
-  if (std::error_code ec;
-      output && std::filesystem::equivalent(container::pathFromUtf8(*output), container::pathFromUtf8(file), ec)) {
+  if (output && container::namesSameFile(*output, file)) {
     env.err << "export: --output \"" << *output << "\" is the save being read; choose another file\n";
     return kBadInput;
   }

@@ -50,9 +50,11 @@ container::ErrorMessage readCsvForm(std::string_view document, std::vector<DiffL
                field("a"),
                field("b"),
                field("key")};
-    // A cell's texts may be empty; they are absent only for a record line.
+    // A cell's texts may be empty; they are absent only for a record line,
+    // and the A side in a file without an "a" column (a patch that does
+    // not say what it expects to find).
     if (d.title) {
-      d.a = fieldOf.count("a") ? fields[fieldOf["a"]] : std::string();
+      if (fieldOf.count("a")) d.a = fields[fieldOf["a"]];
       d.b = fields[fieldOf["b"]];
     }
     lines.push_back(std::move(d));

@@ -116,10 +116,10 @@ void forEachDiffLineView(const SaveDifference& difference, const workbook::Workb
     titles.clear();
     for (int c = 0; c < grid.columnCount(); ++c) titles.push_back(grid.cell(0, c));
     for (const RowDifference& row : page.rows) {
-      if (row.key.empty()) {
-        line.key.reset();
+      if (row.key) {
+        line.key = *row.key;
       } else {
-        line.key = row.key;
+        line.key.reset();
       }
       if (row.cells.empty()) {
         line.rowA = row.rowA ? std::optional<std::string_view>(row.recordA) : std::nullopt;

@@ -1651,6 +1651,18 @@ The system said: {reason}</translation>
         <translation>Will become “%1”</translation>
     </message>
     <message>
+        <source>名字</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>冲突：补丁制作时为“%1”</source>
+        <translation>Conflict: “%1” when the patch was made</translation>
+    </message>
+    <message>
+        <source>另有 %1 格冲突：存档里的值已不是补丁制作时的值，未勾选，勾选后才会采用补丁的值。</source>
+        <translation>%1 more cells conflict: the save no longer holds the value the patch was made from. They are not ticked; tick one to take the patch&apos;s value.</translation>
+    </message>
+    <message>
         <source>会修改 %1 格；会被退回 %2 格；找不到的记录 %3 条。应用后不会自动保存。</source>
         <translation>%1 cells will change; %2 will be put back; %3 records not found. Nothing is saved until you save.</translation>
     </message>
