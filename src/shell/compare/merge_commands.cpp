@@ -55,18 +55,7 @@ std::vector<QString> recordCaptions(const compare::MergePlan& plan, const workbo
   return captions;
 }
 
-const QStringList& mergeHeaders() {
-  static const QStringList headers{Text::tr("表"),   Text::tr("记录"), Text::tr("列"),  Text::tr("原来"),
-                                   Text::tr("我的"), Text::tr("对方"), Text::tr("状态")};
-  return headers;
-}
-
 }  // namespace
-
-MergeDialog::MergeDialog(compare::MergePlan plan, QWidget* parent)
-    : TickListDialog(Text::tr("合并修改"), mergeHeaders(), parent), plan_(std::move(plan)) {
-  setObjectName(QStringLiteral("合并修改"));
-}
 
 MergeCommands::MergeCommands(WindowContext& window, MainMenus& menus, QObject* parent)
     : QObject(parent), window_(window) {

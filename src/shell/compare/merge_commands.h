@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "compare/save_merge.h"
-#include "shell/compare/tick_list_dialog.h"
+#include "shell/compare/merge_dialog.h"
 #include "shell/frame/window_context.h"
 
 class QAction;
@@ -18,17 +18,6 @@ class QAction;
 namespace shell {
 
 struct MainMenus;
-
-// The list of a merge's changes, with the plan it shows.
-class MergeDialog : public TickListDialog {
-  Q_OBJECT
- public:
-  MergeDialog(compare::MergePlan plan, QWidget* parent);
-  const compare::MergePlan& plan() const { return plan_; }
-
- private:
-  compare::MergePlan plan_;
-};
 
 class MergeCommands : public QObject {
   Q_OBJECT

@@ -51,15 +51,6 @@ QString tabOfSlug(const std::string& slug) {
 
 }  // namespace
 
-PatchDialog::PatchDialog(compare::PatchPlan plan, QWidget* parent)
-    : TickListDialog(Text::tr("应用补丁"),
-                     {Text::tr("表"), Text::tr("序号"), Text::tr("名字"), Text::tr("列"), Text::tr("现在"),
-                      Text::tr("补丁"), Text::tr("结果")},
-                     parent),
-      plan_(std::move(plan)) {
-  setObjectName(QStringLiteral("应用补丁"));
-}
-
 PatchCommands::PatchCommands(WindowContext& window, MainMenus& menus, QObject* parent)
     : QObject(parent), window_(window) {
   action_ = addCommand(menus.listTools, QT_TRANSLATE_NOOP("shell::Text", "应用补丁…"));

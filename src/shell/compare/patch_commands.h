@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "compare/patch_plan.h"
-#include "shell/compare/tick_list_dialog.h"
+#include "shell/compare/patch_dialog.h"
 #include "shell/frame/window_context.h"
 
 class QAction;
@@ -17,17 +17,6 @@ class QAction;
 namespace shell {
 
 struct MainMenus;
-
-// The preview of a patch, with the plan it shows.
-class PatchDialog : public TickListDialog {
-  Q_OBJECT
- public:
-  PatchDialog(compare::PatchPlan plan, QWidget* parent);
-  const compare::PatchPlan& plan() const { return plan_; }
-
- private:
-  compare::PatchPlan plan_;
-};
 
 class PatchCommands : public QObject {
   Q_OBJECT
