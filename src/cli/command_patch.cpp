@@ -46,7 +46,7 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
     return kBadInput;
   }
   std::string document;
-  std::vector<DiffLine> lines;
+  compare::DiffLines lines;
   compare::DiffDocumentHead head;
   if (auto error = exchange::readCsvInput(*diffPath, document)) {
     env.err << "patch: " << exchange::describeInEnglish(*error) << "\n";
@@ -56,6 +56,9 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
     env.err << "patch: " << *diffPath << ": " << *error << "\n";
     return kBadInput;
   }
+  // Each step lets go of what the next no longer needs: the document once
+  // its lines are read, the lines once planned, the plan once handed on.
+  std::string().swap(document);
   // A patch file says how it was made; a diff without that header pairs
   // records by row unless told otherwise, as it always has.
   const compare::Match match = !parsed.value("--match") && head.header && head.match ? *head.match : *given;
@@ -79,6 +82,7 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
     env.err << "patch: " << *diffPath << describeInEnglish(*problem) << "\n";
     return kBadInput;
   }
+  lines = {};
   for (const compare::UnmatchedRecord& record : plan.unmatched) {
     env.err << "unmatched: table " << record.table << " row " << record.record
             << (record.key ? " [" + *record.key + "]" : "") << "\n";
@@ -88,6 +92,7 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
   for (compare::PatchCell& cell : plan.cells)
     planned.push_back(
         {cell.page, cell.row, cell.column, std::move(cell.recordText), std::move(cell.title), std::move(cell.text)});
+  std::vector<compare::PatchCell>().swap(plan.cells);
   return applyAndSave("patch", parsed, book, planned, env, static_cast<int>(plan.unmatched.size()));
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kCsvColumns[] = {"table", "row_a", "row_b", "title", "a", "b", "key"};
 
-std::optional<std::string> readCsvForm(std::string_view document, std::vector<DiffLine>& lines) {
+std::optional<std::string> readCsvForm(std::string_view document, compare::DiffLines& lines) {
   // Each row becomes its line as it is read: a document of millions of rows
   // is never held twice.
   exchange::CsvRow header;
@@ -71,6 +71,7 @@ std::optional<std::string> readCsvForm(std::string_view document, std::vector<Di
     lines.push_back(std::move(d));
     return std::nullopt;
   };
+  lines.reserveText(document.size());
   if (auto error = exchange::forEachCsvRow(document, take, 64)) {
     if (refused) return refused;
     return "line " + std::to_string(error->line) + ": " + error->message;
@@ -147,7 +148,7 @@ void writeDiffCsv(std::ostream& out, const compare::SaveDifference& difference, 
   });
 }
 
-std::optional<std::string> readDiffDocument(std::string_view document, std::vector<DiffLine>& lines,
+std::optional<std::string> readDiffDocument(std::string_view document, compare::DiffLines& lines,
                                             compare::DiffDocumentHead* head) {
   std::string_view rest = document;
   if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);

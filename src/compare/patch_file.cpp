@@ -115,8 +115,7 @@ std::optional<std::string> readHeader(const JsonValue& root, DiffDocumentHead* h
 }
 
 // One item of "differences" as a line, or why it is none.
-std::optional<std::string> readDiffLine(JsonValue& item, std::size_t index, DiffLineBound& bound,
-                                        std::vector<DiffLine>& lines) {
+std::optional<std::string> readDiffLine(JsonValue& item, std::size_t index, DiffLineBound& bound, DiffLines& lines) {
   // The item is read once: its texts move into the line.
   const auto text = [&](std::string_view name, std::optional<std::string>& out) -> bool {
     for (std::size_t i = 0; i < item.memberNames.size(); ++i) {
@@ -218,8 +217,7 @@ void writeDiffJson(std::ostream& out, const std::vector<DiffLine>& lines, Match 
   for (const DiffLine& d : lines) writer.line(d);
 }
 
-std::optional<std::string> readDiffJson(std::string_view document, std::vector<DiffLine>& lines,
-                                        DiffDocumentHead* head) {
+std::optional<std::string> readDiffJson(std::string_view document, DiffLines& lines, DiffDocumentHead* head) {
   // Each difference becomes its line as it is read; after the first that
   // cannot, the rest are only parsed, so that a fault of the document or of
   // its header is told first, as it would be of a document read whole.
@@ -231,6 +229,7 @@ std::optional<std::string> readDiffJson(std::string_view document, std::vector<D
                             if (refused) return;
                             refused = readDiffLine(item, index, bound, lines);
                           }};
+  lines.reserveText(document.size());
   JsonValue root;
   if (auto error = parseJson(document, root, &sink)) return error;
   if (auto error = readHeader(root, head)) return error;

@@ -48,7 +48,7 @@ struct PatchPlan {
 // Plans the patch; lines for a record only on one side are left out (a
 // patch adds and removes no records), as are cells already holding their
 // text.
-std::optional<PatchProblem> planPatch(const workbook::Workbook& book, const std::vector<DiffLine>& lines, Match match,
+std::optional<PatchProblem> planPatch(const workbook::Workbook& book, const DiffLines& lines, Match match,
                                       PatchPlan& plan);
 
 // Why a patch file does not suit a save: made from another kind of save.
