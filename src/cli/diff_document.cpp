@@ -67,7 +67,7 @@ std::optional<std::string> readCsvForm(std::string_view document, compare::DiffL
       d.a = field("a");
       d.b = field("b");
     }
-    if (auto tooMany = bound.take(d.table)) return refuse("line " + std::to_string(line) + ": " + *tooMany);
+    if (auto tooMany = bound.take(d)) return refuse("line " + std::to_string(line) + ": " + *tooMany);
     lines.push_back(std::move(d));
     return std::nullopt;
   };

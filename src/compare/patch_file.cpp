@@ -137,8 +137,8 @@ std::optional<std::string> readDiffLine(JsonValue& item, std::size_t index, Diff
   // A cell's new text may be empty, never absent: null would empty the
   // cell without the diff saying so.
   if (d.title && !d.b) return "difference " + std::to_string(index) + ": \"b\" is null, but a cell needs its text";
-  if (auto tooMany = bound.take(*table)) return "difference " + std::to_string(index) + ": " + *tooMany;
   d.table = std::move(*table);
+  if (auto tooMany = bound.take(d)) return "difference " + std::to_string(index) + ": " + *tooMany;
   lines.push_back(std::move(d));
   return std::nullopt;
 }

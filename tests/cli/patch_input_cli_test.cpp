@@ -26,19 +26,27 @@ std::string header(const std::string& patch, const std::string& match = "\"row\"
          ", \"differences\": []}";
 }
 
-// A line for each of `count` records of "对战", every one a cell of its own.
-std::string matchupLines(std::size_t count, bool json) {
+// Lines for "对战" records the target lacks (from 1000 on, so that each is
+// listed as unmatched): `perRecord` lines for each of `records` records,
+// then `extra` more lines for the first.
+std::string matchupLines(std::size_t records, std::size_t perRecord, std::size_t extra, bool json) {
   std::string document = json ? "{\"differences\": [" : "table,row_a,row_b,title,a,b\r\n";
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::string row = std::to_string(i);
+  bool first = true;
+  const auto add = [&](std::size_t record) {
+    const std::string row = std::to_string(1000 + record);
     if (json) {
-      document += (i ? ",\n" : "\n");
+      document += first ? "\n" : ",\n";
       document += "{\"table\": \"matchups\", \"row_a\": \"" + row + "\", \"row_b\": \"" + row +
                   "\", \"title\": \"球队1\", \"a\": \"0\", \"b\": \"1\"}";
     } else {
       document += "matchups," + row + "," + row + ",球队1,0,1\r\n";
     }
+    first = false;
+  };
+  for (std::size_t r = 0; r < records; ++r) {
+    for (std::size_t k = 0; k < perRecord; ++k) add(r);
   }
+  for (std::size_t k = 0; k < extra; ++k) add(0);
   return document + (json ? "]}" : "");
 }
 
@@ -55,7 +63,9 @@ TEST_P(RefusedDiffs, ExitTwoSayingWhyAndTouchNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder_ / "backup"));
 }
 
+const std::size_t kMatchupRecords = compare::diffRecordsAllowed("matchups");
 const std::size_t kMatchupLines = compare::diffLinesAllowed("matchups");
+const std::size_t kLinesPerRecord = kMatchupLines / kMatchupRecords;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedDiffs,
@@ -72,12 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedDiff{"match_not_a_text", header("", "null"), "\"match\" is \"row\" or \"name\""},
         RefusedDiff{"number_of_signs_only", "{\"differences\": [], \"n\": -+-.eE}",
                     "a number needs a digit at byte 27"},
-        RefusedDiff{"csv_lines_past_the_tables_cells", matchupLines(kMatchupLines + 1, false),
+        RefusedDiff{"csv_lines_past_the_tables_cells", matchupLines(kMatchupRecords, kLinesPerRecord, 1, false),
                     "line " + std::to_string(kMatchupLines + 2) + ": more than " + std::to_string(kMatchupLines) +
                         " lines for table \"matchups\"; no two saves differ in more of its cells"},
-        RefusedDiff{"json_lines_past_the_tables_cells", matchupLines(kMatchupLines + 1, true),
+        RefusedDiff{"json_lines_past_the_tables_cells", matchupLines(kMatchupRecords, kLinesPerRecord, 1, true),
                     "difference " + std::to_string(kMatchupLines + 1) + ": more than " + std::to_string(kMatchupLines) +
                         " lines for table \"matchups\"; no two saves differ in more of its cells"},
+        RefusedDiff{"csv_records_past_two_saves", matchupLines(kMatchupRecords + 1, 1, 0, false),
+                    "line " + std::to_string(kMatchupRecords + 2) + ": more than " + std::to_string(kMatchupRecords) +
+                        " records of table \"matchups\"; no two saves hold more"},
+        RefusedDiff{"json_records_past_two_saves", matchupLines(kMatchupRecords + 1, 1, 0, true),
+                    "difference " + std::to_string(kMatchupRecords + 1) + ": more than " +
+                        std::to_string(kMatchupRecords) + " records of table \"matchups\"; no two saves hold more"},
         RefusedDiff{"lines_of_a_table_no_save_has",
                     std::string("table,row_a,row_b,title,a,b\n") +
                         [] {
@@ -93,25 +109,28 @@ class DiffBounds : public cli_test::SampleSaveCli {
   DiffBounds() : SampleSaveCli("patch-bounds") {}
 };
 
-// Exactly the bound is read (the records past the target's are then
-// listed as unmatched), and blank lines are no lines at all.
-TEST_F(DiffBounds, ADiffOfExactlyTheBoundAndBlankLinesIsRead) {
+// Exactly the bounds are read (every record then listed as unmatched), and
+// blank lines are no lines at all.
+TEST_F(DiffBounds, ADiffOfExactlyTheBoundsAndBlankLinesIsRead) {
   for (const bool json : {false, true}) {
-    std::string document = matchupLines(kMatchupLines, json);
+    std::string document = matchupLines(kMatchupRecords, kLinesPerRecord, 0, json);
     if (!json) document += std::string(100000, '\n');
     const std::string diff = writeCsv(document, json ? "d.json" : "d.csv");
     run({"patch", save_, "--diff", diff, "--dry-run"});
     EXPECT_EQ(err_.str().find("more than"), std::string::npos) << err_.str().substr(0, 300);
-    EXPECT_NE(err_.str().find("unmatched: table matchups row " + std::to_string(kMatchupLines - 1)), std::string::npos)
+    EXPECT_NE(err_.str().find("unmatched: table matchups row " + std::to_string(1000 + kMatchupRecords - 1)),
+              std::string::npos)
         << json;
   }
   EXPECT_EQ(readFile(save_), original_);
 }
 
-TEST(DiffLinesAllowed, EachRecordTwiceOverOnceForEveryColumnAndOnItsOwn) {
-  EXPECT_EQ(compare::diffLinesAllowed("matchups"), compare::diffLinesAllowed("对战"));
-  EXPECT_EQ(compare::diffLinesAllowed("matchups") % (2 * 100 + 64), 0u);
-  EXPECT_GT(compare::diffLinesAllowed("players"), compare::diffLinesAllowed("matchups"));
+TEST(DiffLinesAllowed, TwiceTheCapacityAndAFewMoreRecordsEachOnceForEveryColumnAndOnItsOwn) {
+  EXPECT_EQ(compare::diffRecordsAllowed("matchups"), 2 * 100 + 64u);
+  EXPECT_EQ(compare::diffRecordsAllowed("对战"), compare::diffRecordsAllowed("matchups"));
+  EXPECT_EQ(compare::diffLinesAllowed("matchups") % compare::diffRecordsAllowed("matchups"), 0u);
+  EXPECT_GT(compare::diffLinesAllowed("matchups"), compare::diffRecordsAllowed("matchups"));
+  EXPECT_EQ(compare::diffRecordsAllowed("players"), 2 * 5000 + 64u);
   EXPECT_EQ(compare::diffLinesAllowed("no-such-table"), 64u);
 }
 
