@@ -157,7 +157,7 @@ TEST_F(MergePatchTest, APatchFileCrossesBetweenWindowAndCommandLineToTheSameByte
   list->topLevelItem(1)->setSelected(true);
   const QString one = folder_.filePath(QStringLiteral("one.json"));
   ASSERT_TRUE(window_->compareCommand().exportPatchTo(one, header));
-  std::vector<compare::DiffLine> lines;
+  compare::DiffLines lines;
   const QByteArray oneBytes = bytesOf(one);
   ASSERT_FALSE(compare::readDiffJson(std::string_view(oneBytes.constData(), oneBytes.size()), lines));
   ASSERT_EQ(lines.size(), 1u);
