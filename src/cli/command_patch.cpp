@@ -52,7 +52,7 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
     return kBadInput;
   }
   std::string document;
-  std::vector<DiffLine> lines;
+  compare::DiffLines lines;
   compare::DiffDocumentHead head;
   if (auto error = exchange::readCsvInput(*diffPath, document)) {
     env.err << "patch: " << exchange::describeInEnglish(*error) << "\n";
@@ -69,6 +69,9 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
             << "; --match " << *parsed.value("--match") << " contradicts it\n";
     return kBadInput;
   }
+  // Each step lets go of what the next no longer needs: the document once
+  // its lines are read, the lines once planned, the plan once handed on.
+  std::string().swap(document);
   // A patch file says how it was made; a diff without that header pairs
   // records by row unless told otherwise, as it always has.
   const compare::Match match = !parsed.value("--match") && head.header && head.match ? *head.match : *given;
@@ -92,6 +95,7 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
     env.err << "patch: " << *diffPath << describeInEnglish(*problem) << "\n";
     return kBadInput;
   }
+  lines = {};
   for (const compare::UnmatchedRecord& record : plan.unmatched) {
     env.err << "unmatched: table " << record.table << " row " << record.record
             << (record.key ? " [" + exchange::printableText(*record.key) + "]" : "") << "\n";
@@ -113,9 +117,11 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
     planned.push_back(
         {cell.page, cell.row, cell.column, std::move(cell.recordText), std::move(cell.title), std::move(cell.text)});
   }
+  const std::size_t conflicts = plan.conflicts();
+  std::vector<compare::PatchCell>().swap(plan.cells);
   const int code = applyAndSave("patch", parsed, book, planned, env, static_cast<int>(plan.unmatched.size()));
   // Conflicts left as the target had them want a look, as after merge.
-  return code == kSuccess && keepTarget && plan.conflicts() > 0 ? kDifferent : code;
+  return code == kSuccess && keepTarget && conflicts > 0 ? kDifferent : code;
 }
 
 }  // namespace cli

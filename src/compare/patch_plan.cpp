@@ -10,7 +10,7 @@
 
 namespace compare {
 
-std::optional<PatchProblem> planPatch(const workbook::Workbook& book, const std::vector<DiffLine>& lines, Match match,
+std::optional<PatchProblem> planPatch(const workbook::Workbook& book, const DiffLines& lines, Match match,
                                       PatchPlan& plan) {
   std::map<int, RowLocator> locators;
   std::set<std::pair<int, std::string>> unmatched;

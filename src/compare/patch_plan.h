@@ -56,7 +56,7 @@ struct PatchPlan {
 // patch adds and removes no records), as are cells already holding their
 // text. A cell whose text is neither the patch's A side (when it has one)
 // nor its B side is planned as a conflict.
-std::optional<PatchProblem> planPatch(const workbook::Workbook& book, const std::vector<DiffLine>& lines, Match match,
+std::optional<PatchProblem> planPatch(const workbook::Workbook& book, const DiffLines& lines, Match match,
                                       PatchPlan& plan);
 
 // Why a patch file does not suit a save: made from another kind of save.

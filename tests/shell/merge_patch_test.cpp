@@ -157,7 +157,7 @@ TEST_F(MergePatchTest, APatchFileCrossesBetweenWindowAndCommandLineToTheSameByte
   list->topLevelItem(1)->setSelected(true);
   const QString one = folder_.filePath(QStringLiteral("one.json"));
   ASSERT_TRUE(window_->compareCommands().exportPatchTo(one, header));
-  std::vector<compare::DiffLine> lines;
+  compare::DiffLines lines;
   const QByteArray oneBytes = bytesOf(one);
   ASSERT_FALSE(compare::readDiffJson(std::string_view(oneBytes.constData(), oneBytes.size()), lines));
   ASSERT_EQ(lines.size(), 1u);
@@ -228,7 +228,7 @@ TEST_F(MergePatchTest, APatchFromTheComparisonFindsItsPlayersByName) {
   ASSERT_TRUE(window_->compareCommands().compareWithPath(original));
   const QString patch = folder_.filePath(QStringLiteral("patch.json"));
   ASSERT_TRUE(window_->compareCommands().exportPatchTo(patch, {}));
-  std::vector<compare::DiffLine> lines;
+  compare::DiffLines lines;
   compare::DiffDocumentHead head;
   const QByteArray bytes = bytesOf(patch);
   ASSERT_FALSE(compare::readDiffJson(std::string_view(bytes.constData(), bytes.size()), lines, &head));

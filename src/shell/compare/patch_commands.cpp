@@ -76,7 +76,7 @@ std::unique_ptr<PatchDialog> PatchCommands::prepare(const QString& path) {
     return nullptr;
   }
   const QByteArray bytes = file.readAll();
-  std::vector<compare::DiffLine> lines;
+  compare::DiffLines lines;
   compare::DiffDocumentHead head;
   if (const auto error = compare::readDiffJson(std::string_view(bytes.constData(), bytes.size()), lines, &head)) {
     if (head.header && head.header->version > compare::kPatchFormatVersion) {
