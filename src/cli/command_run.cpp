@@ -1,7 +1,6 @@
 // "run": a recipe, a Lua script, over a save. The script runs all or
 // nothing; what it changed is then reported, checked by --strict and saved
 // as an edit's changes are.
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -13,10 +12,12 @@
 #include "cli/arguments.h"
 #include "cli/cell_edits.h"
 #include "cli/cli.h"
+#include "container/error_message.h"
 #include "container/native_file.h"
 #include "edits/seeded_random.h"
 #include "scripting/script_file.h"
 #include "scripting/script_run.h"
+#include "views/cell_number.h"
 #include "workbook/workbook.h"
 
 namespace cli {
@@ -27,16 +28,14 @@ constexpr double kLongestTimeLimit = 24.0 * 3600;
 
 // "--time-limit S": seconds above zero, a fraction allowed.
 std::optional<std::chrono::milliseconds> timeLimitArgument(const std::string& text) {
-  double seconds = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-  if (ec != std::errc() || end != text.data() + text.size() || !(seconds > 0) || seconds > kLongestTimeLimit)
-    return std::nullopt;
-  return std::chrono::milliseconds(static_cast<long long>(std::ceil(seconds * 1000)));
+  const std::optional<double> seconds = views::exactReal(text);
+  if (!seconds || !(*seconds > 0) || *seconds > kLongestTimeLimit) return std::nullopt;
+  return std::chrono::milliseconds(static_cast<long long>(std::ceil(*seconds * 1000)));
 }
 
 // "--input NAME=CSV", each name once.
-std::optional<std::string> inputArguments(const std::vector<std::string>& given,
-                                          std::map<std::string, std::string>& inputs) {
+container::ErrorMessage inputArguments(const std::vector<std::string>& given,
+                                       std::map<std::string, std::string>& inputs) {
   for (const std::string& input : given) {
     const auto equals = input.find('=');
     if (equals == std::string::npos || equals == 0 || equals + 1 == input.size())

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "container/error_message.h"
 #include "container/file_io.h"
 #include "container/native_file.h"
 
@@ -21,7 +22,7 @@ void setUpSignals() {
 namespace {
 
 // Flushes standard output; the system's reason when a write to it failed.
-std::optional<std::string> outputFailure(Environment& env) {
+container::ErrorMessage outputFailure(Environment& env) {
   errno = 0;
   env.out.flush();
   if (env.out) return std::nullopt;

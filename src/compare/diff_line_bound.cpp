@@ -26,7 +26,7 @@ std::size_t diffLinesAllowed(std::string_view table) {
   return diffRecordsAllowed(table) * (columns + 1);
 }
 
-std::optional<std::string> DiffLineBound::take(const DiffLine& line) {
+container::ErrorMessage DiffLineBound::take(const DiffLine& line) {
   auto found = tables_.find(line.table);
   if (found == tables_.end()) {
     Count count;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "compare/diff_lines.h"
+#include "container/error_message.h"
 
 namespace compare {
 
@@ -25,7 +26,7 @@ std::size_t diffLinesAllowed(std::string_view table);
 class DiffLineBound {
  public:
   // Counts one more line; past its table's bounds, why it is refused.
-  std::optional<std::string> take(const DiffLine& line);
+  container::ErrorMessage take(const DiffLine& line);
 
  private:
   struct Count {
