@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "compare/record_match.h"
 #include "settings/directory_settings.h"
 #include "shell/card/player_card_commands.h"
 #include "shell/compare/compare_commands.h"
@@ -279,21 +278,7 @@ void MainWindow::search(bool downward) {
 void MainWindow::showRecordCell(const ListedCell& cell) {
   if (cell.page < 1 || cell.page > container::kPageCount) return;
   pages_->setCurrentIndex(1);
-  tables_->setCurrentIndex(cell.page - 1);
-  GridView* view = gridView(cell.page);
-  const views::Grid& grid = book_.grid(cell.page);
-  // Found by record number: a sort may have moved the row.
-  const int row = compare::RowLocator(cell.page, grid).byRecord(cell.record.toStdString());
-  if (row == 0) return;
-  if (grid.rowHidden(row)) {
-    status_->showHiddenRowNote(cell.record);
-    return;
-  }
-  const int column = std::max(cell.column, 1);
-  if (view->isColumnHidden(column - 1)) status_->showHiddenColumnNote(QString::fromStdString(grid.cell(0, column)));
-  const QModelIndex index = view->model()->index(row - 1, column - 1);
-  view->setCurrentIndex(index);
-  view->scrollTo(index);
+  tables_->showRecordCell(cell, *status_);
 }
 
 }  // namespace shell

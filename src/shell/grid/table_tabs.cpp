@@ -1,7 +1,10 @@
 #include "shell/grid/table_tabs.h"
 
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "compare/record_match.h"
+#include "shell/frame/window_status.h"
 #include "shell/grid/grid_model.h"
 #include "shell/grid/grid_view.h"
 #include "shell/grid/table_page.h"
@@ -71,6 +74,24 @@ void TableTabs::retranslate() {
     setTabText(p - 1, tabCaptionOf(p));
     if (TablePage* built = pages_.at(static_cast<std::size_t>(p - 1))) built->grid()->gridModel()->retranslateHeader();
   }
+}
+
+void TableTabs::showRecordCell(const ListedCell& cell, WindowStatus& status) {
+  setCurrentIndex(cell.page - 1);
+  GridView* view = page(cell.page)->grid();
+  const views::Grid& grid = book_.grid(cell.page);
+  // Found by record number: a sort may have moved the row.
+  const int row = compare::RowLocator(cell.page, grid).byRecord(cell.record.toStdString());
+  if (row == 0) return;
+  if (grid.rowHidden(row)) {
+    status.showHiddenRowNote(cell.record);
+    return;
+  }
+  const int column = std::max(cell.column, 1);
+  if (view->isColumnHidden(column - 1)) status.showHiddenColumnNote(QString::fromStdString(grid.cell(0, column)));
+  const QModelIndex index = view->model()->index(row - 1, column - 1);
+  view->setCurrentIndex(index);
+  view->scrollTo(index);
 }
 
 }  // namespace shell

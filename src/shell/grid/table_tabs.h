@@ -8,12 +8,14 @@
 
 #include "container/table_directory.h"
 #include "shell/frame/edit_history.h"
+#include "shell/frame/listed_cell.h"
 #include "workbook/workbook.h"
 
 namespace shell {
 
 class GridView;
 class TablePage;
+class WindowStatus;
 
 class TableTabs : public QTabWidget {
   Q_OBJECT
@@ -33,6 +35,10 @@ class TableTabs : public QTabWidget {
   void showPageNotes();
   // The captions and column titles in the language just chosen.
   void retranslate();
+  // Moves the cursor to a record's cell, wherever a sort put the record; a
+  // record the row filter hides, or a hidden column, is told in the status
+  // bar instead.
+  void showRecordCell(const ListedCell& cell, WindowStatus& status);
 
  signals:
   // A page was built; what it shows of the window is connected now.
