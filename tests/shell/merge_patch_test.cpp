@@ -228,7 +228,7 @@ TEST_F(MergePatchTest, APatchFromTheComparisonFindsItsPlayersByName) {
   ASSERT_TRUE(window_->compareCommand().compareWithPath(original));
   const QString patch = folder_.filePath(QStringLiteral("patch.json"));
   ASSERT_TRUE(window_->compareCommand().exportPatchTo(patch, {}));
-  std::vector<compare::DiffLine> lines;
+  compare::DiffLines lines;
   compare::DiffDocumentHead head;
   const QByteArray bytes = bytesOf(patch);
   ASSERT_FALSE(compare::readDiffJson(std::string_view(bytes.constData(), bytes.size()), lines, &head));
