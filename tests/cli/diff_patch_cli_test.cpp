@@ -227,6 +227,36 @@ TEST_F(DiffPatchCli, MarkdownIsAChangelogOfTheEditByRecordName) {
   EXPECT_EQ(out_.str(), "The two saves are the same.\n");
 }
 
+// Texts Markdown would read as markup are escaped, a line break inside a
+// text stays on its line, an emptied value is named as such, and a player
+// without a 姓 or a 名 is named by the other alone.
+TEST_F(DiffPatchCli, MarkdownChangelogEscapesMarkupAndNamesEmptiedValuesInEitherLanguage) {
+  const std::string before = copyOf("BEFORE.ROS");
+  import(before, "players", {{"序号", "姓", "名"}, {"1", "", "Ne|ne"}, { "3", "O*Neal", "" }});
+  const std::vector<exchange::CsvRow> players = exportTable(before, "players");
+  const std::string heightOf1 = cellIn(players, 1, "身高"), given5 = cellIn(players, 5, "名");
+  const std::string name5 = cellIn(players, 5, "姓") + " " + given5;
+  const std::string after = path("AFTER.ROS");
+  fs::copy_file(before, after);
+  import(after, "players", {{"序号", "身高"}, { "1", "201.5" }});
+  import(after, "players", {{"序号", "姓"}, { "3", "" }});
+  import(after, "players", {{"序号", "名"}, { "5", "two\r\nlines" }});
+  struct Language {
+    const char* flag;
+    std::string expected;
+  };
+  for (const Language& language :
+       {Language{"zh", "## 球员\n\n- Ne\\|ne: 身高 " + heightOf1 + " → 201.5\n- O\\*Neal: 姓 O\\*Neal → （空）\n- " +
+                           name5 + ": 名 " + given5 + " → two  lines\n\n"},
+        Language{"en", "## Players\n\n- Ne\\|ne: Height " + heightOf1 +
+                           " → 201.5\n- O\\*Neal: Last name O\\*Neal → (empty)\n- " + name5 + ": First name " + given5 +
+                           " → two  lines\n\n"}}) {
+    ASSERT_EQ(run({"diff", before, after, "--format", "markdown", "--table", "players", "--titles", language.flag}), 1)
+        << err_.str();
+    EXPECT_EQ(out_.str(), language.expected) << language.flag;
+  }
+}
+
 TEST_F(DiffPatchCli, APatchFileWithItsHeaderPairsRecordsAsItWasMade) {
   const std::string reordered = reorderedCopy();
   const std::string file = copyOf("EDITED.ROS");
