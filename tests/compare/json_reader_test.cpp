@@ -41,20 +41,22 @@ TEST_P(JsonReader, ReadsTheValueOrNamesTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonReader,
-    ::testing::Values(JsonCase{"trailing_text", "{\"s\": \"x\"} x", "text after the end of the document at byte 12",
-                               true},
-                      JsonCase{"nesting_at_the_limit", nested(64), "", false},
-                      JsonCase{"nesting_one_past_the_limit", nested(65), "nesting too deep at byte 65", true},
-                      JsonCase{"missing_brace", "{\"s\": \"x\"", "expected ',' or '}'", true},
-                      JsonCase{"escape_cut_short", "\"\\u00\"", "bad \\u escape", true},
-                      JsonCase{"escape_u00ff", "\"\\u00ff\"", "\xC3\xBF", false},
-                      JsonCase{"escape_u0080", "\"\\u0080\"", "\xC2\x80", false},
-                      JsonCase{"raw_control_character", "\"a\x01z\"", "control character in a string at byte 3", true},
-                      JsonCase{"surrogate_pair", "{\"s\": \"\\ud83d\\ude00\"}", "\xF0\x9F\x98\x80", false},
-                      JsonCase{"lone_low_surrogate", "\"\\ude00\"", "lone surrogate", true},
-                      JsonCase{"lone_high_surrogate", "\"\\ud83dx\"", "lone surrogate", true},
-                      JsonCase{"leading_byte_order_mark", "\xEF\xBB\xBF{\"s\": \"\\\"q\\\"\\n\"}", "\"q\"\n", false},
-                      JsonCase{"repeated_key", "{\"s\": \"a\", \"s\": \"b\"}", "repeated key \"s\" at byte 12", true}),
+    ::testing::Values(
+        JsonCase{"trailing_text", "{\"s\": \"x\"} x", "text after the end of the document at byte 12", true},
+        JsonCase{"nesting_at_the_limit", nested(64), "", false},
+        JsonCase{"nesting_one_past_the_limit", nested(65), "nesting too deep at byte 65", true},
+        JsonCase{"missing_brace", "{\"s\": \"x\"", "expected ',' or '}'", true},
+        JsonCase{"escape_cut_short", "\"\\u00\"", "bad \\u escape", true},
+        JsonCase{"escape_u00ff", "\"\\u00ff\"", "\xC3\xBF", false},
+        JsonCase{"escape_u0080", "\"\\u0080\"", "\xC2\x80", false},
+        JsonCase{"raw_control_character", "\"a\x01z\"", "control character in a string at byte 3", true},
+        JsonCase{"surrogate_pair", "{\"s\": \"\\ud83d\\ude00\"}", "\xF0\x9F\x98\x80", false},
+        JsonCase{"lone_low_surrogate", "\"\\ude00\"", "lone surrogate", true},
+        JsonCase{"lone_high_surrogate", "\"\\ud83dx\"", "lone surrogate", true},
+        JsonCase{"leading_byte_order_mark", "\xEF\xBB\xBF{\"s\": \"\\\"q\\\"\\n\"}", "\"q\"\n", false},
+        JsonCase{"crlf_line_ends", "{\r\n  \"s\": \"x\",\r\n  \"t\": [1, 2]\r\n}\r\n", "x", false},
+        JsonCase{"missing_bracket", "{\"s\": \"x\", \"t\": [1, 2}", "expected ',' or ']' at byte 22", true},
+        JsonCase{"repeated_key", "{\"s\": \"a\", \"s\": \"b\"}", "repeated key \"s\" at byte 12", true}),
     [](const ::testing::TestParamInfo<JsonCase>& c) { return std::string(c.param.name); });
 
 }  // namespace
