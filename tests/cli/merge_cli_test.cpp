@@ -2,6 +2,7 @@
 // carried onto another copy that changed on its own (THEIRS).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -210,6 +211,28 @@ TEST_F(MergeTest, ByNameFindsThePlayerWhereTheirsMovedHim) {
   ASSERT_EQ(run({"merge", save_, mine, theirs, "--output", out, "--no-backup"}), 1) << err_.str();
   EXPECT_EQ(out_.str().substr(0, out_.str().find(':')), "conflict");
   EXPECT_EQ(cell(out, 2, "身高"), cell(theirs, 2, "身高"));
+}
+
+// Every table takes part, the last one too, and --table names any of them.
+TEST_F(MergeTest, AnEditOfTheLastTableIsCarried) {
+  const std::string mine = (folder_ / "MINE.ROS").string();
+  fs::copy_file(save_, mine);
+  ASSERT_EQ(run({"export", save_, "--table", "matchups"}), 0);
+  std::vector<exchange::CsvRow> rows;
+  ASSERT_FALSE(exchange::parseCsv(out_.str(), rows));
+  const auto column = std::find(rows[0].begin(), rows[0].end(), "球队2") - rows[0].begin();
+  const std::string team = rows[1][static_cast<std::size_t>(column)] == "1" ? "2" : "1";
+  const std::string csv = writeCsv(exchange::csvLine({"序号", "球队2"}) + exchange::csvLine({"0", team}));
+  ASSERT_EQ(run({"import", mine, "--table", "matchups", "--input", csv, "--no-backup"}), 0) << err_.str();
+  const std::string out = (folder_ / "OUT.ROS").string();
+  for (const std::vector<std::string>& flags : {std::vector<std::string>{}, {"--table", "matchups"}}) {
+    std::vector<std::string> args{"merge", save_, mine, save_, "--output", out, "--no-backup"};
+    args.insert(args.end(), flags.begin(), flags.end());
+    ASSERT_EQ(run(args), 0) << err_.str();
+    EXPECT_EQ(out_.str().substr(0, out_.str().find('\n')),
+              "applies: matchups row 0 column 球队2: " + rows[1][static_cast<std::size_t>(column)] + " -> " + team);
+    EXPECT_EQ(run({"diff", mine, out}), 0) << out_.str();
+  }
 }
 
 TEST_F(MergeTest, DryRunReportsAndWritesNothing) {
