@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "compare/json.h"
 #include "container/file_io.h"
 #include "exchange/csv.h"
 #include "sample/sample_save.h"
@@ -226,6 +227,72 @@ TEST_F(DiffPatchCli, MarkdownIsAChangelogOfTheEditByRecordName) {
   EXPECT_NE(english.find("- New: " + cell(players, 1, "姓") + " Zebedee\n"), std::string::npos) << english;
   ASSERT_EQ(run({"diff", original_, original_, "--format", "markdown", "--titles", "en"}), 0);
   EXPECT_EQ(out_.str(), "The two saves are the same.\n");
+}
+
+// Texts Markdown would read as markup are escaped, a line break inside a
+// text stays on its line, an emptied value is named as such, and a player
+// without a 姓 or a 名 is named by the other alone.
+TEST_F(DiffPatchCli, MarkdownChangelogEscapesMarkupAndNamesEmptiedValuesInEitherLanguage) {
+  const std::string before = copyOf("BEFORE.ROS");
+  import(before, "players", {{"序号", "姓", "名"}, {"1", "", "Ne|ne"}, { "3", "O*Neal", "" }});
+  const std::vector<exchange::CsvRow> players = exportTable(before, "players");
+  const std::string heightOf1 = cellIn(players, 1, "身高"), given5 = cellIn(players, 5, "名");
+  const std::string name5 = cellIn(players, 5, "姓") + " " + given5;
+  const std::string after = path("AFTER.ROS");
+  fs::copy_file(before, after);
+  import(after, "players", {{"序号", "身高"}, { "1", "201.5" }});
+  import(after, "players", {{"序号", "姓"}, { "3", "" }});
+  import(after, "players", {{"序号", "名"}, { "5", "two\r\nlines" }});
+  struct Language {
+    const char* flag;
+    std::string expected;
+  };
+  for (const Language& language :
+       {Language{"zh", "## 球员\n\n- Ne\\|ne: 身高 " + heightOf1 + " → 201.5\n- O\\*Neal: 姓 O\\*Neal → （空）\n- " +
+                           name5 + ": 名 " + given5 + " → two  lines\n\n"},
+        Language{"en", "## Players\n\n- Ne\\|ne: Height " + heightOf1 +
+                           " → 201.5\n- O\\*Neal: Last name O\\*Neal → (empty)\n- " + name5 + ": First name " + given5 +
+                           " → two  lines\n\n"}}) {
+    ASSERT_EQ(run({"diff", before, after, "--format", "markdown", "--table", "players", "--titles", language.flag}), 1)
+        << err_.str();
+    EXPECT_EQ(out_.str(), language.expected) << language.flag;
+  }
+}
+
+// A record on one side only has no title and no values; by name it keeps
+// its key (the same the CSV gives), by row it has none.
+TEST_F(DiffPatchCli, JsonOfARecordOnOneSideHasNullTitleAndValuesAndItsKeyByName) {
+  const std::string file = copyOf("RENAMED.ROS");
+  import(file, "players", {{"序号", "名"}, { "1", "Zebedee" }});
+  ASSERT_EQ(run({"diff", original_, file, "--format", "csv", "--match", "name"}), 1);
+  const std::vector<exchange::CsvRow> rows = csvOf(out_.str());
+  ASSERT_EQ(rows.size(), 3u) << out_.str();
+  ASSERT_EQ(run({"diff", original_, file, "--format", "json", "--match", "name"}), 1);
+  compare::JsonValue document;
+  ASSERT_FALSE(compare::parseJson(out_.str(), document)) << out_.str();
+  const compare::JsonValue* differences = document.member("differences");
+  ASSERT_TRUE(differences && differences->items.size() == 2) << out_.str();
+  using Type = compare::JsonValue::Type;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const compare::JsonValue& entry = differences->items[i];
+    const bool onlyInA = i == 0;
+    EXPECT_EQ(entry.member("row_a")->type, onlyInA ? Type::String : Type::Null) << out_.str();
+    EXPECT_EQ(entry.member("row_b")->type, onlyInA ? Type::Null : Type::String) << out_.str();
+    for (const char* name : {"title", "a", "b"}) EXPECT_EQ(entry.member(name)->type, Type::Null) << name;
+    ASSERT_EQ(entry.member("key")->type, Type::String) << out_.str();
+    EXPECT_EQ(entry.member("key")->text, rows[i + 1].back());
+  }
+  EXPECT_NE(differences->items[0].member("key")->text, differences->items[1].member("key")->text);
+
+  const std::string larger = path("LARGER.ROS");
+  sample::SampleOptions options;
+  options.scale = sample::Scale::Realistic;
+  ASSERT_TRUE(sample::writeSampleFile(larger, options).ok());
+  ASSERT_EQ(run({"diff", original_, larger, "--format", "json", "--table", "teams"}), 1);
+  ASSERT_FALSE(compare::parseJson(out_.str(), document)) << out_.str();
+  const compare::JsonValue& added = document.member("differences")->items.back();
+  EXPECT_EQ(added.member("row_a")->type, Type::Null);
+  for (const char* name : {"title", "a", "b", "key"}) EXPECT_EQ(added.member(name)->type, Type::Null) << name;
 }
 
 TEST_F(DiffPatchCli, APatchFileWithItsHeaderPairsRecordsAsItWasMade) {
@@ -503,6 +570,19 @@ INSTANTIATE_TEST_SUITE_P(
                                {"patch", "{save}", "--diff", "{diff}"},
                                "{\"patch\": {\"version\": \"1\"}, \"differences\": []}",
                                "whole-number \"version\""},
+                      BadInput{"patch_version_with_a_fraction",
+                               {"patch", "{save}", "--diff", "{diff}"},
+                               "{\"patch\": {\"version\": 1.5, \"kind\": \".ROS\"}, \"differences\": []}",
+                               "whole-number \"version\""},
+                      BadInput{"patch_version_below_zero",
+                               {"patch", "{save}", "--diff", "{diff}"},
+                               "{\"patch\": {\"version\": -1, \"kind\": \".ROS\"}, \"differences\": []}",
+                               "whole-number \"version\""},
+                      BadInput{"patch_json_without_closing_bracket",
+                               {"patch", "{save}", "--diff", "{diff}"},
+                               "{\"differences\": [{\"table\": \"players\", \"row_a\": \"1\", \"row_b\": \"1\", "
+                               "\"title\": \"身高\", \"a\": \"1\", \"b\": \"2\"}}",
+                               "expected ',' or ']'"},
                       BadInput{"patch_made_from_another_kind",
                                {"patch", "{save}", "--diff", "{diff}"},
                                "{\"patch\": {\"version\": 1, \"kind\": \".FXG\"}, \"differences\": []}",

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -148,6 +149,28 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   "merge: applies 1, conflicts 0, unmatched 1",
                   {{3, "身高", "177"}}},
+        // 姓 is the first column after the record number.
+        MergeCase{"edit_of_the_first_column",
+                  {{1, "姓", "Quill"}},
+                  {},
+                  {},
+                  0,
+                  "merge: applies 1, conflicts 0, unmatched 0",
+                  {{1, "姓", "Quill"}}},
+        MergeCase{"table_of_the_edit",
+                  {{1, "身高", "201.5"}},
+                  {},
+                  {"--table", "players"},
+                  0,
+                  "merge: applies 1, conflicts 0, unmatched 0",
+                  {{1, "身高", "201.5"}}},
+        MergeCase{"other_table_leaves_the_edit_out",
+                  {{1, "身高", "201.5"}},
+                  {},
+                  {"--table", "teams"},
+                  0,
+                  "merge: applies 0, conflicts 0, unmatched 0",
+                  {}},
         // MINE renamed a player: his name travels with him.
         MergeCase{"renamed_in_mine_by_name",
                   {{2, "名", "Zebedee"}},
@@ -196,6 +219,28 @@ TEST_F(MergeTest, ByNameFindsThePlayerWhereTheirsMovedHim) {
   ASSERT_EQ(run({"merge", save_, mine, theirs, "--output", out, "--no-backup"}), 1) << err_.str();
   EXPECT_EQ(out_.str().substr(0, out_.str().find(':')), "conflict");
   EXPECT_EQ(cell(out, 2, "身高"), cell(theirs, 2, "身高"));
+}
+
+// Every table takes part, the last one too, and --table names any of them.
+TEST_F(MergeTest, AnEditOfTheLastTableIsCarried) {
+  const std::string mine = (folder_ / "MINE.ROS").string();
+  fs::copy_file(save_, mine);
+  ASSERT_EQ(run({"export", save_, "--table", "matchups"}), 0);
+  std::vector<exchange::CsvRow> rows;
+  ASSERT_FALSE(exchange::parseCsv(out_.str(), rows));
+  const auto column = std::find(rows[0].begin(), rows[0].end(), "球队2") - rows[0].begin();
+  const std::string team = rows[1][static_cast<std::size_t>(column)] == "1" ? "2" : "1";
+  const std::string csv = writeCsv(exchange::csvLine({"序号", "球队2"}) + exchange::csvLine({"0", team}));
+  ASSERT_EQ(run({"import", mine, "--table", "matchups", "--input", csv, "--no-backup"}), 0) << err_.str();
+  const std::string out = (folder_ / "OUT.ROS").string();
+  for (const std::vector<std::string>& flags : {std::vector<std::string>{}, {"--table", "matchups"}}) {
+    std::vector<std::string> args{"merge", save_, mine, save_, "--output", out, "--no-backup"};
+    args.insert(args.end(), flags.begin(), flags.end());
+    ASSERT_EQ(run(args), 0) << err_.str();
+    EXPECT_EQ(out_.str().substr(0, out_.str().find('\n')),
+              "applies: matchups row 0 column 球队2: " + rows[1][static_cast<std::size_t>(column)] + " -> " + team);
+    EXPECT_EQ(run({"diff", mine, out}), 0) << out_.str();
+  }
 }
 
 TEST_F(MergeTest, DryRunReportsAndWritesNothing) {
@@ -583,10 +628,54 @@ TEST_F(MergeTest, StatisticsIndexesAreCheckedAgainstTheirsOwnStatistics) {
   }
 }
 
+// MINE holds more records than BASE (a save of a larger scale), or fewer.
+// Records only in MINE are listed as unmatched, each under its number;
+// records MINE lacks are no change to carry.
+TEST_F(MergeTest, RecordsOnlyInMineAreListedAndRecordsMineLacksGiveNothing) {
+  const std::string larger = (folder_ / "LARGER.ROS").string();
+  writeSample(larger, container::ChecksumOrder::None, sample::Scale::Realistic);
+  // The records only in the larger save, as "table row N".
+  ASSERT_EQ(run({"diff", save_, larger, "--format", "csv"}), 1);
+  std::vector<exchange::CsvRow> rows;
+  ASSERT_FALSE(exchange::parseCsv(out_.str(), rows));
+  std::set<std::string> onlyInLarger;
+  for (const exchange::CsvRow& row : rows) {
+    if (row.size() > 2 && row[1].empty()) onlyInLarger.insert(row[0] + " row " + row[2]);
+  }
+  ASSERT_FALSE(onlyInLarger.empty());
+  const std::string out = (folder_ / "OUT.ROS").string();
+
+  EXPECT_EQ(run({"merge", save_, larger, save_, "--output", out, "--dry-run"}), 0) << err_.str();
+  std::set<std::string> listed;
+  std::istringstream more(out_.str());
+  for (std::string line; std::getline(more, line);) {
+    if (line.rfind("unmatched: ", 0) != 0) continue;
+    const std::string suffix = " (only in mine)";
+    ASSERT_GE(line.size(), suffix.size()) << line;
+    EXPECT_EQ(line.substr(line.size() - suffix.size()), suffix) << line;
+    listed.insert(line.substr(11, line.size() - 11 - suffix.size()));
+  }
+  EXPECT_EQ(listed, onlyInLarger);
+  EXPECT_NE(out_.str().find(", unmatched " + std::to_string(onlyInLarger.size()) + "\n"), std::string::npos);
+
+  EXPECT_EQ(run({"merge", larger, save_, larger, "--output", out, "--dry-run"}), 0) << err_.str();
+  std::istringstream fewer(out_.str());
+  for (std::string line; std::getline(fewer, line);) {
+    const std::size_t row = line.find(" row ");
+    if (row == std::string::npos) continue;
+    const std::string slug = line.substr(line.find(' ') + 1, row - line.find(' ') - 1);
+    const std::string record = line.substr(row + 5, line.find_first_of(" :", row + 5) - row - 5);
+    EXPECT_FALSE(onlyInLarger.count(slug + " row " + record)) << line;
+  }
+  EXPECT_NE(out_.str().find(", unmatched 0\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(out));
+}
+
 struct BadMerge {
   const char* name;
   std::vector<std::string> flags;
   std::string messagePart;
+  int otherKindAt = 0;  // 2: MINE, 3: THEIRS is a save of another kind
 };
 
 void PrintTo(const BadMerge& c, std::ostream* out) { *out << c.name; }
@@ -596,6 +685,12 @@ class MergeRefuses : public MergeTest, public ::testing::WithParamInterface<BadM
 TEST_P(MergeRefuses, WithExitTwoOneLineAndNothingWritten) {
   const std::string out = (folder_ / "OUT.ROS").string();
   std::vector<std::string> args{"merge", save_, save_, save_};
+  std::string otherBytes;
+  if (const int at = GetParam().otherKindAt) {
+    args[at] = (folder_ / "OTHER.FXG").string();
+    ASSERT_TRUE(sample::writeSampleFile(args[at], {.kind = container::SaveKind::Association}).ok());
+    otherBytes = readFile(args[at]);
+  }
   args.insert(args.end(), GetParam().flags.begin(), GetParam().flags.end());
   for (std::string& arg : args) {
     if (arg == "OUT") arg = out;
@@ -605,6 +700,10 @@ TEST_P(MergeRefuses, WithExitTwoOneLineAndNothingWritten) {
   EXPECT_NE(message.find(GetParam().messagePart), std::string::npos) << message;
   EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
   EXPECT_FALSE(fs::exists(out));
+  EXPECT_TRUE(readFile(save_) == original_);
+  if (GetParam().otherKindAt) {
+    EXPECT_TRUE(readFile(args[GetParam().otherKindAt]) == otherBytes);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -614,7 +713,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadMerge{"bad_match", {"--output", "OUT", "--match", "key"}, "--match takes row or name"},
                       BadMerge{"unwritable_report",
                                {"--output", "OUT", "--report", "/nonexistent/dir/r.txt"},
-                               "cannot write the report"}),
+                               "cannot write the report"},
+                      BadMerge{"mine_of_another_kind", {"--output", "OUT"}, "different kinds", 2},
+                      BadMerge{"theirs_of_another_kind", {"--output", "OUT"}, "different kinds", 3}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

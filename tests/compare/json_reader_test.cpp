@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         JsonCase{"number_ending_in_a_point", "{\"s\": 1.}", "a number needs a digit after '.' at byte 9", true},
         JsonCase{"number_empty_exponent", "{\"s\": 1e+}", "a number needs a digit in its exponent at byte 10", true},
         JsonCase{"number_two_points", "{\"s\": 1.2.3}", "expected ',' or '}' at byte 10", true},
+        JsonCase{"crlf_line_ends", "{\r\n  \"s\": \"x\",\r\n  \"t\": [1, 2]\r\n}\r\n", "x", false},
+        JsonCase{"missing_bracket", "{\"s\": \"x\", \"t\": [1, 2}", "expected ',' or ']' at byte 22", true},
         JsonCase{"repeated_key", "{\"s\": \"a\", \"s\": \"b\"}", "repeated key \"s\" at byte 12", true}),
     [](const ::testing::TestParamInfo<JsonCase>& c) { return std::string(c.param.name); });
 
