@@ -193,7 +193,9 @@ class Grid {
   bool editable_ = true;
 };
 
-// The data rows from `row` down that are not hidden.
+// The rows from `row` down that are not hidden. The title row counts when
+// `row` is it: a paste there spends its first line on the titles, which
+// take nothing, rather than sliding down onto the first record.
 std::vector<int> shownRowsFrom(const Grid& grid, int row);
 
 // Writes the 0-based record index r - 1 into column 0 of every data row r.
