@@ -12,10 +12,10 @@
 
 #include "offscreen_main.h"
 #include "sample/sample_save.h"
-#include "shell/grid/grid_view.h"
 #include "shell/app/main_window.h"
 #include "shell/card/player_card.h"
 #include "shell/card/player_card_commands.h"
+#include "shell/grid/grid_view.h"
 
 namespace {
 

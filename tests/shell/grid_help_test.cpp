@@ -16,9 +16,9 @@
 #include <QTest>
 
 #include "settings/column_widths.h"
+#include "shell/edit/go_to_column_dialog.h"
 #include "shell/grid/filter_box.h"
 #include "shell/grid/frozen_columns.h"
-#include "shell/edit/go_to_column_dialog.h"
 #include "shell/grid/search_bar.h"
 #include "shell/grid/table_page.h"
 #include "shell/grid/title_header.h"

@@ -13,10 +13,10 @@
 
 #include "settings/directory_settings.h"
 #include "settings/recent_files.h"
-#include "shell/frame/background_open.h"
 #include "shell/file/backup_list.h"
-#include "shell/frame/message_boxes.h"
 #include "shell/file/restore_dialog.h"
+#include "shell/frame/background_open.h"
+#include "shell/frame/message_boxes.h"
 #include "shell/frame/window_status.h"
 #include "shell_fixture.h"
 

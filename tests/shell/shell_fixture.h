@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "shell/edit/edit_commands.h"
-#include "shell/grid/grid_view.h"
 #include "shell/app/main_window.h"
+#include "shell/edit/edit_commands.h"
 #include "shell/edit/view_commands.h"
+#include "shell/grid/grid_view.h"
 
 namespace shell_test {
 

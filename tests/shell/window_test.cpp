@@ -14,11 +14,11 @@
 
 #include "container/table_directory.h"
 #include "shell/grid/filter_box.h"
-#include "shell/texts/page_catalog.h"
 #include "shell/grid/search_bar.h"
-#include "shell/tools/settings_commands.h"
 #include "shell/grid/table_page.h"
+#include "shell/texts/page_catalog.h"
 #include "shell/texts/window_texts.h"
+#include "shell/tools/settings_commands.h"
 #include "shell_fixture.h"
 
 namespace shell_test {

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <memory>
 
+#include "shell/app/main_window.h"
 #include "shell/frame/background_open.h"
 #include "shell/frame/font_warm_up.h"
-#include "shell/app/main_window.h"
 #include "shell/texts/translators.h"
 
 int main(int argc, char* argv[]) {

@@ -8,8 +8,8 @@
 #include <QLabel>
 
 #include "container/table_directory.h"
-#include "shell/texts/page_catalog.h"
 #include "shell/grid/record_names.h"
+#include "shell/texts/page_catalog.h"
 #include "shell/texts/ui_text.h"
 #include "views/cell_number.h"
 

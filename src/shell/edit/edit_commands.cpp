@@ -5,11 +5,11 @@
 #include <QUndoStack>
 
 #include "shell/edit/go_to_column_dialog.h"
+#include "shell/frame/main_menus.h"
+#include "shell/frame/window_status.h"
 #include "shell/grid/grid_actions.h"
 #include "shell/grid/grid_view.h"
-#include "shell/frame/main_menus.h"
 #include "shell/texts/ui_text.h"
-#include "shell/frame/window_status.h"
 
 namespace shell {
 

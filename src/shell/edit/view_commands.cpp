@@ -2,8 +2,8 @@
 
 #include <QAction>
 
-#include "shell/grid/grid_view.h"
 #include "shell/frame/main_menus.h"
+#include "shell/grid/grid_view.h"
 
 namespace shell {
 

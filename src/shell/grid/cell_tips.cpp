@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "compare/record_match.h"
-#include "shell/texts/core_texts.h"
 #include "shell/grid/filter_groups.h"
-#include "shell/texts/page_catalog.h"
 #include "shell/grid/record_names.h"
+#include "shell/texts/core_texts.h"
+#include "shell/texts/page_catalog.h"
 #include "shell/texts/ui_text.h"
 #include "tables/table_engine.h"
 #include "tables/titles.h"

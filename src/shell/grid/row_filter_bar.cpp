@@ -12,11 +12,11 @@
 
 #include "edits/row_filter.h"
 #include "settings/filter_sets.h"
-#include "shell/texts/core_texts.h"
-#include "shell/texts/edit_error_texts.h"
 #include "shell/grid/frozen_columns.h"
 #include "shell/grid/grid_view.h"
 #include "shell/grid/title_completer.h"
+#include "shell/texts/core_texts.h"
+#include "shell/texts/edit_error_texts.h"
 #include "shell/texts/ui_text.h"
 #include "views/cell_number.h"
 

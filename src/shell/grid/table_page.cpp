@@ -8,8 +8,8 @@
 
 #include "shell/grid/filter_box.h"
 #include "shell/grid/grid_view.h"
-#include "shell/texts/page_catalog.h"
 #include "shell/grid/row_filter_bar.h"
+#include "shell/texts/page_catalog.h"
 #include "shell/texts/ui_text.h"
 
 namespace shell {

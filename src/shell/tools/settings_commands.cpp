@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QMenu>
 
-#include "shell/tools/language_menu.h"
 #include "shell/frame/main_menus.h"
+#include "shell/texts/ui_text.h"
+#include "shell/tools/language_menu.h"
 #include "shell/tools/settings_window.h"
 #include "shell/tools/tool_menus.h"
-#include "shell/texts/ui_text.h"
 
 namespace shell {
 

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "settings/directory_settings.h"
-#include "shell/tools/tools_dialogs.h"
 #include "shell/texts/ui_text.h"
+#include "shell/tools/tools_dialogs.h"
 
 namespace shell {
 

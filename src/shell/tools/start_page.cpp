@@ -9,9 +9,9 @@
 
 #include "settings/game_launch.h"
 #include "settings/links.h"
+#include "shell/texts/ui_text.h"
 #include "shell/tools/tools_dialogs.h"
 #include "shell/tools/tools_pictures.h"
-#include "shell/texts/ui_text.h"
 
 namespace shell {
 
