@@ -9,7 +9,9 @@
 set -euo pipefail
 apt_options=()
 if [ "${1:-}" = windows ] || [ "${1:-}" = windows-desktop ]; then
-  packages=(cmake googletest python3 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64)
+  # The host's compiler and zlib build the Linux corvane-cli whose sample the
+  # Windows one must match byte for byte.
+  packages=(cmake googletest python3 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 g++ make zlib1g-dev)
   if [ "$1" = windows-desktop ]; then
     # Qt's source is unpacked with dpkg-source and built with Ninja; the
     # host's Qt tools generate its code; a CJK font lets Wine draw Chinese.
