@@ -203,7 +203,8 @@ TablePage* MainWindow::buildTablePage(int page) {
   connect(view, &GridView::rowMenuRequested, this, &MainWindow::showRowMenu);
   connect(view, &GridView::cursorMoved, this, [this](int row, int column) { search_->showCursor(row, column); });
   connect(view, &GridView::pasteCutShort, this, [this](int rows) {
-    status_->showMessage(Text::tr("粘贴超出了最后一行：%1 行没有粘贴").arg(rows), WindowStatus::kMessageMilliseconds);
+    status_->showMessage(Text::tr("粘贴超出了最后一行：%n 行没有粘贴", nullptr, rows),
+                         WindowStatus::kMessageMilliseconds);
   });
   tablePage->showNote(pageNote(book_, page));
   if (compare_) view->gridModel()->setComparison(compare_->comparison());
