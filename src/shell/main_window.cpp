@@ -489,6 +489,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::forgetFileTools() {
   compare_->endComparison();
   check_->closeList();
+  // Another file's rows are other records: no filter, nor an expression in
+  // its box that would filter nothing, stays from the last one.
+  for (TablePage* page : tablePages_)
+    if (page) page->rowFilter()->clear();
 }
 
 void MainWindow::showRowMenu(const QPoint& globalPosition) { menus_->rowMenu->popup(globalPosition); }
