@@ -55,10 +55,10 @@ std::vector<QString> recordCaptions(const compare::MergePlan& plan, const workbo
   return captions;
 }
 
-const QStringList& mergeHeaders() {
-  static const QStringList headers{Text::tr("表"),   Text::tr("记录"), Text::tr("列"),  Text::tr("原来"),
-                                   Text::tr("我的"), Text::tr("对方"), Text::tr("状态")};
-  return headers;
+// In the interface language of the moment: each merge makes its window anew.
+QStringList mergeHeaders() {
+  return {Text::tr("表"),   Text::tr("记录"), Text::tr("列"),  Text::tr("原来"),
+          Text::tr("我的"), Text::tr("对方"), Text::tr("状态")};
 }
 
 }  // namespace

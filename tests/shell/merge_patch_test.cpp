@@ -13,10 +13,12 @@
 #include "cli/cli.h"
 #include "compare/patch_file.h"
 #include "compare/save_merge.h"
+#include "settings/interface_language.h"
 #include "shell/cell_list_window.h"
 #include "shell/compare_command.h"
 #include "shell/merge_command.h"
 #include "shell/patch_command.h"
+#include "shell/translators.h"
 #include "shell_fixture.h"
 #include "tables/titles.h"
 
@@ -117,6 +119,20 @@ TEST_F(MergePatchTest, MergeTakesEachConflictAsTickedInOneUndoStep) {
   window_->history().redo();
   EXPECT_EQ(grid(kPlayers).cell(1, kColumn), mine[1]);
   EXPECT_EQ(grid(kPlayers).cell(3, kColumn), mine[3]);
+}
+
+// The merge window's column titles are those of the language in use when it
+// opens, whichever language the first merge had.
+TEST(MergeDialogTitles, FollowTheInterfaceLanguage) {
+  for (const auto& [language, first, last] : {std::tuple{settings::InterfaceLanguage::English, "Table", "Status"},
+                                              std::tuple{settings::InterfaceLanguage::Chinese, "表", "状态"},
+                                              std::tuple{settings::InterfaceLanguage::English, "Table", "Status"}}) {
+    shell::applyLanguage(language);
+    shell::MergeDialog dialog(compare::MergePlan{}, nullptr);
+    EXPECT_EQ(dialog.list()->headerItem()->text(0), QString::fromUtf8(first));
+    EXPECT_EQ(dialog.list()->headerItem()->text(6), QString::fromUtf8(last));
+  }
+  shell::applyLanguage(settings::InterfaceLanguage::Chinese);
 }
 
 TEST_F(MergePatchTest, APatchFileCrossesBetweenWindowAndCommandLineToTheSameBytes) {
