@@ -1,12 +1,16 @@
 // Edits through the grid views: in-place edits, Ctrl+V, Ctrl+X, Del, the
 // grid's own paste keys, and the row menu's copy and paste.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
+#include "container/save_kind.h"
 #include "players/player_columns.h"
+#include "shell/reference_completer.h"
 #include "shell/search_bar.h"
 #include "shell_fixture.h"
 #include "workbook/grid_backdoor.h"
@@ -41,6 +45,35 @@ TEST_F(ShellTest, AnInPlaceEditIsCheckedNormalisedOrPutBackAndMarksTheFile) {
   EXPECT_EQ(grid(kPlayers).cell(2, column), std::to_string(limits.maximum)) << "a leading zero is put back";
   typeIntoCell(kPlayers, 2, column, QString::number(limits.maximum + 1));
   EXPECT_EQ(grid(kPlayers).cell(2, column), std::to_string(limits.maximum)) << "above the maximum is put back";
+}
+
+// The names a reference cell offers ("姓 名 — 序号 N") are read whole in the
+// list, however narrow the cell.
+TEST_F(ShellTest, AReferenceCellsNameListIsWideEnoughForItsOffers) {
+  const int lineups = container::pageOf(container::TableId::Lineups);
+  window_->tablePages()->setCurrentIndex(lineups - 1);
+  const int column = 2;  // a player of the lineup
+  moveCursor(lineups, 1, column);
+  shell::GridView* v = view(lineups);
+  v->setColumnWidth(column - 1, 40);
+  v->edit(v->model()->index(0, column - 1));
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* candidate : v->findChildren<QLineEdit*>())
+    if (candidate->isVisible()) editor = candidate;
+  ASSERT_NE(editor, nullptr);
+  auto* completer = qobject_cast<shell::ReferenceCompleter*>(editor->completer());
+  ASSERT_NE(completer, nullptr);
+  completer->setCompletionPrefix(QString());
+  completer->complete();
+  QAbstractItemView* list = completer->popup();
+  ASSERT_TRUE(list->isVisible());
+  int widest = 0;
+  for (int row = 0; row < completer->completionModel()->rowCount(); ++row)
+    widest = std::max(
+        widest, list->fontMetrics().horizontalAdvance(completer->completionModel()->index(row, 0).data().toString()));
+  ASSERT_GT(widest, 40);
+  EXPECT_GE(list->viewport()->width(), widest) << "the list is narrower than its longest name";
+  list->hide();
 }
 
 TEST_F(ShellTest, CursorMovesShowInTheStatusLabel) {
