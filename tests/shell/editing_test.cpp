@@ -2,7 +2,10 @@
 // grid's own paste keys, and the row menu's copy and paste.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,6 +13,7 @@
 
 #include "container/save_kind.h"
 #include "players/player_columns.h"
+#include "shell/player_card_commands.h"
 #include "shell/reference_completer.h"
 #include "shell/search_bar.h"
 #include "shell_fixture.h"
@@ -74,6 +78,24 @@ TEST_F(ShellTest, AReferenceCellsNameListIsWideEnoughForItsOffers) {
   ASSERT_GT(widest, 40);
   EXPECT_GE(list->viewport()->width(), widest) << "the list is narrower than its longest name";
   list->hide();
+}
+
+// Beside the player card, at 1024 × 700, the search boxes give way but stay
+// wide enough to read, and the case box keeps its whole text.
+TEST_F(ShellTest, TheSearchBarStaysReadableBesideThePlayerCard) {
+  window_->resize(1024, 700);
+  window_->show();
+  window_->playerCardCommands().showAction()->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(window_->playerCardCommands().dock()->isVisible());
+  const shell::SearchBar* bar = window_->searchBar();
+  for (const QWidget* box : {static_cast<const QWidget*>(bar->text1()), static_cast<const QWidget*>(bar->chooser1()),
+                             static_cast<const QWidget*>(bar->text2()), static_cast<const QWidget*>(bar->chooser2())})
+    EXPECT_GE(box->width(), 72) << box->objectName().toStdString();
+  const auto* caseBox = bar->findChild<QCheckBox*>(QStringLiteral("区分大小写"));
+  ASSERT_NE(caseBox, nullptr);
+  EXPECT_GE(caseBox->width(), caseBox->sizeHint().width());
+  EXPECT_LE(caseBox->geometry().right(), bar->contentsRect().right()) << "the case box runs off the bar";
 }
 
 TEST_F(ShellTest, CursorMovesShowInTheStatusLabel) {
