@@ -13,9 +13,11 @@
 
 #include "container/save_kind.h"
 #include "players/player_columns.h"
+#include "shell/filter_box.h"
 #include "shell/player_card_commands.h"
 #include "shell/reference_completer.h"
 #include "shell/search_bar.h"
+#include "shell/table_page.h"
 #include "shell_fixture.h"
 #include "workbook/grid_backdoor.h"
 
@@ -96,6 +98,27 @@ TEST_F(ShellTest, TheSearchBarStaysReadableBesideThePlayerCard) {
   ASSERT_NE(caseBox, nullptr);
   EXPECT_GE(caseBox->width(), caseBox->sizeHint().width());
   EXPECT_LE(caseBox->geometry().right(), bar->contentsRect().right()) << "the case box runs off the bar";
+}
+
+// The column-filter boxes wrap onto another line beside the player card,
+// each with its whole text, and stand on one line where there is room.
+TEST_F(ShellTest, ColumnFilterBoxesWrapBesideThePlayerCardEachWhole) {
+  window_->resize(1024, 700);
+  window_->show();
+  window_->playerCardCommands().showAction()->trigger();
+  QApplication::processEvents();
+  const shell::FilterBox* filter = window_->tablePage(1)->filterBox();
+  ASSERT_NE(filter, nullptr);
+  EXPECT_GE(filter->lineCount(), 2);
+  for (int group = 0; group < static_cast<int>(filter->groups().size()); ++group) {
+    const QCheckBox* box = filter->checkBox(group);
+    EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+    EXPECT_LE(box->geometry().right(), filter->contentsRect().right()) << box->text().toStdString();
+  }
+  window_->playerCardCommands().dock()->hide();
+  window_->resize(1900, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(filter->lineCount(), 1);
 }
 
 TEST_F(ShellTest, CursorMovesShowInTheStatusLabel) {
