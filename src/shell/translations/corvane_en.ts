@@ -439,6 +439,14 @@
         <translation>Donate</translation>
     </message>
     <message>
+        <source>新增的整条记录</source>
+        <translation>The whole record, added</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>选择要打开的存档</source>
         <translation>Choose the save to open</translation>
     </message>
