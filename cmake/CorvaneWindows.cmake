@@ -45,6 +45,9 @@ if(TARGET corvane)
                       COMMAND_ERROR_IS_FATAL ANY)")
   else()
     include(CorvaneWindowsRuntime)
+    # The host's rcc compresses large resources with zstd, which this Qt for
+    # Windows is built without: zlib, which every Qt reads.
+    set_property(TARGET corvane_shell_lib APPEND PROPERTY AUTORCC_OPTIONS --compress-algo zlib)
   endif()
 endif()
 

@@ -20,7 +20,7 @@ namespace {
 // The boxes are 128 wide where there is room; beside the player card, at
 // 1024 wide, they give way down to a width that still shows a word.
 constexpr int kBoxWidth = 128;
-constexpr int kNarrowestBox = 72;
+constexpr int kNarrowestBox = 56;
 
 void fitBoxWidth(QWidget* box) {
   box->setMinimumWidth(kNarrowestBox);

@@ -93,7 +93,7 @@ TEST_F(ShellTest, TheSearchBarStaysReadableBesideThePlayerCard) {
   const shell::SearchBar* bar = window_->searchBar();
   for (const QWidget* box : {static_cast<const QWidget*>(bar->text1()), static_cast<const QWidget*>(bar->chooser1()),
                              static_cast<const QWidget*>(bar->text2()), static_cast<const QWidget*>(bar->chooser2())})
-    EXPECT_GE(box->width(), 72) << box->objectName().toStdString();
+    EXPECT_GE(box->width(), 56) << box->objectName().toStdString();
   const auto* caseBox = bar->findChild<QCheckBox*>(QStringLiteral("区分大小写"));
   ASSERT_NE(caseBox, nullptr);
   EXPECT_GE(caseBox->width(), caseBox->sizeHint().width());
