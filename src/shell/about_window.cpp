@@ -113,7 +113,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
   QPushButton* donate = placedButton(this, "超级按钮1", Text::tr("捐赠"), {296, 54, 56, 32});
   donate->setEnabled(settings::linkUrl(settings::WebPage::Donation).isValid());
   connect(donate, &QPushButton::clicked, this, [] { settings::openWebPage(settings::WebPage::Donation); });
-  QPushButton* licences = placedButton(this, "许可按钮", Text::tr("许可"), {280, 134, 72, 32});
+  QPushButton* licences = placedButton(this, "许可按钮", Text::tr("许可"), {288, 134, 64, 32});
   connect(licences, &QPushButton::clicked, this, [this] { showLicences(this); });
   QPushButton* ok = placedButton(this, "超级按钮2", Text::tr("确定"), {296, 176, 56, 32});
   ok->setDefault(true);
