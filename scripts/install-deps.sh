@@ -10,8 +10,11 @@ set -euo pipefail
 apt_options=()
 if [ "${1:-}" = windows ] || [ "${1:-}" = windows-desktop ]; then
   # Lua for Windows is built from Debian's source of the Linux package's
-  # version (scripts/debian-source.sh), which dpkg-source unpacks.
-  packages=(cmake googletest python3 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 liblua5.4-dev dpkg-dev)
+  # version (scripts/debian-source.sh), which dpkg-source unpacks. The
+  # host's compiler, zlib and Lua build the Linux corvane-cli whose sample
+  # the Windows one must match byte for byte.
+  packages=(cmake googletest python3 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 liblua5.4-dev dpkg-dev
+            g++ make zlib1g-dev)
   if [ "$1" = windows-desktop ]; then
     # Qt's source is unpacked with dpkg-source and built with Ninja; the
     # host's Qt tools generate its code; a CJK font lets Wine draw Chinese.

@@ -70,10 +70,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   connect(session_, &FileSignals::fileShown, this, &MainWindow::showOpenFile);
   connect(session_, &FileSignals::opened, this, [this] {
     tables_->forgetSortIndicators();
+    tables_->clearRowFilters();
     // The file was asked for to be edited: show its tables.
     pages_->setCurrentIndex(1);
   });
-  connect(session_, &FileSignals::closed, this, [this] { tables_->forgetSortIndicators(); });
+  connect(session_, &FileSignals::closed, this, [this] {
+    tables_->forgetSortIndicators();
+    tables_->clearRowFilters();
+  });
   connect(session_, &FileSignals::choosingFile, this,
           [this](bool choosing) { tables_->setVisible(!choosing && book_.fileOpen()); });
   fileMenu_ = new FileMenuCommands(*this, *session_, *menus_, this);
@@ -173,7 +177,8 @@ void MainWindow::connectTablePage(TablePage* tablePage) {
     if (view->page() == currentPage()) search_->showCursor(view->shownRowNumber(row), column);
   });
   connect(view, &GridView::pasteCutShort, this, [this](int rows) {
-    status_->showMessage(Text::tr("粘贴超出了最后一行：%1 行没有粘贴").arg(rows), WindowStatus::kMessageMilliseconds);
+    status_->showMessage(Text::tr("粘贴超出了最后一行：%n 行没有粘贴", nullptr, rows),
+                         WindowStatus::kMessageMilliseconds);
   });
   if (compare_) view->gridModel()->setComparison(compare_->comparison());
 }

@@ -6,10 +6,10 @@ namespace shell {
 
 namespace {
 
-const QStringList& mergeHeaders() {
-  static const QStringList headers{Text::tr("表"),   Text::tr("记录"), Text::tr("列"),  Text::tr("原来"),
-                                   Text::tr("我的"), Text::tr("对方"), Text::tr("状态")};
-  return headers;
+// In the interface language of the moment: each merge makes its window anew.
+QStringList mergeHeaders() {
+  return {Text::tr("表"),   Text::tr("记录"), Text::tr("列"),  Text::tr("原来"),
+          Text::tr("我的"), Text::tr("对方"), Text::tr("状态")};
 }
 
 }  // namespace

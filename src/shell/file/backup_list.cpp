@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include "container/backup_name.h"
-#include "container/file_io.h"
-#include "settings/directory_settings.h"
 
 namespace shell {
 
@@ -43,12 +41,6 @@ std::vector<BackupFile> backupsOf(const QString& folder, const QString& extensio
     return a.path > b.path;
   });
   return backups;
-}
-
-QString backupFolder() {
-  const std::string chosen = settings::readDirectorySetting("Backup");
-  const std::string folder = chosen.empty() ? container::defaultBackupFolder() : chosen;
-  return QString::fromUtf8(folder.data(), static_cast<qsizetype>(folder.size()));
 }
 
 }  // namespace shell

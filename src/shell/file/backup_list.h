@@ -18,8 +18,4 @@ struct BackupFile {
 // the same letter case, as the backups are named), newest first.
 std::vector<BackupFile> backupsOf(const QString& folder, const QString& extension);
 
-// The folder a save writes its backup to: the "Backup" setting, or the
-// default one.
-QString backupFolder();
-
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include "settings/recent_files.h"
 #include "shell/file/backup_list.h"
 #include "shell/file/restore_dialog.h"
+#include "shell/frame/backup_folder.h"
 #include "shell/frame/main_menus.h"
 #include "shell/frame/message_boxes.h"
 #include "shell/texts/ui_text.h"

@@ -7,6 +7,7 @@
 #include "shell/frame/window_status.h"
 #include "shell/grid/grid_model.h"
 #include "shell/grid/grid_view.h"
+#include "shell/grid/row_filter_bar.h"
 #include "shell/grid/table_page.h"
 #include "shell/texts/page_catalog.h"
 #include "shell/texts/page_notes.h"
@@ -63,6 +64,10 @@ std::vector<GridView*> TableTabs::builtGridViews() const {
 
 void TableTabs::forgetSortIndicators() {
   for (TablePage* page : builtPages()) page->grid()->forgetSortIndicator();
+}
+
+void TableTabs::clearRowFilters() {
+  for (TablePage* page : builtPages()) page->rowFilter()->clear();
 }
 
 void TableTabs::showPageNotes() {

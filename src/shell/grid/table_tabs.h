@@ -31,6 +31,9 @@ class TableTabs : public QTabWidget {
   std::vector<GridView*> builtGridViews() const;
   // The rows of a file just opened or closed stand in record order.
   void forgetSortIndicators();
+  // Another file's rows are other records: no filter, nor an expression in
+  // its box that would filter nothing, stays from the last one.
+  void clearRowFilters();
   // The line above each built grid for the file now open, or for none.
   void showPageNotes();
   // The captions and column titles in the language just chosen.
