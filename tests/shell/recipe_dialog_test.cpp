@@ -37,8 +37,9 @@ TEST_F(RecipeWindowTest, ARunIsOneUndoStepAndTintsWhatItChanged) {
   std::vector<std::string> before;
   for (int row = 1; row <= 5; ++row) before.push_back(grid(kPlayers).cell(row, kBirthYear));
   const int steps = window_->history().stack().count();
-  ASSERT_TRUE(run(QStringLiteral("for r in rows('players', '序号 < 5') do r['出生年'] = 1980 end\n"
-                                 "row('players', 5)['出生年'] = 99999")));
+  ASSERT_TRUE(
+      run(QStringLiteral("for r in rows('players', '序号 < 5') do r['出生年'] = 1980 end\n"
+                         "row('players', 5)['出生年'] = 99999")));
   // Rows 1 to 5 hold records 0 to 4.
   for (int row = 1; row <= 5; ++row) EXPECT_EQ(grid(kPlayers).cell(row, kBirthYear), "1980") << row;
   EXPECT_EQ(window_->history().stack().count(), steps + 1);

@@ -64,7 +64,9 @@ void CodeEditor::paintMargin(QPaintEvent* event) {
   while (block.isValid() && top <= event->rect().bottom()) {
     const int height = qRound(blockBoundingRect(block).height());
     if (block.isVisible() && top + height >= event->rect().top()) {
-      painter.drawText(0, top, margin_->width() - 4, fontMetrics().height(), Qt::AlignRight,
+      // A line of Chinese may stand taller than the editor's font: its
+      // number sits on the line's middle.
+      painter.drawText(0, top, margin_->width() - 4, height, Qt::AlignRight | Qt::AlignVCenter,
                        QString::number(block.blockNumber() + 1));
     }
     top += height;

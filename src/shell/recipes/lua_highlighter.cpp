@@ -23,9 +23,9 @@ LuaHighlighter::LuaHighlighter(QTextDocument* document)
   const QString keywords = QStringLiteral(
       "\\b(and|break|do|else|elseif|end|false|for|function|goto|if|in|local|nil|not|or|repeat|return|then|true|"
       "until|while)\\b");
-  const QString api =
-      QStringLiteral("\\b(rows|row|count|find_player|read_csv|print|set|math|string|table|utf8|pairs|ipairs|"
-                     "tostring|tonumber|type|error|assert|pcall|select)\\b");
+  const QString api = QStringLiteral(
+      "\\b(rows|row|count|find_player|read_csv|print|set|math|string|table|utf8|pairs|ipairs|"
+      "tostring|tonumber|type|error|assert|pcall|select)\\b");
   rules_.push_back({QRegularExpression(keywords), coloured(QColor(0x1F, 0x4E, 0xB4), true)});
   rules_.push_back({QRegularExpression(api), coloured(QColor(0x8E, 0x3B, 0xA8))});
   rules_.push_back({QRegularExpression(QStringLiteral("\\b(0[xX][0-9a-fA-F]+|\\d+(\\.\\d*)?([eE][+-]?\\d+)?)\\b")),

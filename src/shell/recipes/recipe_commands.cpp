@@ -11,8 +11,8 @@ namespace shell {
 
 RecipeCommands::RecipeCommands(WindowContext& window, MainMenus& menus, QObject* parent)
     : QObject(parent), window_(window) {
-  action_ = addCommand({.menu = menus.tools}, QT_TRANSLATE_NOOP("shell::Text", "脚本…"),
-                       QKeySequence(Qt::CTRL | Qt::Key_R));
+  action_ =
+      addCommand({.menu = menus.tools}, QT_TRANSLATE_NOOP("shell::Text", "脚本…"), QKeySequence(Qt::CTRL | Qt::Key_R));
   action_->setObjectName(QStringLiteral("脚本"));
   connect(action_, &QAction::triggered, this, [this] {
     RecipeDialog& shown = dialog();

@@ -25,6 +25,7 @@
 #include "shell/recipes/lua_highlighter.h"
 #include "shell/recipes/recipe_list.h"
 #include "shell/texts/check_reason_texts.h"
+#include "shell/texts/core_texts.h"
 #include "shell/texts/page_catalog.h"
 #include "shell/texts/ui_text.h"
 #include "tables/table_engine.h"
@@ -112,8 +113,8 @@ RecipeDialog::RecipeDialog(WindowContext& window, QWidget* parent)
   connect(run_, &QPushButton::clicked, this, [this] { runScript(); });
   connect(stop_, &QPushButton::clicked, this, [this] { stopAsked_ = true; });
   connect(putBack_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-    window_.showRecordCell({item->data(0, kPageRole).toInt(), item->data(0, kRecordRole).toString(),
-                            item->data(0, kColumnRole).toInt()});
+    window_.showRecordCell(
+        {item->data(0, kPageRole).toInt(), item->data(0, kRecordRole).toString(), item->data(0, kColumnRole).toInt()});
   });
 
   // The texts follow the interface language, as the window's do.
@@ -285,9 +286,9 @@ void RecipeDialog::showResult(const scripting::ScriptResult& result) {
         checkReason(column, tables::boundsOf(*table, note.column, book.checkContext()), note.typed, note.result);
     const QString typed = note.typed.empty() ? Text::tr("（空）") : QString::fromStdString(note.typed);
     const QString record = QString::fromStdString(grid.cell(note.row, 0));
-    auto* item = new QTreeWidgetItem(putBack_, {tabTextOf(note.page), record,
-                                                QString::fromStdString(grid.cell(0, note.column)),
-                                                QStringLiteral("%1 → %2").arg(typed, reason)});
+    auto* item =
+        new QTreeWidgetItem(putBack_, {tabCaptionOf(note.page), record, columnTitleOf(book, note.page, note.column),
+                                       QStringLiteral("%1 → %2").arg(typed, reason)});
     item->setData(0, kPageRole, note.page);
     item->setData(0, kRecordRole, record);
     item->setData(0, kColumnRole, note.column);
