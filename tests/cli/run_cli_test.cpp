@@ -95,6 +95,8 @@ struct Refused {
   const char* message;
 };
 
+void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.name; }
+
 class RefusedRun : public RunCommand, public ::testing::WithParamInterface<Refused> {};
 
 TEST_P(RefusedRun, ExitsTwoWithAClearMessageAndWritesNothing) {
@@ -244,6 +246,8 @@ const Shipped kShipped[] = {
        EXPECT_NE(printed.find(" references point nowhere\n"), std::string::npos) << printed;
      }},
 };
+
+void PrintTo(const Shipped& shipped, std::ostream* out) { *out << shipped.file; }
 
 class ShippedRecipe : public RunCommand, public ::testing::WithParamInterface<Shipped> {};
 

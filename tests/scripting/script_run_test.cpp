@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,8 @@ struct Refusal {
   const char* source;
   const char* message;  // a part of the error
 };
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
 
 class RefusedScript : public Recipe, public ::testing::WithParamInterface<Refusal> {};
 

@@ -32,6 +32,7 @@
 #include "shell/grid/row_filter_bar.h"
 #include "shell/grid/search_bar.h"
 #include "shell/grid/table_page.h"
+#include "shell/recipes/recipe_commands.h"
 #include "shell/texts/check_reason_texts.h"
 #include "shell/texts/core_texts.h"
 #include "shell/texts/translators.h"
@@ -118,6 +119,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   patch_ = new PatchCommands(*this, *menus_, this);
   csv_ = new CsvCommands(*this, *menus_, this);
   massEdit_ = new MassEditCommands(*this, *menus_, this);
+  recipes_ = new RecipeCommands(*this, *menus_, this);
   playerCard_ = new PlayerCardCommands(*this, *menus_, this, this);
   connect(tables_, &QTabWidget::currentChanged, playerCard_, &PlayerCardCommands::followPage);
   tables_->setVisible(false);

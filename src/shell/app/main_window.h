@@ -28,6 +28,7 @@ class CsvCommands;
 class EditCommands;
 class GridView;
 class MassEditCommands;
+class RecipeCommands;
 class MergeCommands;
 class PatchCommands;
 class PlayerCardCommands;
@@ -78,6 +79,7 @@ class MainWindow : public QMainWindow, private WindowContext {
   EditCommands& editCommands() const { return *edit_; }
   ViewCommands& viewCommands() const { return *view_; }
   MassEditCommands& massEditCommands() const { return *massEdit_; }
+  RecipeCommands& recipeCommands() const { return *recipes_; }
   SettingsCommands& settingsCommands() const { return *settings_; }
   CompareCommands& compareCommands() const { return *compare_; }
   SaveCheckCommands& saveCheckCommands() const { return *check_; }
@@ -140,6 +142,7 @@ class MainWindow : public QMainWindow, private WindowContext {
   PatchCommands* patch_ = nullptr;
   CsvCommands* csv_ = nullptr;
   MassEditCommands* massEdit_ = nullptr;
+  RecipeCommands* recipes_ = nullptr;
   PlayerCardCommands* playerCard_ = nullptr;
   SettingsCommands* settings_ = nullptr;
 };

@@ -47,6 +47,7 @@ MainMenus::MainMenus(QMainWindow* window) {
 
   edit = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "编辑(&E)"));
   view = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "视图(&V)"));
+  tools = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "工具(&T)"));
 
   settings = addMenu(bar, QT_TRANSLATE_NOOP("shell::Text", "设置(&S)"));
 

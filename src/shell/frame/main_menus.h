@@ -24,6 +24,7 @@ struct MainMenus {
 
   QMenu* edit = nullptr;
   QMenu* view = nullptr;
+  QMenu* tools = nullptr;  // "工具": scripts
 
   QMenu* settings = nullptr;
   QMenu* help = nullptr;

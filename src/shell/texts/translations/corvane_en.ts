@@ -1537,7 +1537,7 @@ The system said: {reason}</translation>
     </message>
     <message>
         <source>这一列的检查会把它改为“%1”</source>
-        <translation>the column's check would change it to “%1”</translation>
+        <translation>the column&apos;s check would change it to “%1”</translation>
     </message>
     <message>
         <source>导出补丁</source>
@@ -1814,6 +1814,110 @@ The system said: {reason}</translation>
     <message>
         <source>对比 &lt;b&gt;%1&lt;/b&gt;（%2，序号 %3）</source>
         <translation>Compared with &lt;b&gt;%1&lt;/b&gt; (%2, index %3)</translation>
+    </message>
+    <message>
+        <source>工具(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>脚本…</source>
+        <translation>Scripts…</translation>
+    </message>
+    <message>
+        <source>Lua 脚本 (*.lua);;所有文件 (*)</source>
+        <translation>Lua scripts (*.lua);;All files (*)</translation>
+    </message>
+    <message>
+        <source>脚本</source>
+        <translation>Scripts</translation>
+    </message>
+    <message>
+        <source>配方</source>
+        <translation>Recipes</translation>
+    </message>
+    <message>
+        <source>打开…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>脚本文件夹…</source>
+        <translation>Scripts folder…</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>输出</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>被退回的单元格</source>
+        <translation>Cells put back</translation>
+    </message>
+    <message>
+        <source>输入 → 原因</source>
+        <translation>Typed → why</translation>
+    </message>
+    <message>
+        <source>%1（内置）</source>
+        <translation>%1 (shipped)</translation>
+    </message>
+    <message>
+        <source>编辑器里的脚本还没有保存。替换它吗？</source>
+        <translation>The script in the editor is not saved. Replace it?</translation>
+    </message>
+    <message>
+        <source>打开脚本</source>
+        <translation>Open script</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>保存脚本</source>
+        <translation>Save script</translation>
+    </message>
+    <message>
+        <source>无法保存 %1：%2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>选择脚本要读取的 CSV：%1</source>
+        <translation>Choose the CSV the script reads: %1</translation>
+    </message>
+    <message>
+        <source>先打开一个存档，脚本才有表可改。</source>
+        <translation>Open a save first: a script needs tables to change.</translation>
+    </message>
+    <message>
+        <source>运行中…</source>
+        <translation>Running…</translation>
+    </message>
+    <message>
+        <source>脚本没有完成，存档没有改动：%1</source>
+        <translation>The script did not finish; the save is unchanged: %1</translation>
+    </message>
+    <message>
+        <source>出错，没有改动</source>
+        <translation>Failed, nothing changed</translation>
+    </message>
+    <message>
+        <source>脚本出错，存档没有改动</source>
+        <translation>The script failed; the save is unchanged</translation>
+    </message>
+    <message>
+        <source>脚本完成：%1 个单元格已写入，%2 个被检查改写，%3 个被退回</source>
+        <translation>Script done: %1 cells written, %2 changed by their check, %3 put back</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
     </message>
 </context>
 </TS>
