@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <utility>
 
 #include "edits/expression_reader.h"
 #include "views/cell_number.h"
+#include "views/record_order.h"
 
 namespace edits {
 
@@ -59,19 +59,6 @@ std::int64_t wholeBound(double bound) {
 
 }  // namespace
 
-std::vector<int> inRecordOrder(const views::Grid& grid, std::vector<int> rows) {
-  std::vector<std::pair<std::size_t, int>> keyed;
-  keyed.reserve(rows.size());
-  for (int row : rows) {
-    // A row without a record number goes last, in grid order.
-    const auto record = views::recordNumber(grid.cell(row, 0));
-    keyed.emplace_back(record.value_or(std::numeric_limits<std::size_t>::max()), row);
-  }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < keyed.size(); ++i) rows[i] = keyed[i].second;
-  return rows;
-}
-
 std::vector<PlannedText> planRule(const views::Grid& grid, const PageColumns& columns, const ChangeRule& rule,
                                   std::span<const int> rows, SeededRandom& random) {
   const ValueKind kind = columns.at(rule.column).kind;
@@ -116,7 +103,7 @@ MassEditResult applyMassEdit(workbook::Workbook& book, int page, const std::vect
   MassEditResult result;
   result.batch.page = page;
   const PageColumns columns = pageColumns(book, page);
-  const std::vector<int> ordered = inRecordOrder(book.grid(page), rows);
+  const std::vector<int> ordered = views::inRecordOrder(book.grid(page), rows);
   SeededRandom random(seed);
   for (const ChangeRule& rule : rules) {
     const std::vector<PlannedText> planned = planRule(book.grid(page), columns, rule, ordered, random);
@@ -161,7 +148,7 @@ std::vector<PreviewLine> previewRule(const workbook::Workbook& book, int page, c
   const views::Grid& grid = book.grid(page);
   const PageColumns columns = pageColumns(book, page);
   SeededRandom random(seed);
-  const std::vector<PlannedText> planned = planRule(grid, columns, rule, inRecordOrder(grid, rows), random);
+  const std::vector<PlannedText> planned = planRule(grid, columns, rule, views::inRecordOrder(grid, rows), random);
   const views::CellCheck check = book.checkFor(page);
   for (const PlannedText& p : planned) {
     if (lines.size() >= limit) break;

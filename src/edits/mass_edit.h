@@ -37,9 +37,6 @@ struct PlannedText {
 std::vector<PlannedText> planRule(const views::Grid& grid, const PageColumns& columns, const ChangeRule& rule,
                                   std::span<const int> rows, SeededRandom& random);
 
-// `rows` in record order.
-std::vector<int> inRecordOrder(const views::Grid& grid, std::vector<int> rows);
-
 // A cell whose result was not kept exactly: its check put it back or
 // normalised it, the result was rounded to a whole number, or the cell held
 // no number to compute with (put back).

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "compare/record_match.h"
+#include "views/record_order.h"
 
 namespace exchange {
 
@@ -57,17 +58,27 @@ DocumentProblem atLine(std::size_t line, const std::string& message) {
 
 }  // namespace
 
-std::string tableCsv(const workbook::Workbook& book, int page, tables::TitleLanguage titles) {
-  const views::Grid& grid = book.grid(page);
-  const int columns = shownColumns(book, page);
-  std::string document = "\xEF\xBB\xBF";
+CsvRow tableHeader(const workbook::Workbook& book, int page, tables::TitleLanguage titles) {
   CsvRow header{std::string(tables::rowNumberTitle(titles))};
   const tables::Table* shown = book.tableOf(page);
-  for (int c = 1; c < columns; ++c)
+  for (int c = 1; c < shownColumns(book, page); ++c)
     header.emplace_back(tables::titleOf(shown->columns[static_cast<std::size_t>(c - 1)], titles));
+  return header;
+}
+
+std::vector<int> tableRows(const workbook::Workbook& book, int page) {
+  // In record order, however the page is sorted.
+  return views::rowsInRecordOrder(book.grid(page));
+}
+
+std::string tableCsv(const workbook::Workbook& book, int page, tables::TitleLanguage titles) {
+  const views::Grid& grid = book.grid(page);
+  std::string document = "\xEF\xBB\xBF";
+  const CsvRow header = tableHeader(book, page, titles);
   document += csvLine(header);
+  const int columns = static_cast<int>(header.size());
   CsvRow fields;
-  for (int r = 1; r < grid.rowCount(); ++r) {
+  for (int r : tableRows(book, page)) {
     fields.clear();
     for (int c = 0; c < columns; ++c) fields.push_back(grid.cell(r, c));
     document += csvLine(fields);

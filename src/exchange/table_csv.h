@@ -17,9 +17,15 @@
 namespace exchange {
 
 // The page as a UTF-8 document with a byte order mark: the header, then the
-// record lines in the grid's order. A table that is only located gives its
+// record lines in record order. A table that is only located gives its
 // record numbers alone.
 std::string tableCsv(const workbook::Workbook& book, int page, tables::TitleLanguage titles);
+
+// What every export of a page holds, the CSV and the XLSX alike: the
+// header's titles (its first the record number's) and the grid rows of the
+// records, in record order.
+CsvRow tableHeader(const workbook::Workbook& book, int page, tables::TitleLanguage titles);
+std::vector<int> tableRows(const workbook::Workbook& book, int page);
 
 // A cell a document changes: its grid row and column, the record number
 // and title it was found by, and the text to put there.

@@ -1,5 +1,6 @@
 #include "exchange/table_xlsx.h"
 
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>

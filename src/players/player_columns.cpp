@@ -7,6 +7,7 @@
 
 #include "tables/table_engine.h"
 #include "views/cell_number.h"
+#include "views/record_order.h"
 
 namespace players {
 
@@ -1817,9 +1818,10 @@ void markFreeAgents(const container::SaveTables& tables, TableId, views::Grid& g
   }
 }
 
-// The free-agent list holds, in row order, a pointer to every category-1
-// player whose column 59 reads 1, as many as it has entry positions; its
-// other bytes are 0 except the live count at size - 8 and size - 7.
+// The free-agent list holds, in record order (a sort of the grid changes
+// nothing in it), a pointer to every category-1 player whose column 59
+// reads 1, as many as it has entry positions; its other bytes are 0 except
+// the live count at size - 8 and size - 7.
 void rebuildPointerList(container::SaveTables& tables, TableId, const views::Grid& grid) {
   container::PlayerPointerList& list = tables.pointerList();
   if (list.size < 8 || list.bytes.size() != list.size) return;
@@ -1830,10 +1832,10 @@ void rebuildPointerList(container::SaveTables& tables, TableId, const views::Gri
 
   std::vector<int> indexes;
   container::Bytes bytes(list.size, 0);
-  for (int row = 1; row <= rows && indexes.size() < list.positions; ++row) {
-    if (views::cellInteger(grid.cell(row, kFreeAgentColumn)) != 1) continue;
-    // "3a" or " 3" names no record.
-    const std::optional<std::size_t> index = views::recordNumber(grid.cell(row, 0));
+  for (int row : views::rowsInRecordOrder(grid)) {
+    if (indexes.size() >= list.positions) break;
+    if (row > rows || views::cellInteger(grid.cell(row, kFreeAgentColumn)) != 1) continue;
+    const std::optional<std::size_t> index = views::recordOfRow(grid, row);
     if (!index || *index >= count) continue;
     const std::size_t at = 4 * indexes.size();
     const auto target = static_cast<std::int64_t>(players.recordOffset(*index));

@@ -24,8 +24,8 @@ int pasteClipboard(EditHistory& history, int page) {
   const std::string text = clipboardText();
   const views::Grid& grid = history.book().grid(page);
   const auto lines = static_cast<int>(views::splitPasteItems(text, '\n').size());
-  // Rows from the cursor's to the last; no cursor cell, no paste.
-  const int room = grid.cursorRow() > 0 ? grid.rowCount() - grid.cursorRow() : lines;
+  // The rows shown from the cursor's to the last; no cursor cell, no paste.
+  const int room = grid.cursorRow() > 0 ? static_cast<int>(views::shownRowsFrom(grid, grid.cursorRow()).size()) : lines;
   history.record(history.book().pasteClipboard(page, text));
   return std::max(lines - room, 0);
 }

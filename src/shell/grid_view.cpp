@@ -19,6 +19,7 @@
 #include "shell/reference_completer.h"
 #include "shell/title_header.h"
 #include "shell/ui_text.h"
+#include "views/record_order.h"
 
 namespace shell {
 
@@ -83,9 +84,18 @@ GridView::GridView(workbook::Workbook& book, EditHistory& history, int page, QWi
   if (QAbstractButton* corner = cornerButton()) corner->installEventFilter(this);
   if (container::isPlayerCategory(container::tableOfPage(page_))) freezeNameColumns();
   connect(model_, &QAbstractItemModel::modelReset, this, &GridView::applyColumnWidths);
+  // Titles are written when a file is loaded, and a reset follows another
+  // shape: the rows are other records now. Connected before the row
+  // filter's own handlers, which already keep the cursor on a row shown.
+  connect(model_, &QAbstractItemModel::modelReset, this, &GridView::rememberCurrentRecord);
+  connect(model_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation orientation) {
+    if (orientation == Qt::Horizontal) rememberCurrentRecord();
+  });
   // An undone or redone sort leaves rows in an order no title can tell.
   connect(&history_, &EditHistory::rowsReordered, this, [this](int reordered) {
-    if (reordered == page_) forgetSortIndicator();
+    if (reordered != page_) return;
+    forgetSortIndicator();
+    keepCurrentOnShownRow();
   });
   restoreChosenWidths();
 }
@@ -175,7 +185,12 @@ void GridView::showGridCursor() {
     selectionModel()->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
   }
   programmatic_ = false;
-  // The core's own cursor moves (search, row paste) are shown in "状态".
+  // The core's own cursor moves (search, row paste) are shown in "状态". An
+  // undone edit may point at a row the filter hides since.
+  if (row >= 1 && book_.grid(page_).rowHidden(row)) {
+    keepCurrentOnShownRow();
+    return;
+  }
   emit cursorMoved(row, column);
 }
 
@@ -185,6 +200,7 @@ void GridView::sortByGridColumn(int column) {
     const BusyWork work(this);
     shell::sortByColumn(history_, page_, column);
   }
+  keepCurrentOnShownRow();
   // The column and the order just taken; the grid notes the other order
   // for the next click. Sorted by record number, no title shows it.
   QHeaderView* header = horizontalHeader();
@@ -228,6 +244,7 @@ void GridView::storeSelectionInGrid() {
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
+  rememberCurrentRecord();
   if (programmatic_ || !current.isValid()) return;
   book_.setCursor(page_, current.row() + 1, current.column() + 1);
   storeSelectionInGrid();
@@ -288,6 +305,81 @@ void GridView::selectGridColumn(int column) {
   setCurrentIndex(model_->index(row, column - 1));
   selectColumn(column - 1);
   scrollTo(model_->index(row, column - 1));
+}
+
+void GridView::showRows(const std::vector<bool>& shown) {
+  const int rows = book_.grid(page_).rowCount();
+  const auto isShown = [&](int row) {
+    return static_cast<std::size_t>(row) < shown.size() && shown[static_cast<std::size_t>(row)];
+  };
+  for (int row = 1; row < rows; ++row) book_.setRowHidden(page_, row, !isShown(row));
+  // The frozen columns over the grid's left edge are rows of their own view.
+  QTableView* views[] = {this, frozen_};
+  for (QTableView* view : views) {
+    if (!view) continue;
+    view->setUpdatesEnabled(false);
+    for (int row = 1; row < rows; ++row) {
+      const bool hide = !isShown(row);
+      if (view->isRowHidden(row - 1) != hide) view->setRowHidden(row - 1, hide);
+    }
+    view->setUpdatesEnabled(true);
+  }
+  keepCurrentOnShownRow();
+}
+
+int GridView::shownRowNumber(int row) const {
+  const views::Grid& grid = book_.grid(page_);
+  if (row < 1 || row >= grid.rowCount() || grid.rowHidden(row)) return 0;
+  int number = 0;
+  for (int r = 1; r <= row; ++r) number += grid.rowHidden(r) ? 0 : 1;
+  return number;
+}
+
+void GridView::rememberCurrentRecord() {
+  const QModelIndex current = currentIndex();
+  currentRecord_ = current.isValid() ? views::recordOfRow(book_.grid(page_), current.row() + 1) : std::nullopt;
+}
+
+void GridView::keepCurrentOnShownRow() {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return;
+  const views::Grid& grid = book_.grid(page_);
+  // The row the followed record stands on now; the current row itself when
+  // it names none.
+  int row = current.row() + 1;
+  if (currentRecord_ && views::recordOfRow(grid, row) != currentRecord_) {
+    for (int r = 1; r < grid.rowCount(); ++r) {
+      if (views::recordOfRow(grid, r) == currentRecord_) {
+        row = r;
+        break;
+      }
+    }
+  }
+  int target = 0;
+  for (int distance = 0; target == 0 && (row + distance < grid.rowCount() || row - distance >= 1); ++distance) {
+    // The row below first: it is the one that takes a hidden row's place.
+    if (row + distance < grid.rowCount() && !grid.rowHidden(row + distance)) {
+      target = row + distance;
+    } else if (row - distance >= 1 && !grid.rowHidden(row - distance)) {
+      target = row - distance;
+    }
+  }
+  if (target == 0) {
+    // No row is shown: no current cell, and nothing that edits "the
+    // current row" has one.
+    selectionModel()->clear();
+    book_.clearCursor(page_);
+    currentRecord_.reset();
+    if (editablePage()) emit cursorMoved(0, 0);
+    return;
+  }
+  if (target != current.row() + 1) {
+    // Moves the grid's cursor too, and "状态" with it.
+    setCurrentIndex(model_->index(target - 1, current.column()));
+    return;
+  }
+  // The same row, but perhaps at another place among the rows shown.
+  if (editablePage()) emit cursorMoved(target, current.column() + 1);
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {

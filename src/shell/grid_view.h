@@ -6,6 +6,9 @@
 // row menu. Only the 22 editable pages get the editing handlers; the other
 // seven get the row menu alone.
 #include <QTableView>
+#include <cstddef>
+#include <optional>
+#include <vector>
 
 class QAbstractButton;
 
@@ -47,6 +50,13 @@ class GridView : public QTableView {
   void forgetSortIndicator();
   // Makes a grid column the cursor's, selected whole and scrolled to.
   void selectGridColumn(int column);
+  // The rows the row filter shows (index = grid row, true = shown): hidden
+  // in both views and in the grid, whose paste, Del and edits then pass
+  // them by. The current cell stays on a row shown.
+  void showRows(const std::vector<bool>& shown);
+  // A grid row's place among the rows shown, from 1 (0 for none): the row
+  // "状态" names.
+  int shownRowNumber(int row) const;
   // A frozen cell is shown and edited in the frozen columns, never under
   // them.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -79,6 +89,12 @@ class GridView : public QTableView {
   void storeSelectionInGrid();
   // True when the key was one of the grid commands and has been handled.
   bool runKeyCommand(QKeyEvent* event);
+  // The current cell is always on a row shown: on the row of the record it
+  // was on, wherever a sort moved it, while that row is shown; else on the
+  // nearest row shown; else nowhere (no cursor, nothing to edit).
+  void keepCurrentOnShownRow();
+  // Notes the record of the current row, which the current cell follows.
+  void rememberCurrentRecord();
 
   workbook::Workbook& book_;
   EditHistory& history_;
@@ -90,6 +106,9 @@ class GridView : public QTableView {
   // that the echoes are not taken for user actions.
   bool programmatic_ = false;
   bool quietCursor_ = false;
+  // The record (column 0) of the current row as last set; none without a
+  // current cell.
+  std::optional<std::size_t> currentRecord_;
 };
 
 }  // namespace shell

@@ -201,7 +201,12 @@ TablePage* MainWindow::buildTablePage(int page) {
   // A row filter matches letters as the search bar's case box says.
   tablePage->rowFilter()->setCaseRule([this] { return search_->caseBox()->isChecked(); });
   connect(view, &GridView::rowMenuRequested, this, &MainWindow::showRowMenu);
-  connect(view, &GridView::cursorMoved, this, [this](int row, int column) { search_->showCursor(row, column); });
+  // With a row filter, "状态" counts the rows shown. A page out of sight
+  // keeps its cursor on a row shown too (a file opened, its rows sorted by
+  // an undo), but "状态" tells of the page in sight.
+  connect(view, &GridView::cursorMoved, this, [this, view](int row, int column) {
+    if (view->page() == currentPage()) search_->showCursor(view->shownRowNumber(row), column);
+  });
   connect(view, &GridView::pasteCutShort, this, [this](int rows) {
     status_->showMessage(Text::tr("粘贴超出了最后一行：%1 行没有粘贴").arg(rows), WindowStatus::kMessageMilliseconds);
   });
@@ -512,6 +517,10 @@ void MainWindow::showRecordCell(const ListedCell& cell) {
   // Found by record number: a sort may have moved the row.
   const int row = compare::RowLocator(cell.page, grid).byRecord(cell.record.toStdString());
   if (row == 0) return;
+  if (grid.rowHidden(row)) {
+    status_->showHiddenRowNote(cell.record);
+    return;
+  }
   const int column = std::max(cell.column, 1);
   if (view->isColumnHidden(column - 1)) status_->showHiddenColumnNote(QString::fromStdString(grid.cell(0, column)));
   const QModelIndex index = view->model()->index(row - 1, column - 1);

@@ -270,7 +270,8 @@ void PlayerCard::showPlayer(int page, int row) {
                           container::isPlayerCategory(container::tableOfPage(page)) && book_.fileOpen();
   const int rows = playerPage ? book_.grid(page).rowCount() : 0;
   const int newPage = playerPage ? page : 0;
-  const int newRow = playerPage && row >= 1 && row < rows ? row : 0;
+  // A row the filter hides is no one's to see or edit.
+  const int newRow = playerPage && row >= 1 && row < rows && !book_.grid(page).rowHidden(row) ? row : 0;
   // Text typed for another player (the file changed under it, or a move
   // that did not go through commitPendingEdit) is never written to this one.
   if (newPage != page_ || newRow != row_) {
@@ -291,7 +292,8 @@ void PlayerCard::commitPendingEdit() {
 
 void PlayerCard::refresh() {
   // The grid may have lost rows since (another file, a close).
-  if (page_ && (!book_.fileOpen() || row_ >= book_.grid(page_).rowCount())) row_ = 0;
+  if (page_ && (!book_.fileOpen() || row_ >= book_.grid(page_).rowCount() || book_.grid(page_).rowHidden(row_)))
+    row_ = 0;
   const bool shown = showsPlayer();
   placeholder_->setVisible(!shown);
   shareArea_->setVisible(shown);

@@ -20,7 +20,6 @@
 #include "shell/compare_player_dialog.h"
 #include "shell/grid_view.h"
 #include "shell/main_menus.h"
-#include "shell/row_filter_bar.h"
 #include "shell/ui_text.h"
 #include "shell/window_status.h"
 
@@ -158,10 +157,6 @@ void PlayerCardCommands::followPage() {
       }));
       pageConnections_.push_back(
           connect(view->model(), &QAbstractItemModel::modelReset, this, &PlayerCardCommands::followRow));
-      if (const RowFilterBar* filter = window_.rowFilter(page)) {
-        pageConnections_.push_back(
-            connect(filter, &RowFilterBar::filterChanged, this, &PlayerCardCommands::keepCursorOnShownRow));
-      }
     }
   }
   followRow();
@@ -177,22 +172,6 @@ void PlayerCardCommands::followRow() {
   }
   const QModelIndex current = window_.gridView(page)->currentIndex();
   card()->showPlayer(page, current.isValid() ? current.row() + 1 : 0);
-}
-
-void PlayerCardCommands::keepCursorOnShownRow() {
-  const int page = window_.currentPage();
-  if (!isPlayerPage(page)) return;
-  GridView* view = window_.gridView(page);
-  const QModelIndex current = view->currentIndex();
-  if (current.isValid() && !view->isRowHidden(current.row())) return;
-  const std::vector<int> shown = window_.rowFilter(page)->shownRows();
-  if (shown.empty()) {
-    followRow();
-    return;
-  }
-  const int column = current.isValid() ? current.column() : 0;
-  view->setCurrentIndex(view->model()->index(shown.front() - 1, column));
-  followRow();
 }
 
 void PlayerCardCommands::showNeighbour(int step) {

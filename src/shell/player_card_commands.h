@@ -5,8 +5,8 @@
 // before or after in the grid's order and filter, "对比…" and "取消对比"
 // pin and drop a player to compare with, "复制为图片" and "保存为图片…"
 // share the card. The card always shows the player of the grid's current
-// row; the dock's place, size and whether it is wanted are kept in the
-// settings.
+// row, which is always a row shown (or none); the dock's place, size and
+// whether it is wanted are kept in the settings.
 #include <QObject>
 #include <QString>
 #include <vector>
@@ -58,9 +58,6 @@ class PlayerCardCommands : public QObject {
   void showWanted(bool wanted);
   void showDock();
   void followRow();
-  // The grid's current row is hidden by the row filter: the cursor goes to
-  // the first row shown, so that grid and card still show one player.
-  void keepCursorOnShownRow();
   void storePlace();
   void restorePlace();
   void chooseComparedPlayer();

@@ -208,20 +208,9 @@ std::vector<int> RowFilterBar::shownRows() const {
 
 void RowFilterBar::showRows() {
   const views::Grid& grid = book_.grid(page_);
-  const std::vector<int> rows = shownRows();
   std::vector<bool> shown(static_cast<std::size_t>(std::max(grid.rowCount(), 1)), false);
-  for (int row : rows) shown[static_cast<std::size_t>(row)] = true;
-  // The frozen columns over the grid's left edge are rows of their own view.
-  QTableView* views[] = {view_, view_->frozenColumns()};
-  for (QTableView* view : views) {
-    if (!view) continue;
-    view->setUpdatesEnabled(false);
-    for (int row = 1; row < grid.rowCount(); ++row) {
-      const bool hide = !shown[static_cast<std::size_t>(row)];
-      if (view->isRowHidden(row - 1) != hide) view->setRowHidden(row - 1, hide);
-    }
-    view->setUpdatesEnabled(true);
-  }
+  for (int row : shownRows()) shown[static_cast<std::size_t>(row)] = true;
+  view_->showRows(shown);
   showCount();
 }
 

@@ -93,4 +93,8 @@ void WindowStatus::showHiddenColumnNote(const QString& title) {
   showMessage(Text::tr("“%1”已被列筛选隐藏：勾选它所在的分组即可显示").arg(title), kMessageMilliseconds);
 }
 
+void WindowStatus::showHiddenRowNote(const QString& record) {
+  showMessage(Text::tr("序号 %1 已被行筛选隐藏：清除筛选即可显示").arg(record), kMessageMilliseconds);
+}
+
 }  // namespace shell

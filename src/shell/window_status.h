@@ -27,6 +27,8 @@ class WindowStatus : public QStatusBar {
   void withdrawCheckLines();
   // Tells that a column the user went to is hidden by the column filter.
   void showHiddenColumnNote(const QString& title);
+  // Tells that a record the user went to is hidden by the row filter.
+  void showHiddenRowNote(const QString& record);
 
   const QLabel* readOnlyNote() const { return readOnlyNote_; }
   const QLabel* backupNote() const { return backupNote_; }

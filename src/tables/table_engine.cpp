@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "views/cell_number.h"
+#include "views/record_order.h"
 
 namespace tables {
 
@@ -206,18 +207,6 @@ void encodeWithPlan(const Table& table, const WritePlan& plan, const RowCells& c
   if (table.hooks.completeRecord) table.hooks.completeRecord(cells, record);
 }
 
-// The record a row names; a number held in column 0 is its own digits.
-std::optional<std::size_t> recordNumberOf(const views::Grid& grid, int row) {
-  if (grid.columnFormat(0) == views::CellFormat::Integer) {
-    if (const std::optional<std::uint32_t> bits = grid.storedBits(row, 0)) {
-      const auto value = static_cast<std::int32_t>(*bits);
-      if (value < 0) return std::nullopt;
-      return static_cast<std::size_t>(value);
-    }
-  }
-  return views::recordNumber(grid.cell(row, 0));
-}
-
 }  // namespace
 
 void encodeRecord(const Table& table, const RowCells& cells, std::span<std::uint8_t> record, std::size_t recordPosition,
@@ -248,10 +237,11 @@ void storeTable(const Table& table, SaveTables& tables, const views::Grid& grid)
     return table.hooks.writeText ? table.hooks.writeText(pool, position, text, slot)
                                  : pool.writeText(position, text, slot);
   };
-  for (int row = 1; row <= rows; ++row) {
-    // "3a" or " 3" names no record: read as 3 it would overwrite record 3.
-    const std::optional<std::size_t> number = recordNumberOf(grid, row);
-    if (!number || *number >= count) continue;
+  // In record order, whatever order a sort left the rows in: new texts
+  // reach the string pool in the same order as without the sort.
+  for (int row : views::rowsInRecordOrder(grid)) {
+    const std::optional<std::size_t> number = views::recordOfRow(grid, row);
+    if (row > rows || !number || *number >= count) continue;
     const std::size_t index = *number;
     current = data.snapshots[index];
     expandKeptBits(keptWords, current.keptBits, data.region.recordSize / 4, kept);

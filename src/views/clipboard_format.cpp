@@ -81,7 +81,7 @@ std::string copySelection(const Grid& grid) {
 
 std::vector<PastedCell> placeGridPaste(const Grid& grid, int startRow, int startColumn, std::string_view text) {
   std::vector<PastedCell> placed;
-  if (!grid.contains(startRow, startColumn)) return placed;
+  if (!grid.contains(startRow, startColumn) || grid.rowHidden(startRow)) return placed;
   const std::vector<int> rows = shownFrom(startRow, grid.rowCount(), [&](int r) { return grid.rowHeight(r) > 0; });
   const std::vector<int> columns =
       shownFrom(startColumn, grid.columnCount(), [&](int c) { return !grid.columnHidden(c); });

@@ -40,8 +40,8 @@ struct PastedCell {
 // (startRow, startColumn): lines at LF (an empty line that is not the last
 // holds one space), cells at TAB, comma or LF, each value trimmed of blanks,
 // TAB, CR and LF. The n-th value of the k-th line goes to the k-th shown row
-// and n-th shown column from the start cell; hidden columns are skipped and
-// not counted. Cells outside the grid, and the fixed header row and
+// and n-th shown column from the start cell; hidden rows and columns are
+// skipped and not counted, and a hidden start row takes nothing. Cells outside the grid, and the fixed header row and
 // row-number column, receive nothing: the writers find each row's record
 // through column 0, so it must never take a pasted value.
 std::vector<PastedCell> placeGridPaste(const Grid& grid, int startRow, int startColumn, std::string_view text);

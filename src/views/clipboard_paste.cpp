@@ -44,16 +44,21 @@ WrittenCells pasteClipboard(Grid& grid, std::string_view clipboardText, const Ce
   const int c0 = grid.cursorColumn();
   if (!grid.editable() || !grid.contains(r0, c0)) return written;
 
+  // The block's lines go to the rows shown from the cursor's down: a row
+  // the filter hides takes none.
+  if (grid.rowHidden(r0)) return written;
+  const std::vector<int> rows = shownRowsFrom(grid, r0);
+
   const std::vector<std::string_view> lines = splitPasteItems(clipboardText, '\n');
   if (lines.empty()) return written;
-  const int height = std::min(static_cast<int>(lines.size()), grid.rowCount() - r0);
+  const int height = std::min(static_cast<int>(lines.size()), static_cast<int>(rows.size()));
   const int width = std::min(static_cast<int>(splitPasteItems(lines.front(), '\t').size()), grid.columnCount() - c0);
 
   for (int i = 0; i < height; ++i) {
     const std::vector<std::string_view> cells = splitPasteItems(lines[static_cast<std::size_t>(i)], '\t');
     const int available = std::min(width, static_cast<int>(cells.size()));
     for (int j = 0; j < available; ++j) {
-      const int row = r0 + i;
+      const int row = rows[static_cast<std::size_t>(i)];
       const int column = c0 + j;
       if (isFixedCell(row, column)) continue;
       writeThroughCheck(grid, row, column, std::string(cells[static_cast<std::size_t>(j)]), check, written);
@@ -91,6 +96,7 @@ WrittenCells deleteCells(Grid& grid, const CellCheck& check) {
     block = {r, c, r, c};
   }
   for (int r = block.firstRow; r <= block.lastRow; ++r) {
+    if (grid.rowHidden(r)) continue;
     for (int c = block.firstColumn; c <= block.lastColumn; ++c) {
       if (!grid.contains(r, c) || isFixedCell(r, c)) continue;
       writeThroughCheck(grid, r, c, std::string(), check, written);

@@ -32,7 +32,8 @@ struct WrittenCells {
 // Ctrl+V. The block is the clipboard text cut into lines at LF and each line
 // into cells at TAB (see splitPasteItems); its width is the number of cells
 // of the first line, its height the number of lines. It lands with its top
-// left corner on the cursor cell and is cut at the grid's edge. Cells go
+// left corner on the cursor cell, its lines on the rows shown from there
+// down (a hidden row takes none), and is cut at the grid's edge. Cells go
 // through the check one by one, top to bottom and left to right, so a later
 // cell's check sees the ones pasted before it. A line shorter than the first
 // pastes only the cells it has. Nothing happens without a cursor cell, on a
@@ -54,7 +55,8 @@ WrittenCells pasteRows(Grid& grid, std::string_view clipboardText, const CellChe
 WrittenCells pasteGridText(Grid& grid, std::string_view clipboardText, const CellCheck& check);
 
 // Del: empties the selected cells (or the cursor cell) through the check,
-// so a number column keeps its value as it would for an emptied edit.
+// so a number column keeps its value as it would for an emptied edit. The
+// hidden rows inside a selected block keep theirs.
 WrittenCells deleteCells(Grid& grid, const CellCheck& check);
 
 }  // namespace views

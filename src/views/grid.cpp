@@ -57,6 +57,7 @@ void Grid::reshape(int rows, int columns) {
 void Grid::setRowCount(int rows) {
   rows = std::max(rows, 0);
   if (rows != rows_) reshape(rows, columns_);
+  if (hiddenRows_.size() > static_cast<std::size_t>(rows_)) hiddenRows_.resize(static_cast<std::size_t>(rows_));
   if (cursorRow_ >= rows_) cursorRow_ = cursorColumn_ = -1;
   selection_ = {};
 }
@@ -280,6 +281,12 @@ void Grid::setAlignment(int /*row1*/, int column1, int /*row2*/, int column2, Al
   for (int c = std::max(column1, 0); c <= column2; ++c) alignments_[static_cast<std::size_t>(c)] = align;
 }
 
+void Grid::setRowHidden(int row, bool hidden) {
+  if (row < 1 || row >= rows_ || rowHidden(row) == hidden) return;
+  if (hiddenRows_.size() < static_cast<std::size_t>(rows_)) hiddenRows_.resize(static_cast<std::size_t>(rows_), 0);
+  hiddenRows_[static_cast<std::size_t>(row)] = hidden ? 1 : 0;
+}
+
 void Grid::setCursor(int row, int column) {
   selection_ = {};
   if (!contains(row, column)) return;
@@ -342,6 +349,11 @@ void Grid::permuteRows(const std::vector<int>& order) {
     std::copy_n(heldAside.begin(), width, rowStart(k));
     placed[static_cast<std::size_t>(k)] = 1;
   }
+  if (!hiddenRows_.empty()) {
+    std::vector<char> hidden(static_cast<std::size_t>(rows_), 0);
+    for (int k = 0; k < n; ++k) hidden[static_cast<std::size_t>(k + 1)] = rowHidden(source(k) + 1) ? 1 : 0;
+    hiddenRows_ = std::move(hidden);
+  }
   if (aside_.empty()) return;
   std::vector<int> target(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) target[static_cast<std::size_t>(source(k))] = k;
@@ -353,6 +365,14 @@ void Grid::permuteRows(const std::vector<int>& order) {
     moved.emplace(index(to, column), std::move(text));
   }
   aside_ = std::move(moved);
+}
+
+std::vector<int> shownRowsFrom(const Grid& grid, int row) {
+  std::vector<int> rows;
+  for (int r = std::max(row, 1); r < grid.rowCount(); ++r) {
+    if (grid.rowHeight(r) > 0) rows.push_back(r);
+  }
+  return rows;
 }
 
 void numberRows(Grid& grid) {

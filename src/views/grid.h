@@ -90,7 +90,14 @@ class Grid {
   int columnWidth(int column) const;
   void setColumnWidth(int column, int width);  // outside the grid: ignored
   bool columnHidden(int column) const { return columnWidth(column) == 0; }
-  int rowHeight(int row) const { return contains(row, 0) ? 1 : 0; }
+  // A data row a row filter hides has height 0: the grid's own copy and
+  // paste, Ctrl+V, Del and the search pass over it, and no typed edit
+  // reaches it. The mark travels with its row when rows move.
+  bool rowHidden(int row) const {
+    return row >= 0 && static_cast<std::size_t>(row) < hiddenRows_.size() && hiddenRows_[static_cast<std::size_t>(row)];
+  }
+  void setRowHidden(int row, bool hidden);  // data rows only
+  int rowHeight(int row) const { return contains(row, 0) && !rowHidden(row) ? 1 : 0; }
 
   Align alignment(int column) const;
   // Alignment is kept per column; the row range is accepted for the
@@ -101,6 +108,12 @@ class Grid {
   int cursorColumn() const { return cursorColumn_; }
   // Clears the block selection; a cell outside the grid leaves the cursor.
   void setCursor(int row, int column);
+  // No cursor cell (and no selection): every row the cursor could stand on
+  // is hidden.
+  void clearCursor() {
+    cursorRow_ = cursorColumn_ = -1;
+    selection_ = {};
+  }
 
   const Selection& selection() const { return selection_; }
   void setSelection(int row1, int column1, int row2, int column2);
@@ -162,11 +175,16 @@ class Grid {
   std::vector<int> widths_;
   std::vector<Align> alignments_;
   std::vector<char> sortAscending_;
+  // By row; empty while no row is hidden.
+  std::vector<char> hiddenRows_;
   int cursorRow_ = -1;
   int cursorColumn_ = -1;
   Selection selection_;
   bool editable_ = true;
 };
+
+// The data rows from `row` down that are not hidden.
+std::vector<int> shownRowsFrom(const Grid& grid, int row);
 
 // Writes the 0-based record index r - 1 into column 0 of every data row r.
 void numberRows(Grid& grid);

@@ -37,6 +37,8 @@ std::optional<int> findRow(Grid& grid, const SearchRequest& request) {
   // cell's read where it lies: no row searched makes a copy.
   char buffer[kCellTextBuffer];
   for (int r = startRow + step; r >= 1 && r < grid.rowCount(); r += step) {
+    // A row the filter hides is never found: the cursor stays on rows shown.
+    if (grid.rowHidden(r)) continue;
     bool matches = true;
     for (int i = 0; i < active && matches; ++i) {
       matches = textContains(grid.cellView(r, criteria[i]->column(), buffer), criteria[i]->text, request.caseSensitive);

@@ -34,8 +34,8 @@ struct SearchRequest {
 bool textContains(std::string_view haystack, std::string_view needle, bool caseSensitive);
 
 // "向下" / "向上": looks at the rows below (or above) the cursor row, up to
-// the edge of the grid and without wrapping, never at the header row. A row
-// is found when every active criterion's cell contains its text. The first
+// the edge of the grid and without wrapping, never at the header row or a
+// hidden row. A row is found when every active criterion's cell contains its text. The first
 // row found becomes the cursor row; the cursor keeps its column (column 0
 // when there was no cursor). Nothing changes when no criterion is active or
 // no row matches.

@@ -147,9 +147,10 @@ EditOutcome Workbook::editCell(int page, int row, int column, const std::string&
   views::Grid& g = mutableGrid(page);
   EditOutcome outcome;
   outcome.batch.page = page;
-  if (!editable(page) || row < 1 || column < 1 || !g.contains(row, column)) {
-    // The header row, the record numbers that map rows to records, and the
-    // tables that are only shown are never written by an edit.
+  if (!editable(page) || row < 1 || column < 1 || !g.contains(row, column) || g.rowHidden(row)) {
+    // The header row, the record numbers that map rows to records, the
+    // tables that are only shown, and a row the filter hides (no one sees
+    // what would be typed into it) are never written by an edit.
     if (g.contains(row, column)) outcome.text = g.cell(row, column);
     outcome.result = views::CheckResult::PutBack;
     return outcome;

@@ -4,7 +4,8 @@
 // it to the grid, runs the table's check, keeps the modified flag, tells the
 // listener which cells changed and returns what changed as an EditBatch.
 // Nothing else writes cells: the grids are handed out read-only, and only
-// their view state (widths, cursor, selection) is set from outside.
+// their view state (widths, hidden rows, cursor, selection) is set from
+// outside.
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -167,6 +168,9 @@ class Workbook {
   }
   void clearSelection(int page) { mutableGrid(page).clearSelection(); }
   void setColumnWidth(int page, int column, int width) { mutableGrid(page).setColumnWidth(column, width); }
+  // The window's row filter: a hidden row takes no paste, Del or typed edit.
+  void setRowHidden(int page, int row, bool hidden) { mutableGrid(page).setRowHidden(row, hidden); }
+  void clearCursor(int page) { mutableGrid(page).clearCursor(); }
   void setSavedScrollPos(int page, int position) { mutableGrid(page).savedScrollPos = position; }
   // "查找": moves the cursor to the row found.
   std::optional<int> findRow(int page, const views::SearchRequest& request) {

@@ -15,17 +15,22 @@
 #include <QUndoStack>
 #include <QWheelEvent>
 #include <charconv>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "container/table_directory.h"
 #include "players/player_card_facts.h"
 #include "players/player_columns.h"
 #include "settings/directory_settings.h"
+#include "shell/cell_list_window.h"
 #include "shell/hot_spot_court.h"
 #include "shell/player_card.h"
 #include "shell/player_card_commands.h"
 #include "shell/rating_bars.h"
 #include "shell/reference_completer.h"
 #include "shell/row_filter_bar.h"
+#include "shell/search_bar.h"
 #include "shell/table_page.h"
 #include "shell/translators.h"
 #include "shell/window_status.h"
@@ -246,6 +251,118 @@ TEST_F(PlayerCardTest, TheCardFollowsTheGridsCurrentRowThroughSortAndFilter) {
   ASSERT_FALSE(view(kPlayers)->isRowHidden(1));
   expectInStep("after a filter");
   EXPECT_EQ(card()->row(), 2);
+}
+
+// Every data row's cells by record number, whatever order the rows stand in.
+std::map<std::string, std::vector<std::string>> cellsByRecord(const views::Grid& grid) {
+  std::map<std::string, std::vector<std::string>> cells;
+  for (int r = 1; r < grid.rowCount(); ++r) {
+    std::vector<std::string>& row = cells[grid.cell(r, 0)];
+    for (int c = 1; c < grid.columnCount(); ++c) row.push_back(grid.cell(r, c));
+  }
+  return cells;
+}
+
+// Open a save, F4, click row 1, filter "位置 = 4", sort by a column title:
+// the card stays on the player the cursor went to when the filter hid row 1,
+// which is shown, and a step on a rating bar edits him and nobody else.
+TEST_F(PlayerCardTest, AfterAFilterAndASortTheCardShowsAndEditsOnlyAShownPlayer) {
+  constexpr int kPosition = players::head::kPosition;
+  moveCursor(kPlayers, 1, 3);
+  shell::RowFilterBar* filter = window_->tablePage(kPlayers)->rowFilter();
+  filter->expressionBox()->setEditText(QStringLiteral("位置 = 4"));
+  ASSERT_TRUE(filter->apply());
+  ASSERT_TRUE(view(kPlayers)->isRowHidden(0)) << "the sample's first player plays another position";
+  QModelIndex current = view(kPlayers)->currentIndex();
+  ASSERT_TRUE(current.isValid());
+  const QString followed = cell(kPlayers, current.row() + 1, 0);
+
+  clickHeader(kPlayers, kPosition);
+  current = view(kPlayers)->currentIndex();
+  ASSERT_TRUE(current.isValid());
+  const int row = current.row() + 1;
+  EXPECT_FALSE(view(kPlayers)->isRowHidden(current.row()));
+  EXPECT_FALSE(grid(kPlayers).rowHidden(row));
+  EXPECT_EQ(cell(kPlayers, row, 0), followed) << "the cursor follows its player through the sort";
+  EXPECT_EQ(cell(kPlayers, row, kPosition), QStringLiteral("4"));
+  EXPECT_EQ(card()->row(), row);
+  EXPECT_TRUE(card()->head()->text().contains(followed)) << card()->head()->text().toStdString();
+  EXPECT_EQ(grid(kPlayers).cursorRow(), row);
+  // "状态" counts the rows shown: the followed player's place among them.
+  int place = 0;
+  for (int r = 1; r <= row; ++r) place += view(kPlayers)->isRowHidden(r - 1) ? 0 : 1;
+  EXPECT_EQ(window_->searchBar()->status()->text(), QStringLiteral("(%1,%2)").arg(place).arg(current.column() + 1));
+
+  std::map<std::string, std::vector<std::string>> before = cellsByRecord(grid(kPlayers));
+  shell::RatingBars* bars = card()->ratingBars();
+  bars->setFocus();
+  bars->setCurrentBar(0);
+  QTest::keyClick(bars, Qt::Key_PageUp);
+  const std::map<std::string, std::vector<std::string>> after = cellsByRecord(grid(kPlayers));
+  for (const auto& [record, cells] : after) {
+    if (record == followed.toStdString()) {
+      EXPECT_NE(cells, before[record]) << "Page Up steps the shown player's rating";
+    } else {
+      EXPECT_EQ(cells, before[record]) << "record " << record << " changed";
+    }
+  }
+}
+
+// A filter that shows no row leaves no current row: the card shows nobody,
+// and nothing that edits "the current row" finds one.
+TEST_F(PlayerCardTest, WithNoRowShownTheCardShowsNobodyAndNothingIsEdited) {
+  moveCursor(kPlayers, 2, kFirstRating);
+  shell::RowFilterBar* filter = window_->tablePage(kPlayers)->rowFilter();
+  filter->expressionBox()->setEditText(QStringLiteral("身高 > 1000"));
+  ASSERT_TRUE(filter->apply());
+  EXPECT_FALSE(view(kPlayers)->currentIndex().isValid());
+  EXPECT_EQ(grid(kPlayers).cursorRow(), -1);
+  EXPECT_FALSE(card()->showsPlayer());
+  EXPECT_EQ(window_->searchBar()->status()->text(), QStringLiteral("(0,0)"));
+
+  const std::map<std::string, std::vector<std::string>> before = cellsByRecord(grid(kPlayers));
+  const int steps = undoSteps();
+  shell::RatingBars* bars = card()->ratingBars();
+  bars->setFocus();
+  bars->setCurrentBar(0);
+  QTest::keyClick(bars, Qt::Key_PageUp);
+  QApplication::clipboard()->setText(QStringLiteral("99\n98"));
+  view(kPlayers)->setFocus();
+  QTest::keyClick(view(kPlayers), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(view(kPlayers), Qt::Key_Delete);
+  window_->editCommands().pasteRowsAction()->trigger();
+  card()->editField(kHeight, QStringLiteral("201"));
+  EXPECT_EQ(cellsByRecord(grid(kPlayers)), before);
+  EXPECT_EQ(undoSteps(), steps);
+
+  // Cleared, the filter shows every row again; the cursor stays nowhere
+  // until the user puts it somewhere.
+  filter->clear();
+  EXPECT_FALSE(view(kPlayers)->currentIndex().isValid());
+  moveCursor(kPlayers, 3, 1);
+  EXPECT_EQ(card()->row(), 3);
+}
+
+// An undo takes the cursor to the cells it puts back; where the filter hides
+// them by now, the cursor and the card stay on a row shown. A jump from a
+// list to a hidden record says so and moves nothing.
+TEST_F(PlayerCardTest, AnUndoOrAJumpToAHiddenRowLeavesTheCursorOnARowShown) {
+  typeIntoCell(kPlayers, 1, kHeight, QStringLiteral("201"));
+  shell::RowFilterBar* filter = window_->tablePage(kPlayers)->rowFilter();
+  filter->expressionBox()->setEditText(QStringLiteral("位置 = 4"));
+  ASSERT_TRUE(filter->apply());
+  moveCursor(kPlayers, 5, 3);
+  window_->history().undo();
+  EXPECT_NE(cell(kPlayers, 1, kHeight), QStringLiteral("201")) << "the undo itself is done";
+  const QModelIndex current = view(kPlayers)->currentIndex();
+  ASSERT_TRUE(current.isValid());
+  EXPECT_FALSE(view(kPlayers)->isRowHidden(current.row()));
+  EXPECT_EQ(card()->row(), current.row() + 1);
+
+  window_->showRecordCell({kPlayers, QStringLiteral("0"), kHeight});
+  EXPECT_EQ(view(kPlayers)->currentIndex(), current);
+  EXPECT_TRUE(window_->windowStatus()->currentMessage().contains(QStringLiteral("序号 0")))
+      << window_->windowStatus()->currentMessage().toStdString();
 }
 
 TEST_F(PlayerCardTest, NextAndPreviousMoveThroughTheRowsShown) {

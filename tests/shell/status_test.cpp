@@ -16,6 +16,8 @@
 
 #include "shell/busy_work.h"
 #include "shell/edit_history.h"
+#include "shell/row_filter_bar.h"
+#include "shell/table_page.h"
 #include "shell/window_status.h"
 #include "shell_fixture.h"
 #include "tables/table_engine.h"
@@ -139,6 +141,22 @@ TEST_F(ShellTest, APastePastTheLastRowSaysHowManyRowsItLeftOut) {
   QTest::keyClick(view(kPlayers), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(grid(kPlayers).cell(last, 1), "Alpha");
   EXPECT_EQ(statusMessage(*window_), QStringLiteral("粘贴超出了最后一行：2 行没有粘贴"));
+}
+
+// Under a row filter a pasted block's lines go to the rows shown; the lines
+// past the last of them are the ones left out.
+TEST_F(ShellTest, APasteUnderAFilterFillsTheRowsShownAndCountsOnlyThem) {
+  shell::RowFilterBar* filter = window_->tablePage(kPlayers)->rowFilter();
+  filter->expressionBox()->setEditText(QStringLiteral("序号 = 3 or 序号 = 5"));
+  ASSERT_TRUE(filter->apply());
+  moveCursor(kPlayers, 4, 1);
+  const std::string hidden = grid(kPlayers).cell(5, 1);
+  QApplication::clipboard()->setText(QStringLiteral("Alpha\nBeta\nGamma"));
+  QTest::keyClick(view(kPlayers), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(grid(kPlayers).cell(4, 1), "Alpha");
+  EXPECT_EQ(grid(kPlayers).cell(5, 1), hidden) << "the hidden row between takes no line";
+  EXPECT_EQ(grid(kPlayers).cell(6, 1), "Beta");
+  EXPECT_EQ(statusMessage(*window_), QStringLiteral("粘贴超出了最后一行：1 行没有粘贴"));
 }
 
 // Slow work shows a busy cursor at once and, past half a second, its

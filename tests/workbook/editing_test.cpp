@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "container/table_directory.h"
+#include "players/player_columns.h"
 #include "sample/sample_save.h"
 #include "support/grid_cells.h"
 #include "support/small_sample.h"
@@ -135,6 +136,83 @@ TEST_F(EditingThroughWorkbook, EveryPageSavesItsRowsIntoTheirOwnRecordsAfterASor
   for (int page : sorted) {
     EXPECT_EQ(dataRows(reopened.grid(page)), loadOrder[static_cast<std::size_t>(page)]) << "page " << page;
   }
+}
+
+// The row of a record wherever a sort put it (0 for none).
+int rowOfRecord(const views::Grid& grid, int record) {
+  for (int r = 1; r < grid.rowCount(); ++r)
+    if (grid.cell(r, 0) == std::to_string(record)) return r;
+  return 0;
+}
+
+// The same edits by record: a new text in the page's first text column for
+// the first two records (new texts are appended to the string pool in the
+// order they are written), and on the player pages the free-agent flag of
+// the first three (the free-agent list holds them in the order written).
+void editFirstRecords(workbook::Workbook& book, int page) {
+  const tables::Table* table = book.tableOf(page);
+  const auto text = std::find_if(table->columns.begin(), table->columns.end(),
+                                 [](const tables::Column& c) { return c.kind == tables::FieldKind::Text; });
+  const views::Grid& grid = book.grid(page);
+  for (int record = 0; record < 3; ++record) {
+    const int row = rowOfRecord(grid, record);
+    if (row == 0) continue;  // a table of two records
+    if (text != table->columns.end() && record < 2) {
+      const int column = static_cast<int>(text - table->columns.begin()) + 1;
+      book.editCell(page, row, column, "Qz" + std::to_string(page) + "r" + std::to_string(record));
+    }
+    if (page == kPlayers) book.editCell(page, row, players::kFreeAgentColumn, "1");
+  }
+}
+
+// A sort moves rows on screen only: every writer (records, new texts, the
+// free-agent list) works in record order, so the sorted page saves the same
+// bytes as the unsorted one, and the saved file verifies identical.
+TEST_F(EditingThroughWorkbook, EverySortedPageSavesTheBytesOfTheUnsortedOne) {
+  int pages = 0;
+  for (int page = 1; page <= container::kPageCount; ++page) {
+    if (!book_.editable(page) || book_.grid(page).rowCount() < 3) continue;
+    workbook::Workbook plain, sorted;
+    ASSERT_TRUE(plain.open(path_).ok());
+    ASSERT_TRUE(sorted.open(path_).ok());
+    // Column 0 sorts descending first: the records stand in reverse.
+    ASSERT_TRUE(sorted.sortByColumn(page, 0));
+    ASSERT_EQ(sorted.grid(page).cell(1, 0), std::to_string(sorted.grid(page).rowCount() - 2)) << "page " << page;
+    editFirstRecords(plain, page);
+    editFirstRecords(sorted, page);
+    container::Bytes plainImage, sortedImage;
+    ASSERT_TRUE(plain.rebuildInMemory(plainImage).ok());
+    ASSERT_TRUE(sorted.rebuildInMemory(sortedImage).ok());
+    EXPECT_TRUE(plainImage == sortedImage)
+        << "page " << page << " (" << container::infoOf(container::tableOfPage(page)).slug << ")";
+
+    const std::string out = path_ + ".sorted" + std::to_string(page) + ".ROS";
+    workbook::SaveOptions options;
+    options.backup = false;
+    ASSERT_TRUE(sorted.saveAs(out, options).ok());
+    workbook::Workbook reread;
+    ASSERT_TRUE(reread.open(out).ok());
+    container::Bytes rebuilt;
+    ASSERT_TRUE(reread.rebuildInMemory(rebuilt).ok());
+    EXPECT_TRUE(rebuilt == reread.image().bytes) << "page " << page << ": the saved file does not verify identical";
+    ++pages;
+  }
+  EXPECT_EQ(pages, 22);
+}
+
+// A row the window's filter hides takes no typed edit; shown again, it does.
+TEST_F(EditingThroughWorkbook, AHiddenRowTakesNoTypedEdit) {
+  const views::Grid& grid = book_.grid(kPlayers);
+  const std::string before = grid.cell(2, kBirthYear);
+  book_.setRowHidden(kPlayers, 2, true);
+  const workbook::EditOutcome refused = book_.editCell(kPlayers, 2, kBirthYear, "1984");
+  EXPECT_EQ(refused.result, views::CheckResult::PutBack);
+  EXPECT_TRUE(refused.batch.cells.empty());
+  EXPECT_EQ(grid.cell(2, kBirthYear), before);
+  EXPECT_FALSE(book_.modified());
+  book_.setRowHidden(kPlayers, 2, false);
+  book_.editCell(kPlayers, 2, kBirthYear, "1984");
+  EXPECT_EQ(grid.cell(2, kBirthYear), "1984");
 }
 
 TEST_F(EditingThroughWorkbook, FirstSortOfAColumnIsDescendingThenItAlternates) {

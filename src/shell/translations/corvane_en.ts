@@ -713,6 +713,10 @@ Continue?</translation>
         <translation>“%1” is hidden by the column filter: tick its group to show it</translation>
     </message>
     <message>
+        <source>序号 %1 已被行筛选隐藏：清除筛选即可显示</source>
+        <translation>Record %1 is hidden by the row filter: clear the filter to show it</translation>
+    </message>
+    <message>
         <source>这种文件不含可以显示的表：可以打开和另存为，内容原样保留。</source>
         <translation>This kind of file holds no tables to show: it can be opened and saved under another name, and its contents are kept as they are.</translation>
     </message>
