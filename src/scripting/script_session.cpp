@@ -3,11 +3,11 @@
 #include <charconv>
 
 #include "compare/record_match.h"
-#include "edits/mass_edit.h"
 #include "edits/row_filter.h"
 #include "exchange/csv_input.h"
 #include "tables/table_engine.h"
 #include "views/cell_number.h"
+#include "views/record_order.h"
 
 namespace scripting {
 
@@ -66,11 +66,7 @@ std::optional<int> ScriptSession::column(int number, std::string_view title) {
 const edits::ColumnInfo& ScriptSession::columnInfo(int number, int column) { return page(number).columns.at(column); }
 
 std::vector<int> ScriptSession::rows(int number) {
-  const views::Grid& grid = book_.grid(number);
-  std::vector<int> all;
-  all.reserve(static_cast<std::size_t>(std::max(grid.rowCount() - 1, 0)));
-  for (int row = 1; row < grid.rowCount(); ++row) all.push_back(row);
-  return edits::inRecordOrder(grid, std::move(all));
+  return views::rowsInRecordOrder(book_.grid(number));
 }
 
 std::optional<std::vector<int>> ScriptSession::rows(int number, const std::string& expression, std::string& error) {
@@ -80,7 +76,7 @@ std::optional<std::vector<int>> ScriptSession::rows(int number, const std::strin
     return std::nullopt;
   }
   const views::Grid& grid = book_.grid(number);
-  return edits::inRecordOrder(grid, edits::matchingRows(grid, filter.filter));
+  return views::inRecordOrder(grid, edits::matchingRows(grid, filter.filter));
 }
 
 int ScriptSession::rowOfRecord(int number, long long record) {
@@ -110,7 +106,7 @@ std::vector<int> ScriptSession::findPlayers(std::string_view last, std::string_v
       born = born && wholeNumber(grid.cell(row, key.tieColumns[i])) == birth[i];
     if (born) found.push_back(row);
   }
-  return edits::inRecordOrder(grid, std::move(found));
+  return views::inRecordOrder(grid, std::move(found));
 }
 
 SetOutcome ScriptSession::set(int number, int row, int column, const std::string& text) {
