@@ -74,9 +74,10 @@ std::optional<std::string> readSharedStrings(ZipArchive& zip, std::vector<std::s
                        if (name == "rPh") --phonetic;
                        if (name == "t") inText = false;
                      },
-                 .text = [&](std::string_view text) {
-                   if (inText && !strings.empty()) strings.back() += text;
-                 }});
+                 .text =
+                     [&](std::string_view text) {
+                       if (inText && !strings.empty()) strings.back() += text;
+                     }});
   return readPart(zip, "xl/sharedStrings.xml", xml);
 }
 
@@ -84,8 +85,7 @@ std::optional<std::string> readSharedStrings(ZipArchive& zip, std::vector<std::s
 // format code with day, month, year, hour or second letters outside its
 // quoted texts and [colour] brackets.
 bool isDateFormat(int id, std::string_view code) {
-  if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58))
-    return true;
+  if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58)) return true;
   bool quoted = false, bracket = false;
   for (std::size_t i = 0; i < code.size(); ++i) {
     const char c = code[i];
@@ -126,9 +126,10 @@ std::optional<std::string> readDateStyles(ZipArchive& zip, std::vector<bool>& da
                          dateStyle.push_back(isDateFormat(id, code == codes.end() ? "" : code->second));
                        }
                      },
-                 .end = [&](std::string_view name) {
-                   if (name == "cellXfs") --inCellFormats;
-                 }});
+                 .end =
+                     [&](std::string_view name) {
+                       if (name == "cellXfs") --inCellFormats;
+                     }});
   return readPart(zip, "xl/styles.xml", xml);
 }
 
@@ -145,7 +146,8 @@ long columnOfReference(std::string_view reference) {
 
 std::string columnName(std::size_t column) {
   std::string name;
-  for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26) name.insert(name.begin(), static_cast<char>('A' + (n - 1) % 26));
+  for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26)
+    name.insert(name.begin(), static_cast<char>('A' + (n - 1) % 26));
   return name;
 }
 
@@ -166,9 +168,13 @@ std::optional<std::string> numberText(std::string_view stored) {
 
 class SheetReader {
  public:
-  SheetReader(const std::vector<std::string>& strings, const std::vector<bool>& dateStyle,
-              const XlsxRequest& request, std::string sheet, std::vector<CsvRow>& rows)
-      : strings_(strings), dateStyle_(dateStyle), request_(request), sheet_(std::move(sheet)), rows_(rows),
+  SheetReader(const std::vector<std::string>& strings, const std::vector<bool>& dateStyle, const XlsxRequest& request,
+              std::string sheet, std::vector<CsvRow>& rows)
+      : strings_(strings),
+        dateStyle_(dateStyle),
+        request_(request),
+        sheet_(std::move(sheet)),
+        rows_(rows),
         xml_({.start = [this](std::string_view name, const char** attributes) { start(name, attributes); },
               .end = [this](std::string_view name) { end(name); },
               .text = [this](std::string_view text) { this->text(text); }}) {}
@@ -194,7 +200,8 @@ class SheetReader {
       std::size_t column = rows_.empty() ? 0 : rows_.back().size();
       if (const auto reference = XmlStream::attribute(attributes, "r")) {
         const long given = columnOfReference(*reference);
-        if (given < 0) return xml_.stop("sheet \"" + sheet_ + "\" has a cell named \"" + std::string(*reference) + "\"");
+        if (given < 0)
+          return xml_.stop("sheet \"" + sheet_ + "\" has a cell named \"" + std::string(*reference) + "\"");
         column = static_cast<std::size_t>(given);
       }
       cell_.column = column;
@@ -308,7 +315,9 @@ void evenRows(std::vector<CsvRow>& rows) {
 
 }  // namespace
 
-bool looksLikeZip(std::string_view bytes) { return bytes.size() >= 4 && bytes.substr(0, 4) == std::string_view("PK\3\4", 4); }
+bool looksLikeZip(std::string_view bytes) {
+  return bytes.size() >= 4 && bytes.substr(0, 4) == std::string_view("PK\3\4", 4);
+}
 
 std::optional<std::string> xlsxSheetNames(std::string_view bytes, std::vector<std::string>& names) {
   std::vector<Sheet> sheets;

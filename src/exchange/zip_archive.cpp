@@ -69,16 +69,15 @@ std::unique_ptr<ZipArchive> ZipArchive::open(std::string_view bytes, std::string
 
 bool ZipArchive::has(const std::string& name) { return unzLocateFile(handle_, name.c_str(), 1) == UNZ_OK; }
 
-std::optional<std::string> ZipArchive::read(const std::string& name,
-                                            const std::function<bool(std::string_view)>& take,
+std::optional<std::string> ZipArchive::read(const std::string& name, const std::function<bool(std::string_view)>& take,
                                             const ZipLimits& limits) {
   if (unzLocateFile(handle_, name.c_str(), 1) != UNZ_OK) return "it has no part " + name;
   unz_file_info64 info{};
   if (unzGetCurrentFileInfo64(handle_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
     return "its part " + name + " is damaged";
   const auto overLimits = [&](std::uint64_t unpacked) {
-    return unpacked > limits.entryBytes ||
-           (unpacked > limits.ratioFreeBytes && unpacked / std::max<std::uint64_t>(info.compressed_size, 1) > limits.ratio);
+    return unpacked > limits.entryBytes || (unpacked > limits.ratioFreeBytes &&
+                                            unpacked / std::max<std::uint64_t>(info.compressed_size, 1) > limits.ratio);
   };
   const std::string bomb = "its part " + name + " unpacks far larger than a workbook's (a zip bomb?)";
   if (overLimits(info.uncompressed_size)) return bomb;
