@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Checks that every #include of a layer under src/ stays within what the
 layer's README allows.
 

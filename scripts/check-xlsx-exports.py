@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Checks that an XLSX export holds exactly the texts of the CSV export.
 
 For every save kind and every sample scale given, writes a sample with

@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Writes src/text/gbk_table.cpp: code page 936 (GBK) for every code point of
 the Basic Multilingual Plane, so that every platform measures and orders texts
 from the same compiled-in table.
