@@ -213,6 +213,8 @@ class SheetReader {
       inCell_ = true;
     } else if (inCell_ && (name == "v" || name == "t")) {
       collecting_ = true;
+    } else if (inCell_ && name == "f") {
+      cell_.formula = true;
     }
   }
 
@@ -246,6 +248,9 @@ class SheetReader {
       return xml_.stop(where + " holds the error " + cell_.value + ", not a value");
     } else if (cell_.type == "d") {
       return xml_.stop(where + " holds a date, and no column of the table is one");
+    } else if (cell_.value.empty() && cell_.formula) {
+      return xml_.stop(where + " holds a formula whose value was never worked out; open and save the workbook in "
+                               "Excel or Calc first");
     } else if (cell_.value.empty()) {
       text = std::string();
     } else if (cell_.date) {
@@ -261,7 +266,7 @@ class SheetReader {
   struct Cell {
     std::string type, value;
     std::size_t column = 0;
-    bool date = false;
+    bool date = false, formula = false;
   };
   const std::vector<std::string>& strings_;
   const std::vector<bool>& dateStyle_;

@@ -178,6 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "sheet \"First\" row 2 column C is formatted as a date"},
         Refusal{"ErrorValue", zipOf(workbookParts(R"(<row r="1"><c r="A1" t="e"><v>#N/A</v></c></row>)")),
                 "row 1 column A holds the error #N/A, not a value"},
+        Refusal{"FormulaNeverWorkedOut", zipOf(workbookParts(R"(<row r="1"><c r="B1"><f>1+2</f></c></row>)")),
+                "row 1 column B holds a formula whose value was never worked out"},
         Refusal{"TooManyRows", zipOf(workbookParts(R"(<row r="11"><c r="A11"><v>1</v></c></row>)")),
                 "has more rows than the table can hold"},
         Refusal{"TooManyColumns", zipOf(workbookParts(R"(<row r="1"><c r="E1"><v>1</v></c></row>)")),
