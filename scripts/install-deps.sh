@@ -25,7 +25,7 @@ else
   packages=(build-essential cmake pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
             qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev xvfb
             xauth fonts-noto-cjk libfontconfig-dev dpkg-dev file python3 clang-14 libclang-rt-14-dev libxcb-damage0-dev
-            liblua5.4-dev)
+            liblua5.4-dev libxlsxwriter-dev libminizip-dev libexpat1-dev python3-openpyxl)
 fi
 # Debian's source packages (Lua's, and Qt's for the desktop build) come
 # through a deb-src entry, added beside the machine's own entries.

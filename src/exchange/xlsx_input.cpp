@@ -231,10 +231,12 @@ class SheetReader {
     inCell_ = false;
     if (rows_.empty()) return xml_.stop("sheet \"" + sheet_ + "\" has a cell outside its rows");
     CsvRow& row = rows_.back();
-    const std::string where =
-        "sheet \"" + sheet_ + "\" row " + std::to_string(rows_.size()) + " column " + columnName(cell_.column);
-    if (cell_.column < row.size()) return xml_.stop(where + " is given twice");
-    if (cell_.column >= request_.maxColumns) return xml_.stop(where + " lies beyond every column of the table");
+    // Made only for a refusal: the cells that pass are millions.
+    const auto where = [&] {
+      return "sheet \"" + sheet_ + "\" row " + std::to_string(rows_.size()) + " column " + columnName(cell_.column);
+    };
+    if (cell_.column < row.size()) return xml_.stop(where() + " is given twice");
+    if (cell_.column >= request_.maxColumns) return xml_.stop(where() + " lies beyond every column of the table");
     std::optional<std::string> text;
     if (cell_.type == "s") {
       std::size_t index = strings_.size();
@@ -245,20 +247,21 @@ class SheetReader {
     } else if (cell_.type == "b") {
       if (cell_.value == "0" || cell_.value == "1") text = cell_.value;
     } else if (cell_.type == "e") {
-      return xml_.stop(where + " holds the error " + cell_.value + ", not a value");
+      return xml_.stop(where() + " holds the error " + cell_.value + ", not a value");
     } else if (cell_.type == "d") {
-      return xml_.stop(where + " holds a date, and no column of the table is one");
+      return xml_.stop(where() + " holds a date, and no column of the table is one");
     } else if (cell_.value.empty() && cell_.formula) {
-      return xml_.stop(where + " holds a formula whose value was never worked out; open and save the workbook in "
-                               "Excel or Calc first");
+      return xml_.stop(where() +
+                       " holds a formula whose value was never worked out; open and save the workbook in "
+                       "Excel or Calc first");
     } else if (cell_.value.empty()) {
       text = std::string();
     } else if (cell_.date) {
-      return xml_.stop(where + " is formatted as a date, and no column of the table is one");
+      return xml_.stop(where() + " is formatted as a date, and no column of the table is one");
     } else {
       text = numberText(cell_.value);
     }
-    if (!text) return xml_.stop(where + " holds \"" + cell_.value + "\", which is no value of its kind");
+    if (!text) return xml_.stop(where() + " holds \"" + cell_.value + "\", which is no value of its kind");
     row.resize(cell_.column, std::string());
     row.push_back(std::move(*text));
   }

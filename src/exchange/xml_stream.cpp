@@ -2,8 +2,6 @@
 
 #include <expat.h>
 
-#include <cstring>
-
 namespace exchange {
 
 namespace {
@@ -13,8 +11,10 @@ XML_Parser parserOf(void* parser) { return static_cast<XML_Parser>(parser); }
 }  // namespace
 
 XmlStream::XmlStream(XmlHandlers handlers) : handlers_(std::move(handlers)) {
-  // Namespaced names come as "uri|local", whatever prefix a writer chose.
-  XML_Parser parser = XML_ParserCreateNS(nullptr, '|');
+  // Names are told by their local part ("x:c" is "c"): a workbook's parts
+  // have one vocabulary each, so the prefix a writer chose tells nothing,
+  // and names without their namespace's address are short to compare.
+  XML_Parser parser = XML_ParserCreate(nullptr);
   parser_ = parser;
   if (!parser) return;
   XML_SetUserData(parser, this);
@@ -75,9 +75,10 @@ bool XmlStream::finish() {
 }
 
 std::string_view XmlStream::localName(const char* name) {
-  std::string_view full(name);
-  const auto cut = full.find_last_of("|:");
-  return cut == std::string_view::npos ? full : full.substr(cut + 1);
+  const char* local = name;
+  for (const char* at = name; *at; ++at)
+    if (*at == ':') local = at + 1;
+  return local;
 }
 
 std::optional<std::string_view> XmlStream::attribute(const char** attributes, std::string_view name) {

@@ -34,8 +34,7 @@ class XmlStream {
   void stop(std::string reason);
   const std::string& error() const { return error_; }
 
-  // The local name of an element or attribute name: "r:id" and "uri|id"
-  // are "id".
+  // The local name of an element or attribute name: "r:id" is "id".
   static std::string_view localName(const char* name);
   // An attribute's value by local name, or nothing.
   static std::optional<std::string_view> attribute(const char** attributes, std::string_view name);
