@@ -1,9 +1,12 @@
-// What opening a save costs against the least it could cost. The floor
-// reads the sample file and pulls every field that the decoded tables show
-// out of its record into a std::vector<std::int32_t>: no text, no grid.
-// Open + load is the workbook's Open of the same file, every table loaded
-// into its grid; its counters give the ratio to the floor measured in the
-// same run, and the memory the grids and the process take.
+// What opening and saving a save cost against the least opening could
+// cost. The floor reads the sample file and pulls every field that the
+// decoded tables show out of its record into a std::vector<std::int32_t>:
+// no text, no grid. Open + load is the workbook's Open of the same file,
+// every table loaded into its grid; its counters give the ratio to the
+// floor measured in the same run, and the memory the grids and the process
+// take. Rebuild is what every save does before it writes (every record of
+// every table rebuilt from its row), and verify what `corvane-cli verify`
+// does: open, rebuild, compare.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -143,6 +146,80 @@ void BM_OpenAndLoad(benchmark::State& state) {
   state.counters["grid_MiB"] = static_cast<double>(cells) / (1024.0 * 1024.0);
 }
 
+// Records and cells of the decoded tables of an open save: what a rebuild writes.
+struct Rebuilt {
+  std::size_t records = 0;
+  std::size_t cells = 0;
+};
+
+Rebuilt rebuiltBy(const workbook::Workbook& book) {
+  Rebuilt r;
+  for (const tables::Table& table : workbook::allTables()) {
+    const std::size_t count = book.tables().table(table.id).records.count();
+    r.records += table.decoded() ? count : 0;
+    r.cells += table.columns.size() * count;
+  }
+  return r;
+}
+
+void reportAgainstFloor(benchmark::State& state, double seconds, const Rebuilt& rebuilt) {
+  const double each = seconds / static_cast<double>(state.iterations());
+  state.counters["records"] = static_cast<double>(rebuilt.records);
+  state.counters["cells"] = static_cast<double>(rebuilt.cells);
+  state.counters["ns_per_cell"] = each * 1e9 / static_cast<double>(std::max<std::size_t>(rebuilt.cells, 1));
+  state.counters["floor_ms"] = floorSeconds(scaleOf(state)) * 1e3;
+  state.counters["ratio"] = each / floorSeconds(scaleOf(state));
+}
+
+// The rebuild a save makes of an open save, nothing edited.
+void BM_Rebuild(benchmark::State& state) {
+  workbook::Workbook book;
+  if (!book.open(samplePath(scaleOf(state)))) {
+    state.SkipWithError("the sample does not open");
+    return;
+  }
+  // Pages still decoding after Open are finished by the first rebuild,
+  // which is not timed.
+  container::Bytes first;
+  if (!book.rebuildInMemory(first)) {
+    state.SkipWithError("the sample does not rebuild");
+    return;
+  }
+  double total = 0;
+  for (auto _ : state) {
+    container::Bytes rebuilt;
+    const auto started = Clock::now();
+    const bool ok = book.rebuildInMemory(rebuilt).ok();
+    total += std::chrono::duration<double>(Clock::now() - started).count();
+    if (!ok || rebuilt != book.image().bytes) {
+      state.SkipWithError("the rebuilt save differs from the file");
+      return;
+    }
+  }
+  reportAgainstFloor(state, total, rebuiltBy(book));
+}
+
+// Open, rebuild and compare, as verify does.
+void BM_Verify(benchmark::State& state) {
+  const std::string& path = samplePath(scaleOf(state));
+  double total = 0;
+  Rebuilt rebuilt;
+  for (auto _ : state) {
+    const auto started = Clock::now();
+    workbook::Workbook book;
+    container::Bytes image;
+    const bool same = book.open(path, container::OpenAccess::ReadOnly) && book.rebuildInMemory(image).ok() &&
+                      image == book.image().bytes;
+    total += std::chrono::duration<double>(Clock::now() - started).count();
+    if (!same) {
+      state.SkipWithError("the sample does not verify");
+      return;
+    }
+    rebuilt = rebuiltBy(book);
+  }
+  reportAgainstFloor(state, total, rebuilt);
+}
+
 // Memory along a session: Open, a 1,000 x 50 paste kept as its undo step,
 // and a save, as resident memory of the process and bytes of the grids.
 void BM_SessionMemory(benchmark::State& state) {
@@ -185,6 +262,8 @@ void BM_SessionMemory(benchmark::State& state) {
 
 BENCHMARK(BM_Floor)->Arg(kRealistic)->Arg(kFull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndLoad)->Arg(kRealistic)->Arg(kFull)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Rebuild)->Arg(kRealistic)->Arg(kFull)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Verify)->Arg(kRealistic)->Arg(kFull)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SessionMemory)->Arg(kFull)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view document(reinterpret_cast<const char*>(data), size);
-  std::vector<cli::DiffLine> lines;
+  compare::DiffLines lines;
   if (!cli::readDiffDocument(document, lines)) {
     for (const cli::DiffLine& line : lines) {
       if (line.title && !line.b) std::abort();  // a cell without its new text

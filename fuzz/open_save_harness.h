@@ -7,7 +7,8 @@
 // are inserted after the first 12 so that the same bytes land at that
 // kind's base offset (pointers are self-relative, so the layout holds).
 // The file is opened through the workbook exactly as the editor opens it,
-// rebuilt in memory, edited in one cell and rebuilt again.
+// rebuilt in memory, edited in one cell and rebuilt again; each rebuilt
+// image must open again to the same tables.
 #include <unistd.h>
 
 #include <array>
@@ -41,6 +42,29 @@ inline container::SaveKind kindOfSelector(std::uint8_t selector) {
   return static_cast<container::SaveKind>(1 + selector % 9);
 }
 
+// What a save would write opens again, to the same tables: empty when it
+// does, otherwise what broke.
+inline std::string reopenedAsBefore(const workbook::Workbook& book, const container::Bytes& rebuilt,
+                                    const std::filesystem::path& opened) {
+  std::filesystem::path path = opened;
+  path.replace_filename("rebuilt" + opened.extension().string());
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(rebuilt.data()), static_cast<std::streamsize>(rebuilt.size()));
+  }
+  workbook::Workbook again;
+  if (const container::Status s = again.open(path.string()); !s) return "a rebuilt save does not open: " + s.message();
+  if (again.hasTables() != book.hasTables()) return "a rebuilt save opens without its tables";
+  if (!book.hasTables()) return {};
+  for (const container::TableInfo& info : container::allTables()) {
+    const container::TableRegion& before = book.tables().region(info.id);
+    const container::TableRegion& after = again.tables().region(info.id);
+    if (before.start != after.start || before.size != after.size || before.count != after.count)
+      return "a rebuilt save opens with " + std::string(info.slug) + " elsewhere";
+  }
+  return {};
+}
+
 // Empty when every promise held; otherwise what broke.
 inline std::string runOpenSaveCase(std::span<const std::uint8_t> input) {
   if (input.empty()) return {};
@@ -71,10 +95,12 @@ inline std::string runOpenSaveCase(std::span<const std::uint8_t> input) {
   }
 
   container::Bytes rebuilt;
-  if (container::Status s = book.rebuildInMemory(rebuilt); s && rebuilt.size() != file.size()) {
-    return "a rebuild changed the length of the file";
-  }
+  container::Status rebuiltOk = book.rebuildInMemory(rebuilt);
+  if (rebuiltOk && rebuilt.size() != file.size()) return "a rebuild changed the length of the file";
   if (!book.hasTables() && rebuilt != book.image().bytes) return "a save without tables changed the file";
+  if (rebuiltOk) {
+    if (std::string broken = reopenedAsBefore(book, rebuilt, path); !broken.empty()) return broken;
+  }
 
   // One edited cell, chosen by the input's last bytes, then a rebuild again.
   if (book.hasTables() && input.size() >= 4) {
@@ -86,8 +112,9 @@ inline std::string runOpenSaveCase(std::span<const std::uint8_t> input) {
       const int column = 1 + tail[2] % (grid.columnCount() - 1);
       static constexpr std::array<const char*, 6> kTexts{"", "0", "-1", "99999999999", "新名字", "Zed\xC3"};
       book.editCell(page, row, column, kTexts[tail[2] % kTexts.size()]);
-      if (container::Status s = book.rebuildInMemory(rebuilt); s && rebuilt.size() != file.size()) {
-        return "a rebuild after an edit changed the length of the file";
+      if (container::Status s = book.rebuildInMemory(rebuilt); s) {
+        if (rebuilt.size() != file.size()) return "a rebuild after an edit changed the length of the file";
+        if (std::string broken = reopenedAsBefore(book, rebuilt, path); !broken.empty()) return broken;
       }
     }
   }

@@ -4,12 +4,14 @@ namespace cli {
 
 std::optional<std::string> Arguments::parse(const std::vector<std::string>& args,
                                             const std::set<std::string>& valueFlags,
-                                            const std::set<std::string>& switches, Arguments& out) {
+                                            const std::set<std::string>& switches, Arguments& out,
+                                            const std::set<std::string>& repeatable) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a.size() > 2 && a.rfind("--", 0) == 0) {
       if (valueFlags.count(a)) {
         if (i + 1 >= args.size()) return "the option " + a + " needs a value";
+        if (out.values_.count(a) && !repeatable.count(a)) return "the option " + a + " may be given only once";
         out.values_[a].push_back(args[++i]);
       } else if (switches.count(a)) {
         out.switches_.insert(a);

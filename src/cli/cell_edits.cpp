@@ -1,9 +1,8 @@
 #include "cli/cell_edits.h"
 
-#include <filesystem>
-
 #include "cli/process.h"
-#include "container/native_file.h"
+#include "container/link_end.h"
+#include "exchange/csv_input.h"
 
 namespace cli {
 
@@ -27,14 +26,14 @@ std::optional<int> openForEditing(const char* command, const Arguments& parsed, 
 
 void reportRejected(Environment& env, const std::string& recordText, const std::string& title,
                     const std::string& text) {
-  env.err << "rejected: row " << recordText << " column " << title << ": " << text << "\n";
+  env.err << "rejected: row " << recordText << " column " << title << ": " << exchange::printableText(text) << "\n";
 }
 
 void reportChange(Environment& env, int page, const std::string& recordText, const std::string& title,
                   const workbook::CellEdit& edit) {
   const std::string_view slug = container::infoOf(container::tableOfPage(page)).slug;
-  env.out << slug << " row " << recordText << " column " << title << ": " << edit.before << " -> " << edit.after
-          << "\n";
+  env.out << slug << " row " << recordText << " column " << title << ": " << exchange::printableText(edit.before)
+          << " -> " << exchange::printableText(edit.after) << "\n";
 }
 
 int applyAndSave(const char* command, const Arguments& parsed, workbook::Workbook& book,
@@ -96,12 +95,12 @@ int finishEdits(const char* command, const Arguments& parsed, workbook::Workbook
   options.backup = !parsed.has("--no-backup");
   options.backupFolder = parsed.value("--backup-dir").value_or(env.backupSetting());
   const auto output = parsed.value("--output");
-  // The file written to is locked as well, unless it is the one read.
+  // The file written to is locked as well, unless it is the one read; a new
+  // path too, or two saves onto it at once would both find it new and the
+  // second would replace the first without a backup.
   container::FileLock outputLock;
-  if (std::error_code ec; output && std::filesystem::exists(container::pathFromUtf8(*output), ec) &&
-                          !std::filesystem::equivalent(container::pathFromUtf8(*output),
-                                                       container::pathFromUtf8(parsed.positional()[file]), ec)) {
-    if (container::Status s = outputLock.acquire(*output, env.lockWait); !s) {
+  if (output && !container::namesSameFile(*output, parsed.positional()[file])) {
+    if (container::Status s = outputLock.acquire(*output, env.lockWait, container::FileLock::Missing::LockFolder); !s) {
       env.err << command << ": " << s.message() << "\n";
       return kBadInput;
     }

@@ -34,8 +34,9 @@ bool usableText(const char* option, const std::string& text, Environment& env) {
 
 int runEdit(const std::vector<std::string>& args, Environment& env) {
   Arguments parsed;
+  // A second --where is refused below, with a word on how to join them.
   if (auto error = Arguments::parse(args, {"--table", "--where", "--set", "--seed", "--output", "--backup-dir"},
-                                    {"--no-backup", "--strict", "--dry-run"}, parsed);
+                                    {"--no-backup", "--strict", "--dry-run"}, parsed, {"--set", "--where"});
       error || parsed.positional().size() != 1) {
     env.err << "edit: " << (error ? *error : std::string("expected one FILE")) << "\n";
     return kBadInput;

@@ -1,13 +1,12 @@
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
+
 
 #include "cli/arguments.h"
 #include "cli/cli.h"
 #include "cli/process.h"
 #include "cli/table_argument.h"
 #include "container/file_io.h"
+#include "container/link_end.h"
 #include "container/native_file.h"
 #include "exchange/table_csv.h"
 #include "exchange/table_xlsx.h"
@@ -66,8 +65,7 @@ int runExport(const std::vector<std::string>& args, Environment& env) {
   }
   const auto language = titles == "en" ? tables::TitleLanguage::English : tables::TitleLanguage::Chinese;
   const std::string& file = parsed.positional()[0];
-  if (std::error_code ec;
-      output && std::filesystem::equivalent(container::pathFromUtf8(*output), container::pathFromUtf8(file), ec)) {
+  if (output && container::namesSameFile(*output, file)) {
     env.err << "export: --output \"" << *output << "\" is the save being read; choose another file\n";
     return kBadInput;
   }

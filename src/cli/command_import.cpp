@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,20 @@ std::optional<std::string> readRows(const workbook::Workbook& book, int page, co
   }
   const container::TableInfo& info = container::infoOf(container::tableOfPage(page));
   exchange::XlsxRequest request;
-  request.sheet = sheet;
   request.preferred = {std::string(info.tab), std::string(info.tabEn)};
+  // --sheet names a sheet, or a table by its slug (whose tab texts name
+  // its sheet in a workbook of every table).
+  if (sheet) {
+    std::vector<std::string> names;
+    const auto table = container::findTable(*sheet);
+    if (table && !exchange::xlsxSheetNames(document, names) &&
+        std::find(names.begin(), names.end(), *sheet) == names.end()) {
+      const container::TableInfo& named = container::infoOf(*table);
+      request.preferred = {std::string(named.tab), std::string(named.tabEn)};
+    } else {
+      request.sheet = sheet;
+    }
+  }
   request.maxRows = 2 * info.capacity + 64;
   request.maxColumns = static_cast<std::size_t>(book.grid(page).columnCount()) + 16;
   exchange::XlsxInput input;
@@ -90,12 +103,12 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
   // A row that names no record, or several, is left alone, never guessed.
   for (const exchange::UnplacedRow& row : unplaced) {
     if (row.records.empty()) {
-      env.err << "unmatched: row " << row.line << ": " << exchange::printableText(row.key) << "\n";
+      env.err << "unmatched: row " << row.line << " " << exchange::printableText(row.key) << "\n";
       continue;
     }
     std::string records;
     for (const std::string& record : row.records) records += (records.empty() ? "" : ", ") + record;
-    env.err << "ambiguous: row " << row.line << ": " << exchange::printableText(row.key) << " (序号 " << records
+    env.err << "ambiguous: row " << row.line << " " << exchange::printableText(row.key) << " (序号 " << records
             << ")\n";
   }
   return applyAndSave("import", parsed, book, planned, env, static_cast<int>(unplaced.size()));

@@ -1,4 +1,6 @@
-#include <fstream>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
 
 #include "cli/arguments.h"
 #include "cli/cell_edits.h"
@@ -7,6 +9,8 @@
 #include "cli/merge_report.h"
 #include "cli/table_argument.h"
 #include "compare/save_merge.h"
+#include "container/file_io.h"
+#include "container/link_end.h"
 #include "container/native_file.h"
 
 namespace cli {
@@ -34,6 +38,49 @@ std::optional<ReportFormat> formatArgument(const Arguments& parsed, std::ostream
   return std::nullopt;
 }
 
+// A report may not take the place of a file the merge reads or writes:
+// refused before anything is opened, as is a report that could not be
+// written wherever it goes (no such folder, a folder, a loop of links), so
+// that a refusal writes nothing. Says why and returns false.
+bool usableReportPath(const Arguments& parsed, const std::string& report, std::ostream& err) {
+  const std::pair<const char*, std::string> files[] = {{"BASE", parsed.positional()[kBase]},
+                                                       {"MINE", parsed.positional()[kMine]},
+                                                       {"THEIRS", parsed.positional()[kTheirs]},
+                                                       {"OUT", *parsed.value("--output")}};
+  for (const auto& [name, path] : files) {
+    if (container::namesSameFile(report, path)) {
+      err << "merge: --report \"" << report << "\" is " << name << "; choose another file\n";
+      return false;
+    }
+  }
+  const container::LinkEnd end = container::followLinks(container::pathFromUtf8(report));
+  const std::filesystem::path folder = end.path.has_parent_path() ? end.path.parent_path() : ".";
+  std::error_code ec;
+  const char* problem = end.endless                                   ? "it is a loop of symbolic links"
+                        : std::filesystem::is_directory(end.path, ec) ? "it is a folder"
+                        : !std::filesystem::is_directory(folder, ec)  ? "its folder does not exist"
+                                                                      : nullptr;
+  if (problem) err << "merge: cannot write the report " << report << ": " << problem << "\n";
+  return problem == nullptr;
+}
+
+// The report once the merge is done: after the save, and after the locks
+// are let go, so that a reader that is slow to come (a FIFO) holds up no
+// other save. `saved`: OUT was written, so a report lost now must not be
+// mistaken for a merge that did not happen.
+int writeReportFile(const std::string& report, const std::string& text, bool saved, int exitCode, Environment& env) {
+  const container::ByteSpan bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  const container::Status s = container::writeTextOutput(report, bytes);
+  if (s) return exitCode;
+  if (!saved) {
+    env.err << "merge: cannot write the report " << report << ": " << s.message() << "\n";
+    return kBadInput;
+  }
+  env.err << "merge: the save was written, but its report could not be written to " << report << ": " << s.message()
+          << "; do not run the command again\n";
+  return kSavedReportLost;
+}
+
 }  // namespace
 
 int runMerge(const std::vector<std::string>& args, Environment& env) {
@@ -57,6 +104,8 @@ int runMerge(const std::vector<std::string>& args, Environment& env) {
   const auto prefer = preferArgument(parsed, env.err);
   const auto format = formatArgument(parsed, env.err);
   if (!match || !prefer || !format) return kBadInput;
+  const auto reportPath = parsed.value("--report");
+  if (reportPath && !usableReportPath(parsed, *reportPath, env.err)) return kBadInput;
   compare::MergeOptions options{*match, std::nullopt};
   if (parsed.value("--table")) {
     const auto table = tableArgument(parsed.value("--table"), "merge", env.err);
@@ -79,16 +128,8 @@ int runMerge(const std::vector<std::string>& args, Environment& env) {
   }
 
   const compare::MergePlan plan = compare::planMerge(base, mine, theirs, options);
-  if (const auto reportPath = parsed.value("--report")) {
-    std::ofstream report(container::pathFromUtf8(*reportPath), std::ios::binary | std::ios::trunc);
-    if (report) writeMergeReport(report, *format, plan, base, *match, *prefer);
-    if (!report || !report.flush()) {
-      env.err << "merge: cannot write the report " << *reportPath << "\n";
-      return kBadInput;
-    }
-  } else {
-    writeMergeReport(env.out, *format, plan, base, *match, *prefer);
-  }
+  std::ostringstream report;
+  writeMergeReport(reportPath ? report : env.out, *format, plan, base, *match, *prefer);
 
   std::vector<PlannedCell> planned;
   for (const compare::MergeEntry& entry : plan.entries) {
@@ -97,7 +138,12 @@ int runMerge(const std::vector<std::string>& args, Environment& env) {
                          base.grid(entry.page).cell(0, entry.column), *text});
     }
   }
-  const int code = applyAndSave("merge", parsed, theirs, planned, env, 0, kTheirs);
+  int code = applyAndSave("merge", parsed, theirs, planned, env, 0, kTheirs);
+  lock.release();
+  // Written only when the merge went through: a report of a merge that
+  // wrote nothing would say it happened.
+  if (reportPath && (code == kSuccess || code == kSavedReportLost))
+    code = writeReportFile(*reportPath, report.str(), !parsed.has("--dry-run"), code, env);
   // Conflicts left as THEIRS want a look, as differences do after diff.
   const bool leftOpen = *prefer == compare::Prefer::None && plan.count(compare::MergeState::Conflict) > 0;
   return code == kSuccess && leftOpen ? kDifferent : code;

@@ -3,6 +3,7 @@
 #include "cli/cli.h"
 #include "cli/diff_document.h"
 #include "compare/patch_plan.h"
+#include "container/table_directory.h"
 #include "exchange/csv_input.h"
 
 namespace cli {
@@ -28,7 +29,7 @@ std::string describeInEnglish(const compare::PatchProblem& problem) {
 
 int runPatch(const std::vector<std::string>& args, Environment& env) {
   Arguments parsed;
-  if (auto error = Arguments::parse(args, {"--diff", "--match", "--output", "--backup-dir"},
+  if (auto error = Arguments::parse(args, {"--diff", "--match", "--output", "--backup-dir", "--prefer"},
                                     {"--no-backup", "--strict", "--dry-run"}, parsed);
       error || parsed.positional().size() != 1) {
     env.err << "patch: " << (error ? *error : std::string("expected one TARGET")) << "\n";
@@ -40,13 +41,18 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
   }
   const auto given = matchArgument(parsed, "patch", env.err);
   if (!given) return kBadInput;
+  const auto prefer = parsed.value("--prefer");
+  if (prefer && *prefer != "patch") {
+    env.err << "patch: --prefer takes patch, not \"" << *prefer << "\"\n";
+    return kBadInput;
+  }
   const auto diffPath = parsed.value("--diff");
   if (!diffPath) {
     env.err << "patch: needs --diff D\n";
     return kBadInput;
   }
   std::string document;
-  std::vector<DiffLine> lines;
+  compare::DiffLines lines;
   compare::DiffDocumentHead head;
   if (auto error = exchange::readCsvInput(*diffPath, document)) {
     env.err << "patch: " << exchange::describeInEnglish(*error) << "\n";
@@ -56,6 +62,16 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
     env.err << "patch: " << *diffPath << ": " << *error << "\n";
     return kBadInput;
   }
+  // A file that says how its records were paired is applied that way: a
+  // --match that says otherwise would land its values on other records.
+  if (parsed.value("--match") && head.match && *head.match != *given) {
+    env.err << "patch: " << *diffPath << " pairs records by " << (*head.match == compare::Match::Name ? "name" : "row")
+            << "; --match " << *parsed.value("--match") << " contradicts it\n";
+    return kBadInput;
+  }
+  // Each step lets go of what the next no longer needs: the document once
+  // its lines are read, the lines once planned, the plan once handed on.
+  std::string().swap(document);
   // A patch file says how it was made; a diff without that header pairs
   // records by row unless told otherwise, as it always has.
   const compare::Match match = !parsed.value("--match") && head.header && head.match ? *head.match : *given;
@@ -79,16 +95,33 @@ int runPatch(const std::vector<std::string>& args, Environment& env) {
     env.err << "patch: " << *diffPath << describeInEnglish(*problem) << "\n";
     return kBadInput;
   }
+  lines = {};
   for (const compare::UnmatchedRecord& record : plan.unmatched) {
     env.err << "unmatched: table " << record.table << " row " << record.record
-            << (record.key ? " [" + *record.key + "]" : "") << "\n";
+            << (record.key ? " [" + exchange::printableText(*record.key) + "]" : "") << "\n";
   }
+  // A cell the target changed since the patch was made keeps the target's
+  // text, as a merge keeps THEIRS, unless the patch is preferred.
+  for (const compare::PatchCell& cell : plan.cells) {
+    if (!cell.conflict()) continue;
+    env.err << "conflict: table " << container::infoOf(container::tableOfPage(cell.page)).slug << " row "
+            << cell.recordText << " column " << cell.title << ": patch expects "
+            << exchange::printableText(*cell.expected) << ", target has "
+            << exchange::printableText(book.grid(cell.page).cell(cell.row, cell.column)) << "\n";
+  }
+  const bool keepTarget = !prefer;
   std::vector<PlannedCell> planned;
   planned.reserve(plan.cells.size());
-  for (compare::PatchCell& cell : plan.cells)
+  for (compare::PatchCell& cell : plan.cells) {
+    if (cell.conflict() && keepTarget) continue;
     planned.push_back(
         {cell.page, cell.row, cell.column, std::move(cell.recordText), std::move(cell.title), std::move(cell.text)});
-  return applyAndSave("patch", parsed, book, planned, env, static_cast<int>(plan.unmatched.size()));
+  }
+  const std::size_t conflicts = plan.conflicts();
+  std::vector<compare::PatchCell>().swap(plan.cells);
+  const int code = applyAndSave("patch", parsed, book, planned, env, static_cast<int>(plan.unmatched.size()));
+  // Conflicts left as the target had them want a look, as after merge.
+  return code == kSuccess && keepTarget && conflicts > 0 ? kDifferent : code;
 }
 
 }  // namespace cli

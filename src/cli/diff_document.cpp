@@ -4,6 +4,7 @@
 #include <map>
 
 #include "compare/block_writer.h"
+#include "compare/diff_line_bound.h"
 #include "container/table_directory.h"
 #include "exchange/csv.h"
 
@@ -15,48 +16,69 @@ namespace {
 
 constexpr const char* kCsvColumns[] = {"table", "row_a", "row_b", "title", "a", "b", "key"};
 
-std::optional<std::string> readCsvForm(std::string_view document, std::vector<DiffLine>& lines) {
-  std::vector<exchange::CsvRow> rows;
-  if (auto error = exchange::parseCsv(document, rows, 64))
-    return "line " + std::to_string(error->line) + ": " + error->message;
-  if (rows.empty()) return std::string("empty; it needs at least a header line");
+std::optional<std::string> readCsvForm(std::string_view document, compare::DiffLines& lines) {
+  // Each row becomes its line as it is read: a document of millions of rows
+  // is never held twice.
+  exchange::CsvRow header;
   std::map<std::string, std::size_t> fieldOf;
-  for (std::size_t i = 0; i < rows.front().size(); ++i) {
-    // Two "b" columns could each be the one meant.
-    if (!fieldOf.emplace(rows.front()[i], i).second && !rows.front()[i].empty())
-      return "line 1: the header names \"" + rows.front()[i] + "\" twice";
-  }
-  for (const char* needed : {"table", "row_a", "row_b", "title", "b"}) {
-    if (!fieldOf.count(needed)) return std::string("line 1: the header has no \"") + needed + "\" column";
-  }
-  for (std::size_t line = 1; line < rows.size(); ++line) {
-    const exchange::CsvRow& fields = rows[line];
-    if (fields.size() == 1 && fields[0].empty()) continue;  // a blank line
-    if (fields.size() != rows.front().size()) {
-      return "line " + std::to_string(line + 1) + ": " + std::to_string(fields.size()) +
-             " fields, but the header has " + std::to_string(rows.front().size());
+  std::size_t line = 0;  // rows read, the header included
+  std::optional<std::string> refused;
+  compare::DiffLineBound bound;
+  const auto take = [&](exchange::CsvRow& fields, std::size_t) -> std::optional<exchange::CsvError> {
+    const auto refuse = [&](std::string why) {
+      refused = std::move(why);
+      return exchange::CsvError{line, *refused};
+    };
+    if (++line == 1) {
+      header = std::move(fields);
+      for (std::size_t i = 0; i < header.size(); ++i) {
+        // Two "b" columns could each be the one meant.
+        if (!fieldOf.emplace(header[i], i).second && !header[i].empty())
+          return refuse("line 1: the header names \"" + header[i] + "\" twice");
+      }
+      for (const char* needed : {"table", "row_a", "row_b", "title", "b"}) {
+        if (!fieldOf.count(needed)) return refuse(std::string("line 1: the header has no \"") + needed + "\" column");
+      }
+      return std::nullopt;
+    }
+    if (fields.size() == 1 && fields[0].empty()) return std::nullopt;  // a blank line
+    if (fields.size() != header.size()) {
+      return refuse("line " + std::to_string(line) + ": " + std::to_string(fields.size()) +
+                    " fields, but the header has " + std::to_string(header.size()));
     }
     // An empty field is an absent value: a record only on one side, or a
     // line without a key.
     const auto field = [&](const char* name) -> std::optional<std::string> {
       const auto found = fieldOf.find(name);
       if (found == fieldOf.end() || fields[found->second].empty()) return std::nullopt;
-      return fields[found->second];
+      return std::move(fields[found->second]);
     };
-    DiffLine d{field("table").value_or(""),
-               field("row_a"),
-               field("row_b"),
-               field("title"),
-               field("a"),
-               field("b"),
-               field("key")};
-    // A cell's texts may be empty; they are absent only for a record line.
+    DiffLine d;
+    d.table = field("table").value_or("");
+    d.rowA = field("row_a");
+    d.rowB = field("row_b");
+    d.title = field("title");
+    d.key = field("key");
+    // A cell's texts may be empty; they are absent only for a record line,
+    // and the A side in a file without an "a" column (a patch that does
+    // not say what it expects to find).
     if (d.title) {
-      d.a = fieldOf.count("a") ? fields[fieldOf["a"]] : std::string();
-      d.b = fields[fieldOf["b"]];
+      if (fieldOf.count("a")) d.a = std::move(fields[fieldOf["a"]]);
+      d.b = std::move(fields[fieldOf["b"]]);
+    } else {
+      d.a = field("a");
+      d.b = field("b");
     }
+    if (auto tooMany = bound.take(d)) return refuse("line " + std::to_string(line) + ": " + *tooMany);
     lines.push_back(std::move(d));
+    return std::nullopt;
+  };
+  lines.reserveText(document.size());
+  if (auto error = exchange::forEachCsvRow(document, take, 64)) {
+    if (refused) return refused;
+    return "line " + std::to_string(error->line) + ": " + error->message;
   }
+  if (line == 0) return std::string("empty; it needs at least a header line");
   return std::nullopt;
 }
 
@@ -128,7 +150,7 @@ void writeDiffCsv(std::ostream& out, const compare::SaveDifference& difference, 
   });
 }
 
-std::optional<std::string> readDiffDocument(std::string_view document, std::vector<DiffLine>& lines,
+std::optional<std::string> readDiffDocument(std::string_view document, compare::DiffLines& lines,
                                             compare::DiffDocumentHead* head) {
   std::string_view rest = document;
   if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);

@@ -28,7 +28,7 @@ void writeDiffCsv(std::ostream& out, const compare::SaveDifference& difference, 
 
 // Reads either form (json when it starts with "{" or "["); on failure one line
 // saying what and where. `head`: what a json form says besides its lines.
-std::optional<std::string> readDiffDocument(std::string_view document, std::vector<DiffLine>& lines,
+std::optional<std::string> readDiffDocument(std::string_view document, compare::DiffLines& lines,
                                             compare::DiffDocumentHead* head = nullptr);
 
 }  // namespace cli

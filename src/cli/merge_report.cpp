@@ -5,6 +5,7 @@
 #include "compare/json.h"
 #include "container/table_directory.h"
 #include "exchange/csv.h"
+#include "exchange/csv_input.h"
 
 namespace cli {
 
@@ -44,17 +45,21 @@ std::string rowText(const compare::MergeEntry& entry) {
   return entry.recordBase + "/" + entry.recordTheirs;
 }
 
+// One line per entry: a line end or another control character in a cell
+// text is written as \xNN, as in every line report of the command line.
 void writeText(std::ostream& out, const compare::MergePlan& plan, const workbook::Workbook& base,
                compare::Prefer prefer) {
+  using exchange::printableText;
   for (const compare::MergeEntry& e : plan.entries) {
-    out << stateName(e.state) << ": " << slugOf(e.page) << " row " << rowText(e);
+    out << stateName(e.state) << ": " << slugOf(e.page) << " row " << printableText(rowText(e));
     if (e.state == compare::MergeState::Applies) {
-      out << " column " << titleOf(base, e) << ": " << e.base << " -> " << e.mine;
+      out << " column " << titleOf(base, e) << ": " << printableText(e.base) << " -> " << printableText(e.mine);
     } else if (e.state == compare::MergeState::Conflict) {
-      out << " column " << titleOf(base, e) << ": base " << e.base << ", mine " << e.mine << ", theirs " << e.theirs
-          << " (" << (takenSide(e, prefer) == "mine" ? "takes mine" : "keeps theirs") << ")";
+      out << " column " << titleOf(base, e) << ": base " << printableText(e.base) << ", mine " << printableText(e.mine)
+          << ", theirs " << printableText(e.theirs) << " ("
+          << (takenSide(e, prefer) == "mine" ? "takes mine" : "keeps theirs") << ")";
     }
-    if (!e.key.empty()) out << " [" << e.key << "]";
+    if (!e.key.empty()) out << " [" << printableText(e.key) << "]";
     out << "\n";
   }
   out << "merge: applies " << plan.count(compare::MergeState::Applies) << ", conflicts "

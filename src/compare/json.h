@@ -1,5 +1,6 @@
 #pragma once
 // JSON as the commands write it (string literals) and read it (a diff).
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +27,16 @@ struct JsonValue {
   const JsonValue* member(std::string_view name) const;
 };
 
+// Takes the elements of one array member of the top-level object as they
+// are read, in place of keeping them: a list of millions of items is never
+// held as values all at once.
+struct JsonItemSink {
+  std::string_view member;
+  std::function<void(JsonValue& item)> take;
+};
+
 // Parses a whole document (nesting at most 64 deep); on failure, what is
-// wrong and at which byte.
-std::optional<std::string> parseJson(std::string_view document, JsonValue& out);
+// wrong and at which byte. With a sink, that member's array is left empty.
+std::optional<std::string> parseJson(std::string_view document, JsonValue& out, const JsonItemSink* sink = nullptr);
 
 }  // namespace compare

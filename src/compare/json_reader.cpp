@@ -11,7 +11,7 @@ constexpr int kMaxDepth = 64;
 
 class Parser {
  public:
-  explicit Parser(std::string_view text) : text_(text) {}
+  Parser(std::string_view text, const JsonItemSink* sink) : text_(text), sink_(sink) {}
 
   std::optional<std::string> document(JsonValue& out) {
     if (!value(out, 0)) return error_;
@@ -62,11 +62,35 @@ class Parser {
       out.text = c == 't' ? "true" : "false";
       return true;
     }
+    if (c != '-' && !digit(at_)) return !failure("unexpected character");
+    return number(out);
+  }
+
+  bool digit(std::size_t at) const { return at < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at])); }
+  std::size_t digitsFrom(std::size_t at) const {
+    while (digit(at)) ++at;
+    return at;
+  }
+
+  // Exactly JSON's grammar: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+  // A token outside it ("-+-.eE", "01", "1.") is refused at its first
+  // byte that does not fit, never read as some number.
+  bool number(JsonValue& out) {
     const std::size_t start = at_;
-    while (at_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[at_])) || text_[at_] == '-' ||
-                                  text_[at_] == '+' || text_[at_] == '.' || text_[at_] == 'e' || text_[at_] == 'E'))
+    if (text_[at_] == '-') ++at_;
+    if (!digit(at_)) return !failure("a number needs a digit");
+    at_ = text_[at_] == '0' ? at_ + 1 : digitsFrom(at_);
+    if (digit(at_)) return !failure("a number has no leading zero");
+    if (at_ < text_.size() && text_[at_] == '.') {
+      if (!digit(++at_)) return !failure("a number needs a digit after '.'");
+      at_ = digitsFrom(at_);
+    }
+    if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
       ++at_;
-    if (at_ == start) return !failure("unexpected character");
+      if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) ++at_;
+      if (!digit(at_)) return !failure("a number needs a digit in its exponent");
+      at_ = digitsFrom(at_);
+    }
     out.type = JsonValue::Type::Number;
     out.text = std::string(text_.substr(start, at_ - start));
     return true;
@@ -90,7 +114,9 @@ class Parser {
       }
       if (!take(':')) return !failure("expected ':'");
       JsonValue member;
-      if (!value(member, depth + 1)) return false;
+      // The sink's list goes to it item by item; the member stays an empty list.
+      const bool sunk = sink_ && depth == 0 && name == sink_->member;
+      if (!(sunk ? sunkArray(member, depth + 1) : value(member, depth + 1))) return false;
       out.memberNames.push_back(std::move(name));
       out.memberValues.push_back(std::move(member));
     } while (take(','));
@@ -105,6 +131,21 @@ class Parser {
       JsonValue item;
       if (!value(item, depth + 1)) return false;
       out.items.push_back(std::move(item));
+    } while (take(','));
+    return take(']') || !failure("expected ',' or ']'");
+  }
+
+  bool sunkArray(JsonValue& out, int depth) {
+    skipBlanks();
+    if (at_ >= text_.size() || text_[at_] != '[') return value(out, depth);
+    out.type = JsonValue::Type::Array;
+    ++at_;
+    if (take(']')) return true;
+    JsonValue item;
+    do {
+      item = {};
+      if (!value(item, depth + 1)) return false;
+      sink_->take(item);
     } while (take(','));
     return take(']') || !failure("expected ',' or ']'");
   }
@@ -203,6 +244,7 @@ class Parser {
   }
 
   std::string_view text_;
+  const JsonItemSink* sink_ = nullptr;
   std::size_t at_ = 0;
   std::optional<std::string> error_;
 };
@@ -216,10 +258,10 @@ const JsonValue* JsonValue::member(std::string_view name) const {
   return nullptr;
 }
 
-std::optional<std::string> parseJson(std::string_view document, JsonValue& out) {
+std::optional<std::string> parseJson(std::string_view document, JsonValue& out, const JsonItemSink* sink) {
   if (document.substr(0, 3) == "\xEF\xBB\xBF") document.remove_prefix(3);
   out = {};
-  return Parser(document).document(out);
+  return Parser(document, sink).document(out);
 }
 
 }  // namespace compare

@@ -1,6 +1,7 @@
 #include "compare/patch_file.h"
 
 #include "compare/block_writer.h"
+#include "compare/diff_line_bound.h"
 #include "compare/json.h"
 #include "container/table_directory.h"
 
@@ -73,6 +74,8 @@ std::optional<std::string> readHeader(const JsonValue& root, DiffDocumentHead* h
         version->text.find_first_not_of("0123456789") != std::string::npos || version->text.size() > 6)
       return std::string("\"patch\" needs a whole-number \"version\"");
     const int number = std::stoi(version->text);
+    // Formats count from 1: a 0 is no format this program ever wrote.
+    if (number < 1) return "\"patch\" has \"version\" " + version->text + "; patch formats start at 1";
     // The version is told even of a file refused, so that a window can
     // say in its own words that it is too new.
     if (head) {
@@ -83,6 +86,11 @@ std::optional<std::string> readHeader(const JsonValue& root, DiffDocumentHead* h
       return "made by a newer version of Corvane (patch format " + version->text + "; this one reads up to format " +
              std::to_string(kPatchFormatVersion) + ")";
     }
+    // The kind is what keeps a patch off a save of another kind: when it is
+    // there, it names one.
+    const JsonValue* kind = patch->member("kind");
+    if (kind && (kind->type != JsonValue::Type::String || kind->text.empty()))
+      return std::string("\"kind\" in \"patch\" needs the extension of a save, as \".ROS\"");
     if (head) {
       PatchHeader header;
       header.version = number;
@@ -94,10 +102,44 @@ std::optional<std::string> readHeader(const JsonValue& root, DiffDocumentHead* h
       head->header = std::move(header);
     }
   }
-  if (const JsonValue* match = root.member("match"); head && match && match->type == JsonValue::Type::String) {
-    if (match->text == "name") head->match = Match::Name;
-    if (match->text == "row") head->match = Match::Row;
+  if (const JsonValue* match = root.member("match")) {
+    // A match this program does not know would pair records some other way
+    // than the patch was made with.
+    std::optional<Match> read;
+    if (match->type == JsonValue::Type::String && match->text == "name") read = Match::Name;
+    if (match->type == JsonValue::Type::String && match->text == "row") read = Match::Row;
+    if (!read) return std::string("\"match\" is \"row\" or \"name\"");
+    if (head) head->match = read;
   }
+  return std::nullopt;
+}
+
+// One item of "differences" as a line, or why it is none.
+std::optional<std::string> readDiffLine(JsonValue& item, std::size_t index, DiffLineBound& bound, DiffLines& lines) {
+  // The item is read once: its texts move into the line.
+  const auto text = [&](std::string_view name, std::optional<std::string>& out) -> bool {
+    for (std::size_t i = 0; i < item.memberNames.size(); ++i) {
+      if (item.memberNames[i] != name) continue;
+      JsonValue& v = item.memberValues[i];
+      if (v.type == JsonValue::Type::Null) return true;
+      if (v.type != JsonValue::Type::String) return false;
+      out = std::move(v.text);
+      return true;
+    }
+    return true;
+  };
+  DiffLine d;
+  std::optional<std::string> table;
+  if (item.type != JsonValue::Type::Object || !text("table", table) || !table || !text("row_a", d.rowA) ||
+      !text("row_b", d.rowB) || !text("title", d.title) || !text("a", d.a) || !text("b", d.b) || !text("key", d.key)) {
+    return "difference " + std::to_string(index) + ": expected texts or null for table, row_a, row_b, title, a, b, key";
+  }
+  // A cell's new text may be empty, never absent: null would empty the
+  // cell without the diff saying so.
+  if (d.title && !d.b) return "difference " + std::to_string(index) + ": \"b\" is null, but a cell needs its text";
+  d.table = std::move(*table);
+  if (auto tooMany = bound.take(d)) return "difference " + std::to_string(index) + ": " + *tooMany;
+  lines.push_back(std::move(d));
   return std::nullopt;
 }
 
@@ -114,10 +156,10 @@ void forEachDiffLineView(const SaveDifference& difference, const workbook::Workb
     titles.clear();
     for (int c = 0; c < grid.columnCount(); ++c) titles.push_back(grid.cell(0, c));
     for (const RowDifference& row : page.rows) {
-      if (row.key.empty()) {
-        line.key.reset();
+      if (row.key) {
+        line.key = *row.key;
       } else {
-        line.key = row.key;
+        line.key.reset();
       }
       if (row.cells.empty()) {
         line.rowA = row.rowA ? std::optional<std::string_view>(row.recordA) : std::nullopt;
@@ -175,37 +217,25 @@ void writeDiffJson(std::ostream& out, const std::vector<DiffLine>& lines, Match 
   for (const DiffLine& d : lines) writer.line(d);
 }
 
-std::optional<std::string> readDiffJson(std::string_view document, std::vector<DiffLine>& lines,
-                                        DiffDocumentHead* head) {
+std::optional<std::string> readDiffJson(std::string_view document, DiffLines& lines, DiffDocumentHead* head) {
+  // Each difference becomes its line as it is read; after the first that
+  // cannot, the rest are only parsed, so that a fault of the document or of
+  // its header is told first, as it would be of a document read whole.
+  std::optional<std::string> refused;
+  std::size_t index = 0;
+  DiffLineBound bound;
+  const JsonItemSink sink{"differences", [&](JsonValue& item) {
+                            ++index;
+                            if (refused) return;
+                            refused = readDiffLine(item, index, bound, lines);
+                          }};
+  lines.reserveText(document.size());
   JsonValue root;
-  if (auto error = parseJson(document, root)) return error;
+  if (auto error = parseJson(document, root, &sink)) return error;
   if (auto error = readHeader(root, head)) return error;
   const JsonValue* list = root.member("differences");
   if (!list || list->type != JsonValue::Type::Array) return std::string("no \"differences\" list");
-  for (std::size_t i = 0; i < list->items.size(); ++i) {
-    const JsonValue& item = list->items[i];
-    const auto text = [&](const char* name, std::optional<std::string>& out) -> bool {
-      const JsonValue* v = item.member(name);
-      if (!v || v->type == JsonValue::Type::Null) return true;
-      if (v->type != JsonValue::Type::String) return false;
-      out = v->text;
-      return true;
-    };
-    DiffLine d;
-    std::optional<std::string> table;
-    if (item.type != JsonValue::Type::Object || !text("table", table) || !table || !text("row_a", d.rowA) ||
-        !text("row_b", d.rowB) || !text("title", d.title) || !text("a", d.a) || !text("b", d.b) ||
-        !text("key", d.key)) {
-      return "difference " + std::to_string(i + 1) +
-             ": expected texts or null for table, row_a, row_b, title, a, b, key";
-    }
-    // A cell's new text may be empty, never absent: null would empty the
-    // cell without the diff saying so.
-    if (d.title && !d.b) return "difference " + std::to_string(i + 1) + ": \"b\" is null, but a cell needs its text";
-    d.table = *table;
-    lines.push_back(std::move(d));
-  }
-  return std::nullopt;
+  return refused;
 }
 
 }  // namespace compare

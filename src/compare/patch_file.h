@@ -10,18 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "compare/diff_lines.h"
 #include "compare/save_diff.h"
 
 namespace compare {
-
-// One line a differing cell, or one line for a record only in A or only
-// in B (no title, no texts).
-struct DiffLine {
-  std::string table;  // slug
-  std::optional<std::string> rowA, rowB;
-  std::optional<std::string> title, a, b;
-  std::optional<std::string> key;  // the record's key, by name only
-};
 
 // A line as views into the grids and titles, valid during the call that
 // hands it over: a writer of millions of lines makes no string per field.
@@ -65,7 +57,6 @@ struct DiffDocumentHead {
 
 // Reads the JSON form; on failure one line saying what and where. A file
 // of a newer format version is refused before its lines are read.
-std::optional<std::string> readDiffJson(std::string_view document, std::vector<DiffLine>& lines,
-                                        DiffDocumentHead* head = nullptr);
+std::optional<std::string> readDiffJson(std::string_view document, DiffLines& lines, DiffDocumentHead* head = nullptr);
 
 }  // namespace compare

@@ -21,6 +21,12 @@ struct PatchCell {
   int page = 0, row = 0, column = 0;
   std::string recordText, title, text;
   std::size_t line = 0;  // 0-based index of the diff line
+  // The text the patch found there when it was made (its A side), where
+  // the target now holds another: the target changed the cell too, and
+  // the patch's text would overwrite that change unseen. A conflict, as a
+  // merge has them.
+  std::optional<std::string> expected;
+  bool conflict() const { return expected.has_value(); }
 };
 
 // A record the save lacks: its table, its record number in the diff and,
@@ -43,12 +49,14 @@ struct PatchProblem {
 struct PatchPlan {
   std::vector<PatchCell> cells;  // cells whose text would change, in the diff's order
   std::vector<UnmatchedRecord> unmatched;
+  std::size_t conflicts() const;
 };
 
 // Plans the patch; lines for a record only on one side are left out (a
 // patch adds and removes no records), as are cells already holding their
-// text.
-std::optional<PatchProblem> planPatch(const workbook::Workbook& book, const std::vector<DiffLine>& lines, Match match,
+// text. A cell whose text is neither the patch's A side (when it has one)
+// nor its B side is planned as a conflict.
+std::optional<PatchProblem> planPatch(const workbook::Workbook& book, const DiffLines& lines, Match match,
                                       PatchPlan& plan);
 
 // Why a patch file does not suit a save: made from another kind of save.

@@ -26,16 +26,22 @@ std::string cellOf(const views::Grid& grid, int row, int column) {
   return column < 1 || column >= grid.columnCount() ? std::string() : grid.cell(row, column);
 }
 
-void appendField(std::string& key, std::string_view text) {
-  if (!key.empty()) key += '|';
+// One field of a key text. Every field after the first follows a "|",
+// whatever its text, so that an empty field keeps its place: "" + "Nene"
+// and "Nene" + "" are two keys, and "|" and "\" inside a name are escaped.
+void appendField(std::string& key, std::size_t index, std::string_view text) {
+  if (index > 0) key += '|';
   for (char ch : text) {
     if (ch == '|' || ch == '\\') key += '\\';
     key += ch;
   }
 }
 
-std::string joinCells(const views::Grid& grid, int row, const std::vector<int>& columns, std::string key = {}) {
-  for (int c : columns) appendField(key, cellOf(grid, row, c));
+// The cells of the given columns appended to a key that holds `index`
+// fields already.
+std::string joinCells(const views::Grid& grid, int row, const std::vector<int>& columns, std::string key = {},
+                      std::size_t index = 0) {
+  for (int c : columns) appendField(key, index++, cellOf(grid, row, c));
   return key;
 }
 
@@ -94,7 +100,7 @@ std::vector<RowPair> pairByKey(const views::Grid& a, const views::Grid& b, const
     const std::string& name = namesB[static_cast<std::size_t>(r)];
     const auto inA = groupA.find(name);
     if (groupB[name].size() > 1 || (inA != groupA.end() && inA->second.size() > 1))
-      repeatedB[joinCells(b, r, tie, name)].push_back(r);
+      repeatedB[joinCells(b, r, tie, name, primary.size())].push_back(r);
   }
   std::vector<bool> used(static_cast<std::size_t>(b.rowCount()), false);
   std::vector<RowPair> pairs;
@@ -104,7 +110,7 @@ std::vector<RowPair> pairByKey(const views::Grid& a, const views::Grid& b, const
     int rowB = 0;
     if (inB != groupB.end() && inB->second.size() == 1 && groupA[name].size() == 1) {
       rowB = inB->second.front();
-    } else if (auto found = repeatedB.find(joinCells(a, r, tie, name));
+    } else if (auto found = repeatedB.find(joinCells(a, r, tie, name, primary.size()));
                found != repeatedB.end() && !found->second.empty()) {
       rowB = found->second.front();
       found->second.pop_front();
@@ -155,7 +161,7 @@ std::vector<RowPair> pairRows(int page, const views::Grid& a, const views::Grid&
 }
 
 std::string keyText(const views::Grid& grid, int row, const RecordKey& key) {
-  return joinCells(grid, row, key.tieColumns, joinCells(grid, row, key.primaryColumns));
+  return joinCells(grid, row, key.tieColumns, joinCells(grid, row, key.primaryColumns), key.primaryColumns.size());
 }
 
 RowLocator::RowLocator(int page, const views::Grid& grid) : grid_(grid), key_(recordKeyOf(page)) {
@@ -169,18 +175,36 @@ int RowLocator::byRecord(const std::string& record) const {
   return found == rowOfRecord_.end() ? 0 : found->second;
 }
 
-int RowLocator::byKey(const std::string& key) const {
-  if (key_.empty()) return 0;
-  const std::vector<std::string> fields = splitKey(key);
-  if (fields.size() < key_.primaryColumns.size()) return 0;
+std::vector<std::string> keyFields(const std::string& key, const RecordKey& recordKey) {
+  std::vector<std::string> fields = splitKey(key);
+  const std::size_t wanted = recordKey.primaryColumns.size() + recordKey.tieColumns.size();
+  // Keys written before every field had its place left out the empty
+  // fields they began with (a player without a family name); no key of
+  // today is shorter than the page's key, so the missing ones are those.
+  if (fields.size() < wanted) fields.insert(fields.begin(), wanted - fields.size(), std::string());
+  if (fields.size() > wanted) fields.clear();
+  return fields;
+}
+
+std::string RowLocator::nameOfKey(const std::string& key) const {
+  if (key_.empty()) return {};
+  const std::vector<std::string> fields = keyFields(key, key_);
+  if (fields.empty()) return {};
   std::string name;
-  for (std::size_t i = 0; i < key_.primaryColumns.size(); ++i) appendField(name, fields[i]);
-  const auto named = rowsOfName_.find(name);
+  for (std::size_t i = 0; i < key_.primaryColumns.size(); ++i) appendField(name, i, fields[i]);
+  return name;
+}
+
+int RowLocator::byKey(const std::string& key, bool repeated) const {
+  if (key_.empty()) return 0;
+  const std::vector<std::string> fields = keyFields(key, key_);
+  if (fields.empty()) return 0;
+  const auto named = rowsOfName_.find(nameOfKey(key));
   if (named == rowsOfName_.end()) return 0;
-  if (named->second.size() == 1) return named->second.front();
+  if (named->second.size() == 1 && !repeated) return named->second.front();
   int found = 0;
   for (int r : named->second) {
-    bool same = fields.size() == key_.primaryColumns.size() + key_.tieColumns.size();
+    bool same = true;
     for (std::size_t i = 0; same && i < key_.tieColumns.size(); ++i) {
       same = key_.tieColumns[i] >= 0 && cellOf(grid_, r, key_.tieColumns[i]) == fields[key_.primaryColumns.size() + i];
     }

@@ -39,9 +39,16 @@ struct RowPair {
 // the order they stand; the rest are left unpaired.
 std::vector<RowPair> pairRows(int page, const views::Grid& a, const views::Grid& b, Match match);
 
-// The key of a grid row as one text (primary texts, then tie-break texts,
-// joined by "|" with "|" and "\" escaped), for files that carry it.
+// The key of a grid row as one text, for files that carry it: primary
+// texts, then tie-break texts, each after a "|" but the first (an empty
+// text too), with "|" and "\" escaped by a "\".
 std::string keyText(const views::Grid& grid, int row, const RecordKey& key);
+
+// The texts of a key text, one for each of the key's columns (primary, then
+// tie-break); empty when it has more than the key. A key text written
+// before an empty field kept its place, which left out the empty fields it
+// began with, reads as it was meant.
+std::vector<std::string> keyFields(const std::string& key, const RecordKey& recordKey);
 
 // Finds records of a grid by record number or by a key text.
 class RowLocator {
@@ -51,8 +58,13 @@ class RowLocator {
   int byRecord(const std::string& record) const;
   // The grid row of the one record whose primary texts (and, when several
   // share them, tie-break texts) match the key text; 0 when none or when
-  // the key cannot tell several apart.
-  int byKey(const std::string& key) const;
+  // the key cannot tell several apart. `repeated`: the name repeats where
+  // the key comes from, so its tie-break texts must match even here, where
+  // it may be unique (as pairRows pairs a name repeated on one side).
+  int byKey(const std::string& key, bool repeated = false) const;
+  // The primary texts of a key text as one text, the same for every key of
+  // one name; empty when the key does not suit the page.
+  std::string nameOfKey(const std::string& key) const;
   bool hasKey() const { return !key_.empty(); }
 
  private:

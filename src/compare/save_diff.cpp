@@ -40,10 +40,10 @@ CellDifference DifferingCells::operator[](std::size_t i) const {
   return {c, a_->cell(rowA_, c), b_->cell(rowB_, c)};
 }
 
-PageDifference diffPage(int page, const views::Grid& a, const views::Grid& b, Match match) {
+PageDifference diffPage(int page, const views::Grid& a, const views::Grid& b, Match match, bool keyed) {
   PageDifference result{page, {}};
   const int columns = std::min(a.columnCount(), b.columnCount());
-  const RecordKey key = match == Match::Name ? recordKeyOf(page) : RecordKey{};
+  const RecordKey key = match == Match::Name || keyed ? recordKeyOf(page) : RecordKey{};
   std::vector<int> differing;
   for (const RowPair& pair : pairRows(page, a, b, match)) {
     differing.clear();
@@ -58,7 +58,7 @@ PageDifference diffPage(int page, const views::Grid& a, const views::Grid& b, Ma
                       pair.rowB,
                       pair.rowA ? a.cell(pair.rowA, 0) : std::string(),
                       pair.rowB ? b.cell(pair.rowB, 0) : std::string(),
-                      std::string(),
+                      std::nullopt,
                       {a, pair.rowA, b, pair.rowB, differing}};
     if (!key.empty()) row.key = pair.rowA ? keyText(a, pair.rowA, key) : keyText(b, pair.rowB, key);
     result.rows.push_back(std::move(row));
@@ -71,7 +71,7 @@ SaveDifference diffSaves(const workbook::Workbook& a, const workbook::Workbook& 
   if (comparable(a, b)) return result;
   for (int page = 1; page <= container::kPageCount; ++page) {
     if (options.page && *options.page != page) continue;
-    PageDifference differences = diffPage(page, a.grid(page), b.grid(page), options.match);
+    PageDifference differences = diffPage(page, a.grid(page), b.grid(page), options.match, options.keyed);
     if (!differences.rows.empty()) result.pages.push_back(std::move(differences));
   }
   return result;

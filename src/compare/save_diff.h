@@ -76,7 +76,7 @@ class DifferingCells {
 struct RowDifference {
   int rowA = 0, rowB = 0;
   std::string recordA, recordB;
-  std::string key;
+  std::optional<std::string> key;  // an empty key too is a key (a college without a name)
   DifferingCells cells;
   bool onlyInA() const { return rowB == 0; }
   bool onlyInB() const { return rowA == 0; }
@@ -95,6 +95,10 @@ struct SaveDifference {
 struct DiffOptions {
   Match match = Match::Row;
   std::optional<int> page;  // one page, or all 29
+  // Every record named by its key where the page has one, however it was
+  // paired (A's record's key; B's for a record only in B): a patch of the
+  // difference then finds its records by name.
+  bool keyed = false;
 };
 
 // Why two saves cannot be compared, with the kinds of both; each face words
@@ -117,6 +121,6 @@ std::string describeInEnglish(const NotComparable& why);
 // texts are read from the saves' grids.
 SaveDifference diffSaves(const workbook::Workbook& a, const workbook::Workbook& b, const DiffOptions& options = {});
 // One page of them (empty rows when the page is equal).
-PageDifference diffPage(int page, const views::Grid& a, const views::Grid& b, Match match);
+PageDifference diffPage(int page, const views::Grid& a, const views::Grid& b, Match match, bool keyed = false);
 
 }  // namespace compare

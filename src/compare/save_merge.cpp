@@ -1,7 +1,6 @@
 #include "compare/save_merge.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "container/save_kind.h"
 
@@ -13,8 +12,10 @@ namespace {
 void planPage(int page, const views::Grid& base, const views::Grid& mine, const views::Grid& theirs, Match match,
               std::vector<MergeEntry>& entries) {
   const RecordKey key = match == Match::Name ? recordKeyOf(page) : RecordKey{};
-  // Built on the first changed record: most pages hold no change at all.
-  std::unique_ptr<RowLocator> locator;
+  // BASE's records found in THEIRS exactly as `diff` pairs them, one to
+  // one: two records never land on one. Paired on the first changed
+  // record, as most pages hold no change at all.
+  std::vector<int> theirsOfBase;
   const int columns = std::min({base.columnCount(), mine.columnCount(), theirs.columnCount()});
   std::vector<int> changed;
   // The user's edits never move a record, so MINE pairs with BASE by
@@ -35,7 +36,12 @@ void planPage(int page, const views::Grid& base, const views::Grid& mine, const 
       if (!base.sameText(pair.rowA, c, mine, pair.rowB, c)) changed.push_back(c);
     }
     if (changed.empty()) continue;
-    if (!locator) locator = std::make_unique<RowLocator>(page, theirs);
+    if (theirsOfBase.empty()) {
+      theirsOfBase.assign(static_cast<std::size_t>(base.rowCount()), 0);
+      for (const RowPair& found : pairRows(page, base, theirs, match)) {
+        if (found.rowA) theirsOfBase[static_cast<std::size_t>(found.rowA)] = found.rowB;
+      }
+    }
     MergeEntry entry;
     entry.page = page;
     entry.rowBase = pair.rowA;
@@ -43,7 +49,7 @@ void planPage(int page, const views::Grid& base, const views::Grid& mine, const 
     entry.recordBase = base.cell(pair.rowA, 0);
     entry.recordMine = mine.cell(pair.rowB, 0);
     if (!key.empty()) entry.key = keyText(base, pair.rowA, key);
-    entry.rowTheirs = key.empty() ? locator->byRecord(entry.recordBase) : locator->byKey(entry.key);
+    entry.rowTheirs = theirsOfBase[static_cast<std::size_t>(pair.rowA)];
     if (entry.rowTheirs == 0) {
       entry.state = MergeState::Unmatched;
       entries.push_back(std::move(entry));

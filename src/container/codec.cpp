@@ -1,5 +1,6 @@
 #include "container/codec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cstdio>
@@ -47,6 +48,16 @@ void writeLeUint(std::span<std::uint8_t> bytes, std::size_t offset, int width, s
     const std::size_t at = offset + static_cast<std::size_t>(k);
     if (at < bytes.size()) bytes[at] = static_cast<std::uint8_t>((value >> (8 * k)) & 0xFF);
   }
+}
+
+void writeLeWords(std::span<std::uint8_t> bytes, std::size_t offset, std::span<const std::uint32_t> words) {
+  std::size_t whole = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (offset < bytes.size()) whole = std::min(words.size(), (bytes.size() - offset) / 4);
+    if (whole > 0) std::memcpy(bytes.data() + offset, words.data(), 4 * whole);
+  }
+  // A word reaching past the end keeps the bytes that fit.
+  for (std::size_t i = whole; i < words.size(); ++i) writeLeUint(bytes, offset + 4 * i, 4, words[i]);
 }
 
 std::int64_t unsignedShort(std::int64_t signed16) { return signed16 < 0 ? signed16 + 65536 : signed16; }

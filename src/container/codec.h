@@ -30,6 +30,10 @@ std::int64_t readLeInt(ByteSpan bytes, std::size_t offset, int width);
 // The unsigned 32-bit pattern at offset (missing bytes read as zero).
 std::uint32_t readWord(ByteSpan bytes, std::size_t offset);
 void writeLeUint(std::span<std::uint8_t> bytes, std::size_t offset, int width, std::uint64_t value);
+// writeLeUint(bytes, offset + 4 * i, 4, words[i]) for every word in turn,
+// the words that lie whole inside the span written at once: a rebuilt
+// record goes out as its words, not byte by byte.
+void writeLeWords(std::span<std::uint8_t> bytes, std::size_t offset, std::span<const std::uint32_t> words);
 
 std::int64_t unsignedShort(std::int64_t signed16);
 

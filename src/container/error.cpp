@@ -33,6 +33,10 @@ std::string layoutText(const Error& e) {
     case ErrorKind::NegativeSize:
       return table + " starts at byte " + std::to_string(e.offset) + " but the next table starts before it, at byte " +
              std::to_string(e.otherOffset) + " (a negative size). The file is damaged.";
+    case ErrorKind::TableInHeader:
+      return table + " lies at bytes " + std::to_string(e.offset) + " to " + std::to_string(e.otherOffset) +
+             ", inside the table header (which ends at byte " + number(e.limit) +
+             "); a save would write over the header. The file is damaged.";
     case ErrorKind::PointerListTooShort:
       return table + " is " + number(e.size) +
              " bytes long; it needs at least its 8 trailing bytes. The file is damaged.";
@@ -97,6 +101,9 @@ std::string englishText(const Error& e) {
     case ErrorKind::PointerListResized:
       return "The free-agent pointer list was rebuilt as " + number(e.size) + " bytes instead of its " +
              number(e.limit) + ". Nothing was written.";
+    case ErrorKind::RebuiltTablesMoved:
+      return "The save as rebuilt would not open again with the same tables (" + englishTableName(e.table, e.slot) +
+             " would not be where it is now). Nothing was written.";
     case ErrorKind::BackupFolder:
       return "Cannot create the backup folder " + file + ". The save was not made.";
     case ErrorKind::BackupWrite:

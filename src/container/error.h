@@ -27,6 +27,7 @@ enum class ErrorKind : std::uint8_t {
   SlotOutsideFile,      // slot, table (none: the table after slot - 12), offset (its target), size (of the file)
   TableBeforeSlotEnd,   // slot, offset (its start), table (the next one), otherOffset (where that starts)
   NegativeSize,         // table, offset (its start), otherOffset (the next table's start)
+  TableInHeader,        // table, offset (its start), otherOffset (its end), limit (where the header ends)
   PointerListTooShort,  // table, size
   OverCapacity,         // table, size (its records), limit (the capacity)
   // Saving.
@@ -34,6 +35,7 @@ enum class ErrorKind : std::uint8_t {
   ReadOnly,            // file
   TextAreaFull,        // size (bytes needed), limit (bytes free)
   PointerListResized,  // size (rebuilt), limit (as loaded)
+  RebuiltTablesMoved,  // table (the first found elsewhere in the rebuilt image), slot
   BackupFolder,        // file (the folder)
   BackupWrite,         // file (the backup), reason
   TargetIsFolder,      // file

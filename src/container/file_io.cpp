@@ -15,6 +15,7 @@
 
 #include "container/backup_name.h"
 #include "container/large_buffer.h"
+#include "container/link_end.h"
 #include "container/native_file.h"
 
 namespace container {
@@ -39,6 +40,10 @@ bool injectedFailure(FileStep step) {
   errno = error;
   return true;
 }
+
+// The errors that say "you may not write this", as opposed to "there is no
+// such file" or "it is in use".
+bool refusedForWriting(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 // ---- The files an unfinished save has made, for a signal handler ----
 // Fixed slots of plain characters: a handler may read them and call
@@ -96,8 +101,20 @@ class NewFile {
   // Creates path exclusively; false with errno set when that fails.
   bool create(const fs::path& path, FileStep step, bool privateMode = false) {
     if (injectedFailure(step)) return false;
+    // A stop between the creation and the note below would leave an empty
+    // file nobody removes.
+    const StopsHeldBack stopsWait;
     descriptor_ = createExclusive(path, privateMode);
     if (descriptor_ < 0) return false;
+    if (injectedFailure(FileStep::MarkNewFile)) {
+      const int error = errno;
+      closeFile(descriptor_);
+      descriptor_ = -1;
+      std::error_code ec;
+      fs::remove(path, ec);
+      errno = error;
+      return false;
+    }
     if (!holdWhileWriting(descriptor_, path, hold_)) {
       // Another writer's clean-up took it as left behind: try another name.
       closeFile(descriptor_);
@@ -217,34 +234,12 @@ void removeAbandonedTemporaries(const fs::path& folder, const fs::path& name) {
   }
 }
 
-// Where a chain of symbolic links ends, which may not exist yet (a save
-// through a dangling link creates it). `throughDescriptor`: a link on the
-// way is one of the system's names for an open file (/dev/stdout,
-// /proc/self/fd/1), whose target is a shell's redirection, not a file to
-// replace.
-struct LinkEnd {
-  fs::path path;
-  bool throughDescriptor = false;
-};
-
-bool namesDescriptor(const fs::path& path) {
-  const std::string text = utf8FromPath(path.lexically_normal());
-  return text.rfind("/proc/", 0) == 0 || text.rfind("/dev/fd/", 0) == 0 || text == "/dev/stdout" ||
-         text == "/dev/stderr" || text == "/dev/stdin";
-}
-
-LinkEnd followLinks(fs::path path) {
-  LinkEnd end;
-  for (int hop = 0; hop < 40; ++hop) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(path, ec))) break;
-    if (namesDescriptor(fs::absolute(path, ec))) end.throughDescriptor = true;
-    fs::path next = fs::read_symlink(path, ec);
-    if (ec) break;
-    path = next.is_absolute() ? next : path.parent_path() / next;
-  }
-  end.path = path;
-  return end;
+// Renaming a file over a link of a loop would replace the link with a
+// regular file: the loop is the user's to mend, not ours to break.
+Status endlessLinks(const std::string& path) {
+  return Status::failure(Error{.kind = ErrorKind::CannotWrite,
+                               .file = path,
+                               .reason = std::strerror(ELOOP) + std::string(" (a loop of symbolic links)")});
 }
 
 // Something other than a regular file or a new path: a device, a FIFO, a
@@ -325,14 +320,6 @@ std::optional<FileStamp> fileStampOf(const std::string& path) {
   return FileStamp{size, static_cast<std::int64_t>(modified.time_since_epoch().count())};
 }
 
-namespace {
-
-// The errors that say "you may not write this", as opposed to "there is no
-// such file" or "it is in use".
-bool refusedForWriting(int error) { return error == EACCES || error == EPERM || error == EROFS; }
-
-}  // namespace
-
 Status readSaveFile(const std::string& path, Bytes& out, OpenAccess access, bool* writable) {
   const fs::path native = pathFromUtf8(path);
   std::error_code ec;
@@ -388,6 +375,7 @@ ReplaceResult replaceFile(const std::string& path, ByteSpan bytes, const BackupR
     return result;
   };
   const LinkEnd end = followLinks(pathFromUtf8(path));
+  if (end.endless) return fail(ReplaceStep::Write, endlessLinks(path));
   const fs::path& target = end.path;
   std::error_code ec;
   if (fs::is_directory(target, ec)) {
@@ -398,6 +386,18 @@ ReplaceResult replaceFile(const std::string& path, ByteSpan bytes, const BackupR
   if (specialTarget(end)) return fail(ReplaceStep::Write, notRegularTarget(path));
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const bool replacing = fs::exists(target, ec);
+  // A rename needs write access to the folder only: without this a file the
+  // user made read-only, or one opened read-only for that reason, would be
+  // replaced as if it were not.
+  if (replacing) {
+    const int denied = injectedFailure(FileStep::OpenForWriting) ? errno : writeAccessError(target);
+    if (refusedForWriting(denied)) {
+      return fail(ReplaceStep::Write, Status::failure(Error{.kind = ErrorKind::CannotWrite,
+                                                            .file = path,
+                                                            .reason = std::string("it may not be written (") +
+                                                                      std::strerror(denied) + ")"}));
+    }
+  }
   // What an earlier save of this file left when it was killed.
   removeAbandonedTemporaries(folder, target.filename());
 
@@ -476,6 +476,7 @@ Status writeBackup(const std::string& folder, const std::string& extension, Byte
 
 Status writeTextOutput(const std::string& path, ByteSpan bytes) {
   const LinkEnd end = followLinks(pathFromUtf8(path));
+  if (end.endless) return endlessLinks(path);
   if (!specialTarget(end)) return writeFileAtomically(path, bytes);
   // A device, a pipe or a redirection is written where it stands: replacing
   // it would turn /dev/null into a file, or a log into a new one.

@@ -101,7 +101,18 @@ void removeUnfinishedSaveFiles() noexcept;
 // The steps of reading and saving where a test can make the system fail, to
 // show that every failure leaves nothing behind (also when the tests run as
 // root, where permissions stop nothing).
-enum class FileStep { OpenForWriting, CreateTemporary, WriteTemporary, CreateBackup, WriteBackup, Replace };
+// MarkNewFile comes between creating a temporary file or a backup and
+// noting it as one to remove on a stop. OpenForWriting is also asked of an
+// existing file a save would replace.
+enum class FileStep {
+  OpenForWriting,
+  CreateTemporary,
+  MarkNewFile,
+  WriteTemporary,
+  CreateBackup,
+  WriteBackup,
+  Replace
+};
 // Called before each step: a nonzero return (an errno value) makes the step
 // fail with that error. An empty hook removes it.
 void setFileStepHook(std::function<int(FileStep)> hook);

@@ -16,6 +16,7 @@
 #include <thread>
 #else
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,6 +121,10 @@ std::FILE* openFile(const fs::path& path, const char* mode, bool* notRegular) {
 
 int openToWriteThrough(const fs::path& path) { return ::_wopen(path.c_str(), _O_WRONLY | _O_APPEND | _O_BINARY); }
 
+// Opening for writing would also fail while the game holds the file, which
+// is no refusal: the read-only attribute is what says no here.
+int writeAccessError(const fs::path& path) { return isReadOnly(path) ? EACCES : 0; }
+
 int createExclusive(const fs::path& path, bool) {
   // Delete sharing lets the stop handler remove the file while it is open.
   HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
@@ -197,6 +202,9 @@ void flushFolder(const fs::path&) {}
 
 void removeFileNow(const wchar_t* path) noexcept { DeleteFileW(path); }
 
+StopsHeldBack::StopsHeldBack() = default;
+StopsHeldBack::~StopsHeldBack() = default;
+
 void callOnStop(void (*cleanup)() noexcept) {
   stopCleanup.store(cleanup);
   SetConsoleCtrlHandler(onConsoleStop, TRUE);
@@ -206,8 +214,9 @@ void callOnStop(void (*cleanup)() noexcept) {
 NativeHandle openForLock(const fs::path& path, std::string& reason) {
   // The save's own full name, whatever path led to it: opened without any
   // access and closed at once, so the game and the rename are not disturbed.
+  // A folder (locked for a new file in it) opens only with backup semantics.
   HANDLE save = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (save == INVALID_HANDLE_VALUE) {
     reason = windowsReason(GetLastError());
     return kNoHandle;
@@ -302,6 +311,13 @@ std::FILE* openFile(const fs::path& path, const char* mode, bool* notRegular) {
 
 int openToWriteThrough(const fs::path& path) {
   return ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
+}
+
+int writeAccessError(const fs::path& path) {
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return errno;
+  ::close(descriptor);
+  return 0;
 }
 
 int createExclusive(const fs::path& path, bool privateMode) {
@@ -408,6 +424,16 @@ void flushFolder(const fs::path& folder) {
 }
 
 void removeFileNow(const char* path) noexcept { ::unlink(path); }
+
+StopsHeldBack::StopsHeldBack() {
+  sigset_t stops;
+  sigemptyset(&stops);
+  for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, signalNumber);
+  pthread_sigmask(SIG_BLOCK, &stops, &previous_);
+}
+
+// A stop sent meanwhile is delivered here, before this returns.
+StopsHeldBack::~StopsHeldBack() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
 
 void callOnStop(void (*cleanup)() noexcept) {
   stopCleanup.store(cleanup);

@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#if !defined(_WIN32)
+#include <signal.h>  // sigset_t
+#endif
 
 namespace container {
 
@@ -31,6 +34,11 @@ std::FILE* openFile(const std::filesystem::path& path, const char* mode, bool* n
 // terminal) to write to it where it stands, after what it holds;
 // -1 with errno set on failure.
 int openToWriteThrough(const std::filesystem::path& path);
+
+// 0 when the existing file at `path` may be written, else the errno value
+// that refuses it (EACCES for a read-only file, EROFS on a read-only
+// medium). Nothing is changed.
+int writeAccessError(const std::filesystem::path& path);
 
 // ---- A file being written: a descriptor, -1 for none ----
 // Creates a file that is not there yet (errno EEXIST when it is), for
@@ -76,6 +84,25 @@ void flushFolder(const std::filesystem::path& folder);
 // Removes a file, from anywhere, a signal handler included.
 void removeFileNow(const std::filesystem::path::value_type* path) noexcept;
 
+// While it lives, a stop (SIGINT, SIGTERM, SIGHUP) sent to this thread
+// waits and comes right after: for the few steps between creating a file
+// and noting it for the clean-up, which a stop in between would otherwise
+// leave behind. The save is made on one thread, the one that takes the
+// stop. Nothing to do on Windows, where the stop comes on a thread of its
+// own.
+class StopsHeldBack {
+ public:
+  StopsHeldBack();
+  ~StopsHeldBack();
+  StopsHeldBack(const StopsHeldBack&) = delete;
+  StopsHeldBack& operator=(const StopsHeldBack&) = delete;
+
+ private:
+#if !defined(_WIN32)
+  sigset_t previous_{};
+#endif
+};
+
 // Calls `cleanup` (which must be safe in a signal handler) when the process
 // is told to stop: Ctrl+C, SIGTERM, a closed terminal (SIGHUP), or the
 // console window closing. The stop then goes on as it would have.
@@ -88,8 +115,8 @@ void callOnStop(void (*cleanup)() noexcept);
 // after the save's full path with links followed and letter case folded.
 using NativeHandle = std::intptr_t;
 inline constexpr NativeHandle kNoHandle = -1;
-// Opens what is locked for a save; reading access to the save is enough, so
-// a read-only save locks too. kNoHandle with `reason` set when that fails.
+// Opens what is locked for a save (or, for a new file, its folder); reading
+// access to it is enough, so a read-only save locks too. kNoHandle with `reason` set when that fails.
 NativeHandle openForLock(const std::filesystem::path& path, std::string& reason);
 enum class LockAttempt { Locked, Busy, Failed };
 // Takes the exclusive lock without waiting. Readers and the save's own

@@ -65,6 +65,7 @@ Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out, RecordCopies
   }
 
   SaveTables located;
+  const std::size_t headerEnd = *base + kHeaderLength;
   for (const TableInfo& info : allTables()) {
     const std::size_t start = starts.at(info.slot);
     const std::size_t end = starts.at(info.endSlot);
@@ -73,6 +74,17 @@ Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out, RecordCopies
                                    .table = info.id,
                                    .offset = static_cast<std::int64_t>(start),
                                    .otherOffset = static_cast<std::int64_t>(end)});
+    }
+    // The chain above keeps the tables from overlapping one another; a table
+    // with bytes in the header itself would have a save write its records
+    // over the pointers that find them, and the file would not open again.
+    // An empty table there holds nothing a save writes.
+    if (end > start && start < headerEnd && end > *base) {
+      return Status::failure(Error{.kind = ErrorKind::TableInHeader,
+                                   .table = info.id,
+                                   .offset = static_cast<std::int64_t>(start),
+                                   .otherOffset = static_cast<std::int64_t>(end),
+                                   .limit = headerEnd});
     }
     TableRegion region{info.id, info.slot, start, end - start, info.recordSize, 0, info.capacity};
     if (info.recordSize > 0) region.count = region.size / info.recordSize;
@@ -90,7 +102,8 @@ Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out, RecordCopies
     if (static_cast<int>(info.id) <= kPageCount) {
       TableData& data = located.tables_[SaveTables::index(info.id)];
       data.region = region;
-      if (copies == RecordCopies::All || info.id == TableId::Players) copyRecords(image, data);
+      if (copies == RecordCopies::All || (copies == RecordCopies::FirstTableOnly && info.id == TableId::Players))
+        copyRecords(image, data);
     }
   }
 
@@ -120,6 +133,22 @@ Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out, RecordCopies
   located.mainTextEnd_ = mainText.start + mainText.size;
   located.pool_ = StringPool(image, spill.start, mainText.start, located.mainTextEnd_);
   out = std::move(located);
+  return {};
+}
+
+Status confirmSameTables(ByteSpan rebuilt, SaveKind kind, const SaveTables& tables) {
+  SaveTables again;
+  if (Status s = locateTables(rebuilt, kind, again, RecordCopies::None); !s) {
+    return Status::failure(
+        Error{.kind = ErrorKind::RebuiltTablesMoved, .table = s.error().table, .slot = s.error().slot});
+  }
+  for (const TableInfo& info : allTables()) {
+    const TableRegion& before = tables.region(info.id);
+    const TableRegion& after = again.region(info.id);
+    if (before.start != after.start || before.size != after.size || before.count != after.count) {
+      return Status::failure(Error{.kind = ErrorKind::RebuiltTablesMoved, .table = info.id, .slot = info.slot});
+    }
+  }
   return {};
 }
 

@@ -79,6 +79,8 @@ enum class RecordCopies {
   // Category 1's alone: each other table's are copied (copyRecords) before
   // they are first read, out of the same image.
   FirstTableOnly,
+  // None: the layout alone, to see where a rebuilt image puts its tables.
+  None,
 };
 
 class SaveTables {
@@ -105,9 +107,14 @@ class SaveTables {
 
 // Locates every table of a save of a kind with tables. Refuses (and leaves
 // `out` untouched) a file shorter than its header, a table starting outside
-// the file, a table whose next table starts before it, or a count above a
-// table's capacity; the message names the table and the reason.
+// the file, a table whose next table starts before it, a table with bytes
+// inside the header, or a count above a table's capacity; the message
+// names the table and the reason.
 Status locateTables(ByteSpan image, SaveKind kind, SaveTables& out, RecordCopies copies = RecordCopies::All);
+
+// Whether a rebuilt image opens again to the tables it was rebuilt from:
+// every start, size and count as before. A save writes nothing unless it does.
+Status confirmSameTables(ByteSpan rebuilt, SaveKind kind, const SaveTables& tables);
 
 // Copies a located table's records out of the image it was located in,
 // unless it holds them already.

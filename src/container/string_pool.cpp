@@ -128,6 +128,12 @@ std::int32_t StringPool::writeText(std::size_t position, const std::string& cell
   return encodePointer(position, static_cast<std::int64_t>(spillStart_ + at));
 }
 
+std::int32_t StringPool::writeLoadedText(std::size_t position, const std::string& text, std::int32_t keptPointer) {
+  ShownText shown = readShownText(position, keptPointer);
+  if (shown.text == text) return shown.keptPointer;
+  return writeText(position, text, TextSlot{.keptPointer = shown.keptPointer, .loadEncoding = encodeText(shown.text)});
+}
+
 Status StringPool::endSave(Bytes& spillOut) {
   if (spill_.size() > spillSizeAtOpen_) {
     const std::size_t needed = spill_.size() - trimmedLength_;

@@ -49,6 +49,10 @@ class StringPool {
   void beginSave();
   // The value to store at P for a cell text (see the class comment).
   std::int32_t writeText(std::size_t position, const std::string& text, const TextSlot& slot);
+  // writeText with the slot loadedSlot(position, keptPointer) gives. A save
+  // rewrites every text field and most are as loaded: a text that reads as
+  // the one shown at Open keeps its pointer without either being encoded.
+  std::int32_t writeLoadedText(std::size_t position, const std::string& text, std::int32_t keptPointer);
   // Pads the spill area back to its size at Open. Fails, leaving the pool
   // as it was before beginSave, when the appended strings do not fit.
   Status endSave(Bytes& spillOut);

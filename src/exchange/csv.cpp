@@ -35,10 +35,11 @@ std::string csvLine(const CsvRow& fields) {
   return line + "\r\n";
 }
 
-std::optional<CsvError> parseCsv(std::string_view doc, std::vector<CsvRow>& rows, std::size_t maxFields,
-                                 std::size_t maxRows) {
+std::optional<CsvError> forEachCsvRow(std::string_view doc, const CsvRowSink& take, std::size_t maxFields,
+                                      std::size_t maxRows) {
   if (doc.substr(0, 3) == "\xEF\xBB\xBF") doc.remove_prefix(3);
-  rows.clear();
+  std::size_t rowsTaken = 0;
+  std::optional<CsvError> refused;
   CsvRow row;
   std::string field;
   std::size_t line = 1;
@@ -48,14 +49,17 @@ std::optional<CsvError> parseCsv(std::string_view doc, std::vector<CsvRow>& rows
     row.push_back(std::move(field));
     field.clear();
   };
+  // The row goes to the sink as soon as it ends, and is emptied for the next.
   auto endRow = [&] {
     endField();
-    rows.push_back(std::move(row));
+    ++rowsTaken;
+    refused = take(row, line);
     row.clear();
     rowStarted = false;
   };
   while (i < doc.size()) {
-    if (rows.size() == maxRows) {
+    if (refused) return refused;
+    if (rowsTaken == maxRows) {
       return CsvError{line, "more than " + std::to_string(maxRows) + " lines; the table has fewer records"};
     }
     const char c = doc[i];
@@ -106,7 +110,19 @@ std::optional<CsvError> parseCsv(std::string_view doc, std::vector<CsvRow>& rows
     }
   }
   if (rowStarted || !field.empty()) endRow();
-  return std::nullopt;
+  return refused;
+}
+
+std::optional<CsvError> parseCsv(std::string_view doc, std::vector<CsvRow>& rows, std::size_t maxFields,
+                                 std::size_t maxRows) {
+  rows.clear();
+  return forEachCsvRow(
+      doc,
+      [&rows](CsvRow& row, std::size_t) {
+        rows.push_back(std::move(row));
+        return std::optional<CsvError>();
+      },
+      maxFields, maxRows);
 }
 
 }  // namespace exchange

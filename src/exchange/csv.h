@@ -3,6 +3,7 @@
 // with double quotes when they hold a comma, a quote, CR or LF, quotes
 // doubled inside. Reading accepts LF or CRLF line ends and an optional
 // UTF-8 byte order mark.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,15 @@ struct CsvError {
   std::size_t line = 0;  // 1-based
   std::string message;
 };
+
+// Hands each row of a document to a sink as soon as it is read, with the
+// number of the line it ends on; the sink may refuse it (the error is
+// returned, and reading stops). The same rules and errors as parseCsv, but
+// only one row is held at a time.
+using CsvRowSink = std::function<std::optional<CsvError>(CsvRow& row, std::size_t line)>;
+std::optional<CsvError> forEachCsvRow(std::string_view document, const CsvRowSink& take,
+                                      std::size_t maxFields = static_cast<std::size_t>(-1),
+                                      std::size_t maxRows = static_cast<std::size_t>(-1));
 
 // Parses a whole document; an unterminated quote, text after a closing
 // quote, a row of more than maxFields fields or more than maxRows rows is

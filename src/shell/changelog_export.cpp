@@ -27,9 +27,12 @@ std::optional<QString> writeWhole(const QString& path, const std::string& text) 
 }
 
 // The compared save's differences from the open one, the open one being B:
-// a patch of them carries the open save's texts.
-compare::SaveDifference towardsOpenSave(const workbook::Workbook& book, const compare::Comparison& comparison) {
-  return compare::diffSaves(comparison.other(), book, {compare::Match::Row, std::nullopt});
+// a patch of them carries the open save's texts. Records pair by "序号",
+// as the comparison lists them; `keyed` names each by the compared save's
+// key as well, for a patch that finds it by name.
+compare::SaveDifference towardsOpenSave(const workbook::Workbook& book, const compare::Comparison& comparison,
+                                        bool keyed = false) {
+  return compare::diffSaves(comparison.other(), book, {compare::Match::Row, std::nullopt, keyed});
 }
 
 }  // namespace
@@ -46,16 +49,19 @@ std::optional<QString> writePatchFile(const QString& path, const workbook::Workb
                    cell.column > 0 ? book.grid(cell.page).cell(0, cell.column) : std::string());
   }
   std::vector<compare::DiffLine> lines;
-  compare::forEachDiffLine(towardsOpenSave(book, comparison), comparison.other(), [&](const compare::DiffLine& line) {
-    if (!wanted.empty() &&
-        !wanted.count({line.table, line.rowB.value_or(line.rowA.value_or("")), line.title.value_or("")}))
-      return;
-    lines.push_back(line);
-  });
+  // A patch finds its records by name wherever the page has names: the save
+  // it is applied to may hold its players in another order than this one.
+  compare::forEachDiffLine(
+      towardsOpenSave(book, comparison, true), comparison.other(), [&](const compare::DiffLine& line) {
+        if (!wanted.empty() &&
+            !wanted.count({line.table, line.rowB.value_or(line.rowA.value_or("")), line.title.value_or("")}))
+          return;
+        lines.push_back(line);
+      });
   compare::PatchHeader stamped = header;
   stamped.kind = container::kindExtension(book.image().kind);
   std::ostringstream out;
-  compare::writeDiffJson(out, lines, compare::Match::Row, &stamped);
+  compare::writeDiffJson(out, lines, compare::Match::Name, &stamped);
   return writeWhole(path, out.str());
 }
 

@@ -15,6 +15,7 @@
 #include "shell/message_boxes.h"
 #include "shell/one_step_edits.h"
 #include "shell/page_catalog.h"
+#include "shell/record_names.h"
 #include "shell/ui_text.h"
 #include "shell/window_status.h"
 
@@ -51,10 +52,10 @@ QString tabOfSlug(const std::string& slug) {
 }  // namespace
 
 PatchDialog::PatchDialog(compare::PatchPlan plan, QWidget* parent)
-    : TickListDialog(
-          Text::tr("应用补丁"),
-          {Text::tr("表"), Text::tr("序号"), Text::tr("列"), Text::tr("现在"), Text::tr("补丁"), Text::tr("结果")},
-          parent),
+    : TickListDialog(Text::tr("应用补丁"),
+                     {Text::tr("表"), Text::tr("序号"), Text::tr("名字"), Text::tr("列"), Text::tr("现在"),
+                      Text::tr("补丁"), Text::tr("结果")},
+                     parent),
       plan_(std::move(plan)) {
   setObjectName(QStringLiteral("应用补丁"));
 }
@@ -84,7 +85,7 @@ std::unique_ptr<PatchDialog> PatchCommand::prepare(const QString& path) {
     return nullptr;
   }
   const QByteArray bytes = file.readAll();
-  std::vector<compare::DiffLine> lines;
+  compare::DiffLines lines;
   compare::DiffDocumentHead head;
   if (const auto error = compare::readDiffJson(std::string_view(bytes.constData(), bytes.size()), lines, &head)) {
     if (head.header && head.header->version > compare::kPatchFormatVersion) {
@@ -115,7 +116,7 @@ std::unique_ptr<PatchDialog> PatchCommand::prepare(const QString& path) {
   }
 
   auto dialog = std::make_unique<PatchDialog>(std::move(plan), parent);
-  int changing = 0, putBack = 0;
+  int changing = 0, putBack = 0, conflicts = 0;
   const compare::PatchPlan& shown = dialog->plan();
   for (std::size_t i = 0; i < shown.cells.size(); ++i) {
     const compare::PatchCell& cell = shown.cells[i];
@@ -124,19 +125,25 @@ std::unique_ptr<PatchDialog> PatchCommand::prepare(const QString& path) {
     // What the column's check would make of it, as "--dry-run" shows.
     const views::CheckOutcome outcome = book.checkFor(cell.page)(grid, cell.row, cell.column, now, cell.text);
     const bool changes = outcome.result != views::CheckResult::PutBack && outcome.text != now;
+    // The save changed the cell since the patch was made: the patch's text
+    // is offered, not ticked, as a merge offers MINE's side of a conflict.
+    const bool conflict = changes && cell.conflict();
     QString result = Text::tr("会修改");
     if (!changes) result = Text::tr("会被退回");
     if (changes && outcome.result == views::CheckResult::Normalised)
       result = Text::tr("会改为“%1”").arg(QString::fromStdString(outcome.text));
-    (changes ? changing : putBack)++;
-    dialog->addEntry(
-        {tabCaptionOf(cell.page), QString::fromStdString(cell.recordText), columnTitleOf(book, cell.page, cell.column),
-         QString::fromStdString(now), QString::fromStdString(cell.text), result},
-        changes ? std::optional<int>(static_cast<int>(i)) : std::nullopt, changes);
+    if (conflict) result = Text::tr("冲突：补丁制作时为“%1”").arg(QString::fromStdString(*cell.expected));
+    (conflict ? conflicts : changes ? changing : putBack)++;
+    dialog->addEntry({tabCaptionOf(cell.page), QString::fromStdString(cell.recordText),
+                      recordNameOf(book, cell.page, cell.row), columnTitleOf(book, cell.page, cell.column),
+                      QString::fromStdString(now), QString::fromStdString(cell.text), result},
+                     changes ? std::optional<int>(static_cast<int>(i)) : std::nullopt, changes && !conflict);
   }
   for (const compare::UnmatchedRecord& record : shown.unmatched) {
-    dialog->addEntry({tabOfSlug(record.table), QString::fromStdString(record.record), QStringLiteral("—"), QString(),
-                      QString(), Text::tr("找不到记录")},
+    const auto table = container::findTable(record.table);
+    const QString name = table && record.key ? recordNameOfKey(container::pageOf(*table), *record.key) : QString();
+    dialog->addEntry({tabOfSlug(record.table), QString::fromStdString(record.record), name, QStringLiteral("—"),
+                      QString(), QString(), Text::tr("找不到记录")},
                      std::nullopt, false);
   }
   QString summary;
@@ -148,6 +155,10 @@ std::unique_ptr<PatchDialog> PatchCommand::prepare(const QString& path) {
                  .arg(changing)
                  .arg(putBack)
                  .arg(shown.unmatched.size());
+  if (conflicts > 0)
+    summary +=
+        QLatin1Char('\n') +
+        Text::tr("另有 %1 格冲突：存档里的值已不是补丁制作时的值，未勾选，勾选后才会采用补丁的值。").arg(conflicts);
   dialog->summary()->setText(summary);
   return dialog;
 }

@@ -32,6 +32,15 @@ QString recordNameOf(const workbook::Workbook& book, int page, int row) {
   return names.join(QLatin1Char(' ')).trimmed();
 }
 
+QString recordNameOfKey(int page, const std::string& key) {
+  const compare::RecordKey recordKey = compare::recordKeyOf(page);
+  const std::vector<std::string> fields = compare::keyFields(key, recordKey);
+  QStringList names;
+  for (std::size_t i = 0; i < recordKey.primaryColumns.size() && i < fields.size(); ++i)
+    names << QString::fromStdString(fields[i]);
+  return names.join(QLatin1Char(' ')).trimmed();
+}
+
 QString recordOfferText(const QString& name, long long record) {
   return Text::tr("%1 — 序号 %2").arg(name.isEmpty() ? QStringLiteral("?") : name).arg(record);
 }

@@ -3,6 +3,7 @@
 // college by its name (the columns that pair records of two saves), and
 // found again by their record number wherever a sort has put them.
 #include <QString>
+#include <string>
 
 #include "views/grid.h"
 #include "workbook/workbook.h"
@@ -18,6 +19,10 @@ bool pageHasRecordNames(int page);
 // The record's name from its naming columns ("姓 名"), trimmed; empty for a
 // page without them.
 QString recordNameOf(const workbook::Workbook& book, int page, int row);
+
+// The name a key text of the page gives (its primary texts, as
+// recordNameOf shows them); empty when it names none.
+QString recordNameOfKey(int page, const std::string& key);
 
 // How a record is offered by name where its index is wanted:
 // "姓 名 — 序号 N" ("?" for a record without a name).

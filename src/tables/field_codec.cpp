@@ -215,19 +215,34 @@ std::string decodeField(const Column& c, ByteSpan record, std::size_t recordPosi
 
 namespace {
 
-// A rating byte's value as its cell holds it. There are only 256 of them,
-// and a full roster has millions of rating cells: each is worked out once.
-float ratingValue(std::uint8_t stored) {
-  static const std::array<float, 256> kValues = [] {
-    std::array<float, 256> values{};
-    for (std::size_t b = 0; b < values.size(); ++b) {
-      values[b] =
-          views::canonicalSingle(static_cast<float>(roundHalfAwayFromZero(static_cast<double>(b) / 3.0 + 25.0, 1)));
-    }
-    return values;
-  }();
-  return kValues[stored];
+std::uint8_t roundedRatingByte(float single) {
+  const double steps = (static_cast<double>(single) - 25.0) * 3.0;
+  if (!std::isfinite(steps)) return 0;
+  return static_cast<std::uint8_t>(static_cast<std::int64_t>(roundHalfAwayFromZero(steps, 0)) & 0xFF);
 }
+
+// A rating byte's value as its cell holds it, and the byte that value is
+// stored as again. There are only 256 of them, and a full roster has
+// millions of rating cells: each is worked out once.
+struct Ratings {
+  std::array<float, 256> values{};
+  std::array<std::uint8_t, 256> bytes{};
+};
+
+const Ratings& ratings() {
+  static const Ratings kRatings = [] {
+    Ratings r;
+    for (std::size_t b = 0; b < r.values.size(); ++b) {
+      r.values[b] =
+          views::canonicalSingle(static_cast<float>(roundHalfAwayFromZero(static_cast<double>(b) / 3.0 + 25.0, 1)));
+      r.bytes[b] = roundedRatingByte(r.values[b]);
+    }
+    return r;
+  }();
+  return kRatings;
+}
+
+float ratingValue(std::uint8_t stored) { return ratings().values[stored]; }
 
 // One field into its cell (decodeInto); inline, so that a record's loop
 // runs without a call per field.
@@ -341,30 +356,38 @@ FieldNumber readField(const Column& c, std::string_view cell) {
   return n;
 }
 
-FieldNumber readField(const Column& c, const views::Grid& grid, int row, int gridColumn) {
-  const views::CellFormat format = cellFormatOf(c);
-  const std::optional<std::uint32_t> bits =
-      grid.columnFormat(gridColumn) == format ? grid.storedBits(row, gridColumn) : std::nullopt;
-  if (!bits) return readField(c, grid.cell(row, gridColumn));
+FieldNumber heldNumber(views::CellFormat format, std::uint32_t bits) {
   // A held number's text is its canonical text, which reads back as the
   // number itself: the same value the text path gives, without the text.
   FieldNumber n;
   switch (format) {
     case views::CellFormat::Integer:
-      n.integer = static_cast<std::int32_t>(*bits);
+      n.integer = static_cast<std::int32_t>(bits);
       // A truncated real is shown as an integer and written as a single.
-      n.single = static_cast<float>(static_cast<std::int32_t>(*bits));
+      n.single = static_cast<float>(static_cast<std::int32_t>(bits));
       break;
     case views::CellFormat::Single:
-      n.single = std::bit_cast<float>(*bits);
+      n.single = std::bit_cast<float>(bits);
       break;
     case views::CellFormat::Hex:
-      n.word = *bits;
+      n.word = bits;
       break;
     case views::CellFormat::Text:
       break;
   }
   return n;
+}
+
+std::uint8_t ratingByte(float single) {
+  // A rating cell nearly always holds one of the 256 values a byte loads
+  // as, whose bytes are looked up; any other value is rounded.
+  const Ratings& r = ratings();
+  const float steps = (single - 25.0F) * 3.0F;
+  if (steps >= 0.0F && steps < 255.5F) {
+    const auto guess = static_cast<std::uint8_t>(steps + 0.5F);
+    if (std::bit_cast<std::uint32_t>(r.values[guess]) == std::bit_cast<std::uint32_t>(single)) return r.bytes[guess];
+  }
+  return roundedRatingByte(single);
 }
 
 std::uint32_t encodeNumber(const Column& c, const FieldNumber& n, std::size_t recordPosition, const References& refs) {
@@ -377,11 +400,8 @@ std::uint32_t encodeNumber(const Column& c, const FieldNumber& n, std::size_t re
       return place(c.field, n.integer < 0 ? n.integer + 65536 : n.integer);
     case FieldKind::Real:
       return std::bit_cast<std::uint32_t>(n.single);
-    case FieldKind::Rating: {
-      const double steps = (static_cast<double>(n.single) - 25.0) * 3.0;
-      if (!std::isfinite(steps)) return 0;
-      return place(c.field, static_cast<std::int64_t>(roundHalfAwayFromZero(steps, 0)) & 0xFF);
-    }
+    case FieldKind::Rating:
+      return place(c.field, ratingByte(n.single));
     case FieldKind::DraftYear: {
       const std::int64_t year = n.integer;
       return place(c.field, year >= 2000 && year <= 2046 ? year - 2000 : year - 1900);

@@ -87,10 +87,12 @@ struct FieldNumber {
   std::uint32_t word = 0;
 };
 FieldNumber readField(const Column& column, std::string_view cell);
-// The same from a grid cell: from the number it holds when it holds one in
-// the column's own format, so that an unchanged value is never formatted
-// and read back.
-FieldNumber readField(const Column& column, const views::Grid& grid, int row, int gridColumn);
+// The same from a number a grid cell holds in `format` (its storedBits),
+// so that an unchanged value is never formatted and read back.
+FieldNumber heldNumber(views::CellFormat format, std::uint32_t bits);
+// The byte a rating cell's single is stored as: the low 8 bits of
+// (single - 25) x 3 rounded half away from zero.
+std::uint8_t ratingByte(float single);
 
 // The column's share of its record word for a cell, to be added to the
 // word's other shares modulo 2^32 (not for texts).

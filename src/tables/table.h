@@ -98,8 +98,12 @@ class RowCells {
   // The cell's integer by the one rule of views/cell_number.h (from the
   // number a grid cell holds, when it holds one).
   std::int64_t integer(int column) const;
-  // What the encoder reads of the cell of `column` (Column `c`).
-  FieldNumber field(const Column& c, int column) const;
+  // The grid the cells come from; null for cells given as texts.
+  const views::Grid* grid() const { return grid_; }
+  // The grid's slots of the row (Grid::heldRow); empty for cells given as texts.
+  std::span<const std::uint32_t> heldSlots() const {
+    return grid_ ? grid_->heldRow(row_) : std::span<const std::uint32_t>();
+  }
 
  private:
   const views::Grid* grid_ = nullptr;

@@ -1,7 +1,6 @@
 #include "tables/table_engine.h"
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
 
 #include "views/cell_number.h"
@@ -31,11 +30,6 @@ std::int64_t RowCells::integer(int column) const {
       return static_cast<std::int32_t>(*bits);
   }
   return views::cellInteger(text(column));
-}
-
-FieldNumber RowCells::field(const Column& c, int column) const {
-  if (grid_) return readField(c, *grid_, row_, column);
-  return readField(c, text(column));
 }
 
 std::vector<std::uint32_t> coveredBits(const Table& table, std::size_t words) {
@@ -97,13 +91,14 @@ std::vector<std::size_t> wordsWithKeptBits(const Table& table, std::size_t words
   return listed;
 }
 
-// A snapshot's kept bits as one entry a record word (none without any).
-void expandKeptBits(const std::vector<std::size_t>& keptWords, std::span<const std::uint32_t> snapshotBits,
-                    std::size_t words, std::vector<std::uint32_t>& out) {
-  out.clear();
-  if (snapshotBits.size() != keptWords.size() || keptWords.empty()) return;
-  out.assign(words, 0);
-  for (std::size_t i = 0; i < keptWords.size(); ++i) out[keptWords[i]] = snapshotBits[i];
+// A record's words as they start before its columns add their shares: a
+// snapshot's kept bits at their words, every other word 0 (all of them
+// for a record never loaded).
+void startFromKeptBits(const std::vector<std::size_t>& keptWords, std::span<const std::uint32_t> snapshotBits,
+                       std::span<std::uint32_t> words) {
+  std::fill(words.begin(), words.end(), 0U);
+  if (snapshotBits.size() != keptWords.size()) return;
+  for (std::size_t i = 0; i < keptWords.size(); ++i) words[keptWords[i]] = snapshotBits[i];
 }
 
 }  // namespace
@@ -147,72 +142,13 @@ void loadTable(const Table& table, SaveTables& tables, views::Grid& grid) {
   grid.releaseSpareRoom();
 }
 
-namespace {
-
-// The order a record's fields are written in and the text slot of each
-// text column: the same for every record of a table, so worked out once.
-struct WritePlan {
-  std::vector<std::size_t> order;
-  std::vector<int> textSlot;
-};
-
-WritePlan writePlan(const Table& table) {
-  WritePlan plan;
-  // Text slots are numbered over the text columns in column order, as the
-  // loader keeps them.
-  plan.textSlot.assign(table.columns.size(), -1);
-  int textIndex = 0;
-  for (std::size_t i = 0; i < table.columns.size(); ++i) {
-    if (table.columns[i].kind == FieldKind::Text) plan.textSlot[i] = textIndex++;
-  }
-  // Texts are written in record order, whatever the column order: new
-  // texts reach the string pool in that order, so a row's first name is
-  // appended before its last name, as the game's own tools do. The other
-  // fields only add up in their words; they go in column order, the order
-  // their cells lie in.
-  plan.order.resize(table.columns.size());
-  std::iota(plan.order.begin(), plan.order.end(), std::size_t{0});
-  const auto isText = [&](std::size_t i) { return table.columns[i].kind == FieldKind::Text; };
-  std::stable_sort(plan.order.begin(), plan.order.end(), [&](std::size_t a, std::size_t b) {
-    if (isText(a) != isText(b)) return isText(a);
-    return isText(a) && table.columns[a].field.offset < table.columns[b].field.offset;
-  });
-  return plan;
-}
-
-// `sums` is scratch space, kept between records.
-void encodeWithPlan(const Table& table, const WritePlan& plan, const RowCells& cells, std::span<std::uint8_t> record,
-                    std::size_t recordPosition, const References& references, std::span<const std::uint32_t> kept,
-                    const TextWriter& writeText, std::vector<std::uint32_t>& sums) {
-  const std::size_t words = record.size() / 4;
-  sums.assign(words, 0);
-  for (std::size_t w = 0; w < words && w < kept.size(); ++w) sums[w] = kept[w];
-  for (const std::size_t i : plan.order) {
-    const Column& c = table.columns[i];
-    if (c.kind == FieldKind::Detached) continue;
-    const std::size_t w = wordIndex(c.field);
-    if (w >= words) continue;
-    const int column = static_cast<int>(i) + 1;
-    if (c.kind == FieldKind::Text) {
-      sums[w] =
-          static_cast<std::uint32_t>(writeText(plan.textSlot[i], recordPosition + c.field.offset, cells.text(column)));
-    } else if (c.kind == FieldKind::Reference || c.kind == FieldKind::Real) {
-      // A pointer or a real is the whole word.
-      sums[w] = encodeNumber(c, cells.field(c, column), recordPosition, references);
-    } else {
-      sums[w] += encodeNumber(c, cells.field(c, column), recordPosition, references);
-    }
-  }
-  for (std::size_t w = 0; w < words; ++w) container::writeLeUint(record, 4 * w, 4, sums[w]);
-  if (table.hooks.completeRecord) table.hooks.completeRecord(cells, record);
-}
-
-}  // namespace
-
 void encodeRecord(const Table& table, const RowCells& cells, std::span<std::uint8_t> record, std::size_t recordPosition,
                   const References& references, std::span<const std::uint32_t> kept, const TextWriter& writeText) {
-  std::vector<std::uint32_t> sums;
-  encodeWithPlan(table, writePlan(table), cells, record, recordPosition, references, kept, writeText, sums);
+  const std::size_t words = record.size() / 4;
+  const WritePlan plan = writePlan(table, words, cells.heldSlots().empty() ? nullptr : cells.grid());
+  std::vector<std::uint32_t> sums(words, 0);
+  std::copy_n(kept.begin(), std::min(words, kept.size()), sums.begin());
+  writeRecord(table, plan, cells, record, recordPosition, references, sums, writeText);
 }
 
 void storeTable(const Table& table, SaveTables& tables, const views::Grid& grid) {
@@ -224,18 +160,21 @@ void storeTable(const Table& table, SaveTables& tables, const views::Grid& grid)
       static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(std::max(grid.rowCount() - 1, 0))));
   const References refs = References::of(tables);
   container::StringPool& pool = tables.pool();
-  const WritePlan plan = writePlan(table);
-  const std::vector<std::size_t> keptWords = wordsWithKeptBits(table, data.region.recordSize / 4);
-  std::vector<std::uint32_t> sums;
-  std::vector<std::uint32_t> kept;
+  const std::size_t words = data.region.recordSize / 4;
+  const WritePlan plan = writePlan(table, words, &grid);
+  const std::vector<std::size_t> keptWords = wordsWithKeptBits(table, words);
+  std::vector<std::uint32_t> sums(words);
   // The snapshot of the record being written; the writer is made once.
   container::LoadSnapshots::Record current;
   const TextWriter writeText = [&current, &table, &pool](int textIndex, std::size_t position, const std::string& text) {
     const auto t = static_cast<std::size_t>(textIndex);
-    const container::TextSlot slot =
-        t < current.texts.size() ? pool.loadedSlot(position, current.texts[t]) : container::TextSlot{};
-    return table.hooks.writeText ? table.hooks.writeText(pool, position, text, slot)
-                                 : pool.writeText(position, text, slot);
+    const bool loaded = t < current.texts.size();
+    if (!table.hooks.writeText) {
+      return loaded ? pool.writeLoadedText(position, text, current.texts[t])
+                    : pool.writeText(position, text, container::TextSlot{});
+    }
+    return table.hooks.writeText(pool, position, text,
+                                 loaded ? pool.loadedSlot(position, current.texts[t]) : container::TextSlot{});
   };
   // In record order, whatever order a sort left the rows in: new texts
   // reach the string pool in the same order as without the sort.
@@ -244,9 +183,9 @@ void storeTable(const Table& table, SaveTables& tables, const views::Grid& grid)
     if (row > rows || !number || *number >= count) continue;
     const std::size_t index = *number;
     current = data.snapshots[index];
-    expandKeptBits(keptWords, current.keptBits, data.region.recordSize / 4, kept);
-    encodeWithPlan(table, plan, RowCells(grid, row), data.records.record(index), data.recordOffset(index), refs, kept,
-                   writeText, sums);
+    startFromKeptBits(keptWords, current.keptBits, sums);
+    writeRecord(table, plan, RowCells(grid, row), data.records.record(index), data.recordOffset(index), refs, sums,
+                writeText);
   }
 }
 
@@ -262,6 +201,10 @@ ColumnBounds boundsOf(const Table& table, int column, const views::CheckContext&
   ColumnBounds bounds{c.minimum, c.maximum};
   if (c.limit != RecordLimit::Fixed)
     bounds.maximum = (c.limit == RecordLimit::Teams ? context.teamCount : context.playerCount) - 1;
+  // An index past the statistics the file holds shows -1 once the file is
+  // opened again, and the next save writes that -1: it points at a record
+  // of this file's statistics, whatever file it came from.
+  if (c.kind == FieldKind::StatIndex) bounds.maximum = std::min(bounds.maximum, context.statCount - 1);
   // A value above the clamp would be stored as typed, shown as the clamp
   // once the file is reopened and written as the clamp by the next save:
   // an edit that does not survive. The check takes no more than is shown.

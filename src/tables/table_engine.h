@@ -11,6 +11,7 @@
 
 #include "container/save_tables.h"
 #include "tables/field_codec.h"
+#include "tables/record_writer.h"
 #include "tables/table.h"
 #include "views/cell_check.h"
 #include "views/grid.h"
@@ -36,7 +37,6 @@ void storeTable(const Table& table, container::SaveTables& tables, const views::
 // keeps start as `kept` (one entry a word, or none), every column adds its
 // share, then the table completes the record. `writeText(textIndex,
 // position, text)` stores a text column's cell and returns its pointer.
-using TextWriter = std::function<std::int32_t(int textIndex, std::size_t position, const std::string& text)>;
 void encodeRecord(const Table& table, const RowCells& cells, std::span<std::uint8_t> record, std::size_t recordPosition,
                   const References& references, std::span<const std::uint32_t> kept, const TextWriter& writeText);
 

@@ -25,6 +25,7 @@ struct CheckOutcome {
 struct CheckContext {
   std::int64_t teamCount = 0;
   std::int64_t playerCount = 0;  // player category 1
+  std::int64_t statCount = 0;    // records of the player statistics
 };
 
 // Checks `text` for a cell of the given kind; put back means `before`.

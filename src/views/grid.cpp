@@ -369,7 +369,7 @@ void Grid::permuteRows(const std::vector<int>& order) {
 
 std::vector<int> shownRowsFrom(const Grid& grid, int row) {
   std::vector<int> rows;
-  for (int r = std::max(row, 1); r < grid.rowCount(); ++r) {
+  for (int r = std::max(row, 0); r < grid.rowCount(); ++r) {
     if (grid.rowHeight(r) > 0) rows.push_back(r);
   }
   return rows;

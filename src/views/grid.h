@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -66,6 +67,15 @@ class Grid {
   // A data cell's number in a number column; nothing for a text column,
   // the header row, or a cell whose text is not its number's own text.
   std::optional<std::uint32_t> storedBits(int row, int column) const;
+  // The slots of data row `row`, one a column, for a writer that reads a
+  // whole row of numbers at once: a number column's slot is the number
+  // storedBits gives, or noNumber(its format) when the cell holds none; a
+  // text column's slot means nothing outside the grid. Empty outside the
+  // data rows; valid until the grid changes.
+  std::span<const std::uint32_t> heldRow(int row) const {
+    if (row <= 0 || row >= rows_) return {};
+    return std::span<const std::uint32_t>(slots_).subspan(index(row, 0), static_cast<std::size_t>(columns_));
+  }
   // Stores a number as the column's format holds it (a text column, or a
   // column of another format, gets the number's text).
   void setInteger(int row, int column, std::int32_t value) {
@@ -183,7 +193,9 @@ class Grid {
   bool editable_ = true;
 };
 
-// The data rows from `row` down that are not hidden.
+// The rows from `row` down that are not hidden. The title row counts when
+// `row` is it: a paste there spends its first line on the titles, which
+// take nothing, rather than sliding down onto the first record.
 std::vector<int> shownRowsFrom(const Grid& grid, int row);
 
 // Writes the 0-based record index r - 1 into column 0 of every data row r.

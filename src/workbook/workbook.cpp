@@ -63,10 +63,16 @@ Status Workbook::rebuild(container::Bytes& image) {
   // The writers read every page's cells and change the string pool, which
   // a page still decoding reads.
   finishDecoding();
-  return container::rebuildImage(image, tables_, [this](TableId id, container::SaveTables& located) {
-    if (const tables::Table* t = tableOf(container::pageOf(id)))
-      tables::storeTable(*t, located, grid(container::pageOf(id)));
-  });
+  if (Status s = container::rebuildImage(image, tables_,
+                                         [this](TableId id, container::SaveTables& located) {
+                                           if (const tables::Table* t = tableOf(container::pageOf(id)))
+                                             tables::storeTable(*t, located, grid(container::pageOf(id)));
+                                         });
+      !s)
+    return s;
+  // What Open refuses cannot be saved either: the image is read back as the
+  // next Open would read it before a byte of it reaches the disk.
+  return container::confirmSameTables(image, image_.kind, tables_);
 }
 
 Status Workbook::rebuildInMemory(container::Bytes& out) {

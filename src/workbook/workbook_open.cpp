@@ -100,6 +100,7 @@ bool Workbook::loadGrids(LoadedSave& loaded, const LoadControl& control) {
   if (withTables) {
     loaded.checkContext.teamCount = static_cast<std::int64_t>(located.region(TableId::Teams).count);
     loaded.checkContext.playerCount = static_cast<std::int64_t>(located.region(TableId::Players).count);
+    loaded.checkContext.statCount = static_cast<std::int64_t>(located.region(TableId::PlayerStats).count);
   }
   const bool allNow = control.decoding == PageDecoding::AllNow;
   for (int page = 1; page <= container::kPageCount; ++page) {

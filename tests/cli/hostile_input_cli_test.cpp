@@ -186,7 +186,7 @@ class FullStandardOutput : public SafeSaveCli, public ::testing::WithParamInterf
 TEST_P(FullStandardOutput, ExitCodeTellsWhetherTheSaveWasWritten) {
   const std::string csv = writeCsv("序号,出生年\r\n0," + newYear(0) + "\r\n1,nineteen\r\n");
   const std::string diff =
-      writeCsv("table,row_a,row_b,title,a,b\r\nplayers,0,0,出生年,x," + newYear(0) + "\r\n", "in.diff.csv");
+      writeCsv("table,row_a,row_b,title,b\r\nplayers,0,0,出生年," + newYear(0) + "\r\n", "in.diff.csv");
   std::vector<std::string> args;
   for (const std::string& a : GetParam().args)
     args.push_back(a == "{save}" ? save_ : a == "{csv}" ? csv : a == "{diff}" ? diff : a);

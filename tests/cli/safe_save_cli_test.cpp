@@ -56,17 +56,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SaveFailure>& failure) { return std::string(failure.param.name); });
 
 #if !defined(_WIN32)
-// A kill, or the terminal closing.
-class StoppedSave : public SafeSaveCli, public ::testing::WithParamInterface<int> {};
+// A kill, or the terminal closing, at a step of the save.
+struct Stop {
+  const char* name;
+  int signal;
+  FileStep at;     // the signal comes as this step begins
+  int occurrence;  // the how-many-th time it does
+};
+
+void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.name; }
+
+class StoppedSave : public SafeSaveCli, public ::testing::WithParamInterface<Stop> {};
 
 TEST_P(StoppedSave, LeavesNoTemporaryFileAndNoBackup) {
   const std::string csv = writeCsv("序号,出生年\r\n0," + newYear(0) + "\r\n");
   const pid_t child = ::fork();
   if (child == 0) {
     cli::setUpSignals();
-    // Stopped once the new bytes are on disk and the backup is being made.
-    container::setFileStepHook([signal = GetParam()](FileStep at) {
-      if (at == FileStep::WriteBackup) ::raise(signal);
+    container::setFileStepHook([stop = GetParam(), seen = 0](FileStep at) mutable {
+      if (at == stop.at && ++seen == stop.occurrence) ::raise(stop.signal);
       return 0;
     });
     std::ostringstream out, err;
@@ -78,16 +86,21 @@ TEST_P(StoppedSave, LeavesNoTemporaryFileAndNoBackup) {
   int status = 0;
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status)) << status;
-  EXPECT_EQ(WTERMSIG(status), GetParam());
+  EXPECT_EQ(WTERMSIG(status), GetParam().signal);
   EXPECT_EQ(readFile(save_), original_);
   EXPECT_EQ(leftovers(), std::vector<std::string>{});
   EXPECT_TRUE(!fs::exists(folder_ / "backup") || fs::is_empty(folder_ / "backup"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, StoppedSave, ::testing::Values(SIGTERM, SIGHUP),
-                         [](const ::testing::TestParamInfo<int>& signal) {
-                           return std::string(signal.param == SIGTERM ? "sigterm" : "sighup");
-                         });
+// A new file is marked twice in a save with a backup: the temporary
+// file, then the backup's own.
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedSave,
+                         ::testing::Values(Stop{"sigterm", SIGTERM, FileStep::WriteBackup, 1},
+                                           Stop{"sighup", SIGHUP, FileStep::WriteBackup, 1},
+                                           Stop{"sigterm_as_the_temporary_file_is_made", SIGTERM, FileStep::MarkNewFile,
+                                                1},
+                                           Stop{"sigterm_as_the_backup_is_made", SIGTERM, FileStep::MarkNewFile, 2}),
+                         [](const ::testing::TestParamInfo<Stop>& stop) { return std::string(stop.param.name); });
 #endif
 
 // ---- One writer at a time ----

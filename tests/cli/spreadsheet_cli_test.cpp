@@ -69,7 +69,7 @@ TEST_F(SpreadsheetCli, ACsvByNameNeedsNoRecordNumberAndListsWhatItCannotPlace) {
   const std::string good =
       writeCsv("Skill: Dunk,First name,Last name\n61," + first + "," + last + "\n50,Atall,Nobody\n", "good.csv");
   ASSERT_EQ(run({"import", save_, "--table", "players", "--input", good, "--match", "name", "--strict"}), 1);
-  EXPECT_NE(err_.str().find("unmatched: row 3: Nobody Atall\n"), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find("unmatched: row 3 Nobody Atall\n"), std::string::npos) << err_.str();
   EXPECT_EQ(readFile(save_), original_);
   ASSERT_EQ(run({"import", save_, "--table", "players", "--input", good, "--match", "name", "--no-backup"}), 0)
       << err_.str();
@@ -84,6 +84,9 @@ TEST_F(SpreadsheetCli, AnExportedWorkbookImportsBackUnchanged) {
   ASSERT_EQ(exchange::xlsxSheetNames(readFile(all), sheets), std::nullopt);
   ASSERT_EQ(sheets.size(), 29u);
   EXPECT_EQ(sheets.front(), "Players");
+  // A sheet named by its table's slug.
+  ASSERT_EQ(run({"import", save_, "--table", "1", "--input", all, "--sheet", "colleges", "--dry-run"}), 2);
+  EXPECT_NE(err_.str().find("reading sheet \"Colleges\""), std::string::npos) << err_.str();
   for (const std::string& input : {one, all}) {
     ASSERT_EQ(run({"import", save_, "--table", "colleges", "--input", input, "--dry-run"}), input == one ? 2 : 0)
         << err_.str();

@@ -88,6 +88,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, PairRows,
                                       {{"0", "Ames", "Al", "1990", "3", "4"}},
                                       Match::Name,
                                       {{1, 0}, {2, 1}}},
+                             // An empty family name holds its place: "" + "Nene" is not "Nene" + "".
+                             PairCase{"empty_field_is_no_other_name",
+                                      {{"0", "", "Nene", "1990", "1", "1"}, {"1", "Nene", "", "1990", "1", "1"}},
+                                      {{"0", "Nene", "", "1990", "1", "1"}, {"1", "", "Nene", "1990", "1", "1"}},
+                                      Match::Name,
+                                      {{1, 2}, {2, 1}}},
+                             // Repeated names with empty fields pair by birth date alone.
+                             PairCase{"repeated_empty_names_pair_by_birth_date",
+                                      {{"0", "", "", "1990", "1", "1"}, {"1", "", "", "1991", "2", "2"}},
+                                      {{"0", "", "", "1991", "2", "2"}, {"1", "", "", "1990", "1", "1"}},
+                                      Match::Name,
+                                      {{1, 2}, {2, 1}}},
                              // Names only in one save, among them two whose texts run together
                              // alike ("A" + "mes|Al" and "A|mes" + "Al").
                              PairCase{"names_only_on_one_side",
@@ -116,6 +128,60 @@ TEST(RowLocator, FindsByKeyTextAsTheDiffWritesIt) {
   EXPECT_EQ(locator.byRecord("3"), 4);
   EXPECT_EQ(locator.byRecord("9"), 0);
 }
+
+struct KeyTextCase {
+  const char* name;
+  std::string key;  // as a file holds it
+  int row;          // the row of the grid below it finds, 0 for none
+};
+
+void PrintTo(const KeyTextCase& c, std::ostream* out) { *out << c.name; }
+
+class KeyText : public ::testing::TestWithParam<KeyTextCase> {
+ protected:
+  // Players whose texts would run together alike if a field could vanish
+  // or a "|" or "\" could pass for a separator.
+  static views::Grid grid() {
+    return players({{"0", "", "Nene", "1990", "1", "1"},
+                    {"1", "Nene", "1990", "1990", "1", "1"},
+                    {"2", "Nene", "", "1990", "1", "1"},
+                    {"3", "A|", "B", "1980", "1", "1"},
+                    {"4", "A", "|B", "1980", "1", "1"},
+                    {"5", "C\\", "D", "1980", "1", "1"},
+                    {"6", "C", "\\D", "1980", "1", "1"},
+                    {"7", "", "", "1970", "1", "1"},
+                    {"8", "", "", "1971", "1", "1"}});
+  }
+};
+
+TEST_P(KeyText, FindsTheOneRecordItNames) {
+  const views::Grid players = grid();
+  EXPECT_EQ(compare::RowLocator(kPlayers, players).byKey(GetParam().key), GetParam().row);
+}
+
+// Every record's own key text finds it and no other.
+TEST_F(KeyText, OfEveryRowFindsThatRow) {
+  const views::Grid players = grid();
+  const compare::RowLocator locator(kPlayers, players);
+  const compare::RecordKey key = compare::recordKeyOf(kPlayers);
+  for (int row = 1; row < players.rowCount(); ++row) EXPECT_EQ(locator.byKey(compare::keyText(players, row, key)), row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyText,
+                         ::testing::Values(KeyTextCase{"empty_family_name", "|Nene|1990|1|1", 1},
+                                           KeyTextCase{"family_name_alone_before_a_year", "Nene|1990|1990|1|1", 2},
+                                           KeyTextCase{"empty_given_name", "Nene||1990|1|1", 3},
+                                           KeyTextCase{"bar_ending_the_family_name", "A\\||B|1980|1|1", 4},
+                                           KeyTextCase{"bar_starting_the_given_name", "A|\\|B|1980|1|1", 5},
+                                           KeyTextCase{"backslash_ending_the_family_name", "C\\\\|D|1980|1|1", 6},
+                                           KeyTextCase{"backslash_starting_the_given_name", "C|\\\\D|1980|1|1", 7},
+                                           KeyTextCase{"no_names_told_apart_by_birth", "||1971|1|1", 9},
+                                           // Keys written before empty fields kept their place began
+                                           // at the first text: they read as the record they named.
+                                           KeyTextCase{"older_key_without_the_empty_family_name", "Nene|1990|1|1", 1},
+                                           KeyTextCase{"older_key_without_both_names", "1970|1|1", 8},
+                                           KeyTextCase{"more_fields_than_the_key", "Nene|1990|1990|1|1|1", 0}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(DiffPage, ListsDifferingCellsOfPairedRecordsAndOneSidedRecords) {
   const views::Grid a =

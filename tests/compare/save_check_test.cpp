@@ -151,6 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
                        container::writeLeUint(b, word, 4, (old & ~(0xFFu << 4)) | (56u << 4));
                      },
                      Problem::Refused, TableId::Players, "2", "姿.投篮.罚球"},
+        // A byte holds up to 255; the column takes no more than 127.
+        PlantedFault{"injury_type_past_its_maximum",
+                     [](const Layout& at, container::Bytes& b) { b[at.field(TableId::Players, 3, "伤病类型")] = 200; },
+                     Problem::Refused, TableId::Players, "3", "伤病类型"},
         PlantedFault{"spill_area_without_free_space",
                      [](const Layout& at, container::Bytes& b) {
                        const container::StringPool& pool = at.book.tables().pool();
@@ -160,6 +164,35 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      Problem::SpillFull, TableId::Legends, "", ""}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// A player reference past category 1 names the table and the record it
+// lands on, not merely the category.
+TEST(CheckFindsLaterCategory, NamesTheRecordItLandsOn) {
+  struct Landing {
+    TableId table;
+    std::size_t record;
+  };
+  for (const Landing landing : {Landing{TableId::Players0, 0}, Landing{TableId::Players0, 2},
+                                Landing{TableId::Players1, 1}, Landing{TableId::Legends, 1}}) {
+    sample::SampleOptions options;
+    options.scale = sample::Scale::Small;
+    container::Bytes bytes = sample::writeSample(options);
+    const fs::path path = scratchFile("landing.ROS");
+    workbook::Workbook clean;
+    openBytes(bytes, path, clean);
+    const Layout at{clean};
+    Layout::aim(bytes, at.field(TableId::Lineups, 2, "首发C"), at.record(landing.table, landing.record));
+    workbook::Workbook planted;
+    openBytes(bytes, path, planted);
+    const compare::CheckReport report = compare::checkSave(planted);
+    ASSERT_EQ(report.findings.size(), 1u);
+    const compare::Finding& found = report.findings.front();
+    EXPECT_EQ(found.problem, Problem::LaterCategory) << compare::describeInEnglish(found);
+    EXPECT_EQ(found.target, landing.table);
+    EXPECT_EQ(found.landsOnRecord, static_cast<std::int64_t>(landing.record));
+    EXPECT_EQ(found.targetRecords, static_cast<std::int64_t>(clean.tables().region(landing.table).count));
+  }
+}
 
 // The CLI's words for each finding, made from its facts.
 struct Wording {

@@ -79,6 +79,24 @@ TEST(composeWord, SumsKeptBitsAndShiftedValuesModulo2To32) {
   EXPECT_EQ(composeWord(0x01000000u, big), 0u);
 }
 
+// Words go out little-endian, as writeLeUint writes each in turn: a word
+// reaching past the end keeps the bytes that fit, and one past it none.
+TEST(writeLeWords, WritesEachWordAsWriteLeUintWould) {
+  const std::vector<std::uint32_t> words{0x44332211u, 0x88776655u, 0xCCBBAA99u};
+  for (std::size_t size : {12U, 10U, 5U, 3U, 0U}) {
+    for (std::size_t offset : {0U, 1U, 2U, 11U}) {
+      Bytes expected(size, 0xEE);
+      for (std::size_t i = 0; i < words.size(); ++i) writeLeUint(expected, offset + 4 * i, 4, words[i]);
+      Bytes written(size, 0xEE);
+      writeLeWords(written, offset, words);
+      EXPECT_EQ(written, expected) << "size " << size << ", offset " << offset;
+    }
+  }
+  Bytes record(8, 0);
+  writeLeWords(record, 0, std::vector<std::uint32_t>{0x04030201u, 0x08070605u});
+  EXPECT_EQ(record, (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
 TEST(Text, EncodeAndDecodeUtf16le) {
   EXPECT_EQ(encodeText(""), (Bytes{0x00, 0x00}));
   EXPECT_EQ(encodeText("A名"), (Bytes{0x41, 0x00, 0x0D, 0x54, 0x00, 0x00}));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "container/file_io.h"
 #include "container/file_lock.h"
@@ -70,6 +71,32 @@ TEST_F(FileLockTest, TheHolderMayReadAndReplaceTheSave) {
   ASSERT_TRUE(replaced) << replaced.message();
   ASSERT_TRUE(readSaveFile(save_, read));
   EXPECT_EQ(read, (Bytes{4, 5}));
+}
+
+TEST_F(FileLockTest, ANewPathIsLockedUntilItsFirstSaverHasMadeIt) {
+  const std::string fresh = utf8FromPath(folder_ / pathFromUtf8("新 一.ROS"));
+  FileLock first;
+  ASSERT_TRUE(first.acquire(fresh, milliseconds(0), FileLock::Missing::LockFolder));
+  std::vector<std::string> spellings{fresh, utf8FromPath(folder_ / "." / pathFromUtf8("新 一.ROS"))};
+#if !defined(_WIN32)
+  fs::create_symlink(pathFromUtf8("新 一.ROS"), folder_ / "dangling.ROS");
+  spellings.push_back(utf8FromPath(folder_ / "dangling.ROS"));
+#endif
+  for (const std::string& path : spellings) {
+    FileLock second;
+    const Status status = second.acquire(path, milliseconds(100), FileLock::Missing::LockFolder);
+    EXPECT_FALSE(status) << path;
+    EXPECT_NE(status.message().find("being saved by another program"), std::string::npos) << status.message();
+  }
+  // The first saver makes the file: a second one now locks that file, which
+  // a third one waits for.
+  ASSERT_TRUE(writeFileAtomically(fresh, Bytes{7}));
+  first.release();
+  FileLock second, third;
+  ASSERT_TRUE(second.acquire(fresh, milliseconds(0), FileLock::Missing::LockFolder));
+  EXPECT_FALSE(third.acquire(fresh, milliseconds(50)));
+  // The lock on the folder went with the file's: another new path is free.
+  EXPECT_TRUE(third.acquire(utf8FromPath(folder_ / "other.ROS"), milliseconds(0), FileLock::Missing::LockFolder));
 }
 
 TEST_F(FileLockTest, AMissingSaveIsNamedInTheMessage) {

@@ -158,6 +158,14 @@ TEST(locateTables, RefusesDamagedFilesNamingTheTableAndTheReason) {
          fixture::setSlot(b.image, b.base, 0x148, static_cast<std::int64_t>(b.start(TableId::Records)) + 4);
        },
        {"0x148", "纪录", "negative size"}},
+      {"first table starting inside the header",
+       [](fixture::Built& b) { pointAt(b, TableId::Players, static_cast<std::int64_t>(b.base) + 0x20); },
+       {"球员", "inside the table header", "ends at byte 508"}},
+      {"every table inside the header (a header of zeros)",
+       [](fixture::Built& b) {
+         std::fill_n(b.image.begin() + static_cast<std::ptrdiff_t>(b.base), kHeaderLength, std::uint8_t{0});
+       },
+       {"球员", "bytes 39 to 51", "inside the table header"}},
       {"pointer list without its trailing bytes",
        [](fixture::Built& b) {
          pointAt(b, TableId::Arenas, static_cast<std::int64_t>(b.start(TableId::PointerList)) + 4);
@@ -179,6 +187,47 @@ TEST(locateTables, RefusesDamagedFilesNamingTheTableAndTheReason) {
     }
     // A refused file leaves the tables located before as they were.
     EXPECT_EQ(tables.region(TableId::Matchups).size, 37u) << c.what;
+  }
+}
+
+TEST(locateTables, EmptyTablesMayPointIntoTheHeader) {
+  // A table of no bytes holds nothing a save writes, wherever it starts.
+  fixture::Built built = fixture::buildLayout(smallLayout());
+  for (const TableId id : {TableId::Players0, TableId::Players1})
+    pointAt(built, id, static_cast<std::int64_t>(built.start(TableId::Players)) + 3 * 464);
+  SaveTables tables;
+  EXPECT_TRUE(locateTables(built.image, SaveKind::Roster, tables));
+}
+
+TEST(confirmSameTables, ARebuiltImageMustOpenToTheTablesItWasBuiltFrom) {
+  const fixture::Built built = fixture::buildLayout(smallLayout());
+  SaveTables tables;
+  ASSERT_TRUE(locateTables(built.image, SaveKind::Roster, tables));
+  EXPECT_TRUE(confirmSameTables(built.image, SaveKind::Roster, tables));
+
+  struct Moved {
+    const char* what;
+    void (*damage)(fixture::Built& built);
+    const char* table;
+  };
+  const std::vector<Moved> cases{
+      {"a start moved",
+       [](fixture::Built& b) {
+         pointAt(b, TableId::Players, static_cast<std::int64_t>(b.start(TableId::Players)) + 464);
+       },
+       "\"球员\" (players)"},
+      {"a start outside the file",
+       [](fixture::Built& b) { pointAt(b, TableId::Matchups, static_cast<std::int64_t>(b.image.size()) + 9); },
+       "\"对战\" (matchups)"},
+  };
+  for (const Moved& c : cases) {
+    fixture::Built rebuilt = built;
+    c.damage(rebuilt);
+    const Status status = confirmSameTables(rebuilt.image, SaveKind::Roster, tables);
+    ASSERT_FALSE(status) << c.what;
+    EXPECT_EQ(status.error().kind, ErrorKind::RebuiltTablesMoved) << c.what;
+    EXPECT_NE(status.message().find(c.table), std::string::npos) << c.what << ": " << status.message();
+    EXPECT_NE(status.message().find("Nothing was written"), std::string::npos) << status.message();
   }
 }
 

@@ -93,6 +93,34 @@ TEST(StringPool, ALoadedSlotIsReadAgainFromItsKeptPointer) {
   }
 }
 
+// A save writes a field from its kept pointer alone; whatever the field
+// aims at and whatever its cell now holds, that gives the pointer and the
+// spill area that writing with the slot read again gives. "\xFF" is not
+// the text shown for U+FFFD, yet it encodes as it does.
+TEST(StringPool, WritingFromAKeptPointerGivesWhatWritingItsLoadedSlotGives) {
+  const PoolImage p(concat({poolText("Ka"), zeroBytes(64)}),
+                    concat({poolText("Lin"), poolText(""), poolText("Kai"), poolText("\xEF\xBF\xBD")}));
+  const std::vector<std::size_t> targets{p.mainStart,      PoolImage::kSpillStart, p.mainStart + 8,
+                                         p.mainStart + 10, p.mainStart + 18,       40,
+                                         kField - 1,       p.image.size() + 9};
+  for (const std::size_t target : targets) {
+    for (const char* text : {"Lin", "Kai", "Ka", "", "\xFF", "\xEF\xBF\xBD", "新名字"}) {
+      StringPool bySlot = p.pool();
+      StringPool byPointer = p.pool();
+      const std::int32_t kept = bySlot.readText(kField, PoolImage::pointerTo(kField, target)).slot.keptPointer;
+      bySlot.beginSave();
+      byPointer.beginSave();
+      EXPECT_EQ(byPointer.writeLoadedText(kField, text, kept),
+                bySlot.writeText(kField, text, bySlot.loadedSlot(kField, kept)))
+          << "target " << target << ", text " << text;
+      Bytes spillBySlot, spillByPointer;
+      ASSERT_TRUE(bySlot.endSave(spillBySlot));
+      ASSERT_TRUE(byPointer.endSave(spillByPointer));
+      EXPECT_EQ(spillByPointer, spillBySlot) << "target " << target << ", text " << text;
+    }
+  }
+}
+
 TEST(StringPool, APointerPastTheEndOfTheFileReadsEmptyAndKeepsItsValue) {
   PoolImage p(concat({poolText("Ka"), zeroBytes(64)}), concat({poolText("Lin"), poolText("")}));
   StringPool pool = p.pool();

@@ -114,6 +114,24 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"RealsBelowZeroPutBack", "身高", {"200", "0.5", "210"}, "身高 -= 1", {"199", "0.5", "209"}, 2, 0, 1},
         RuleCase{
             "SetText", "姓", {"Ann", "Bob", "Cy"}, "姓 = O'Neal Jr", {"O'Neal Jr", "O'Neal Jr", "O'Neal Jr"}, 3, 0, 0},
+        RuleCase{"QuotedTextWithADoubledQuote",
+                 "姓",
+                 {"Ann", "Bob", "Cy"},
+                 "姓 = \"say \"\"hi\"\"\"",
+                 {"say \"hi\"", "say \"hi\"", "say \"hi\""},
+                 3,
+                 0,
+                 0},
+        // A bare value ends at the end of the rule, less its trailing blanks.
+        RuleCase{"TrailingBlanksOfAValueAreDropped",
+                 "姓",
+                 {"Ann", "Bob", "Cy"},
+                 "姓 = O'Neal Jr \t ",
+                 {"O'Neal Jr", "O'Neal Jr", "O'Neal Jr"},
+                 3,
+                 0,
+                 0},
+        RuleCase{"PlusSignedOperand", "位置", {"1", "2", "3"}, "位置 += +1", {"2", "3", "4"}, 3, 0, 0},
         RuleCase{"CopyFromAColumn", "姓", {"Ann", "Bob", "Cy"}, "姓 = [名]", {"甲", "Bo", "7"}, 3, 0, 0},
         RuleCase{
             "CopyTextIntoANumberColumnPutsBack", "位置", {"1", "2", "3"}, "位置 = [名]", {"1", "2", "3"}, 0, 0, 3}),
@@ -244,6 +262,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedRule{"RandomWithoutComma", "位置 = rand(1 3)", EditErrorKind::ExpectedValue, 14},
                     RefusedRule{"TrailingText", "位置 = rand(1, 3) x", EditErrorKind::UnexpectedText, 17},
                     RefusedRule{"RandomHalfBoundOnIntegers", "位置 = rand(1, 3.5)", EditErrorKind::RandomNotWhole, 6},
+                    // The bounds end at the parenthesis: a comma after it is no bound.
+                    RefusedRule{"RandomWithOneBoundInside", "位置 = rand(5), 9", EditErrorKind::ExpectedValue, 12},
+                    RefusedRule{"InfinityIsNoNumber", "身高 = inf", EditErrorKind::NotANumber, 6},
+                    RefusedRule{"NanIsNoOperand", "身高 *= nan", EditErrorKind::NotANumber, 7},
                     RefusedRule{"RandomIsNoOperand", "位置 += rand(1, 2)", EditErrorKind::NotANumber, 7}),
     [](const testing::TestParamInfo<RefusedRule>& param) { return std::string(param.param.name); });
 

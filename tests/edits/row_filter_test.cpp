@@ -15,13 +15,14 @@ namespace {
 
 using edits::EditErrorKind;
 
-// Record, 姓, 位置, 身高, 昵称, and two titles with signs in them.
+// Record, 姓, 位置, 身高, 昵称, two titles with signs in them, and 位置排名
+// (in English "Position rank", which begins with 位置's "Position").
 const std::vector<std::vector<std::string>> kRows = {
-    {"0", "Smith", "4", "200.5", "Big", "50", "60"},     //
-    {"1", "smith", "1", "9", "", "70", "40"},            //
-    {"2", "王伟", "4", "10", "big man", "90", "95"},     //
-    {"3", "Jones", "", "185", "Big", "30", "20"},        // no 位置
-    {"4", "王小明", "2", "72.3333", "Ace", "99", "99"},  //
+    {"0", "Smith", "4", "200.5", "Big", "50", "60", "3"},     //
+    {"1", "smith", "1", "9", "", "70", "40", "12"},           //
+    {"2", "王伟", "4", "10", "big man", "90", "95", "1"},     //
+    {"3", "Jones", "", "185", "Big", "30", "20", "4"},        // no 位置
+    {"4", "王小明", "2", "72.3333", "Ace", "99", "99", "2"},  //
 };
 
 // The player page's own columns, as a blank workbook shows them.
@@ -30,7 +31,7 @@ edits::PageColumns craftedColumns() { return edits::pageColumns(workbook::Workbo
 // A player grid holding kRows in the columns of kTitles.
 views::Grid craftedGrid() {
   const std::vector<std::string> kTitles = {
-      "序号", "姓", "位置", "身高", "昵称", "能.上篮/扣篮.转身", "能.背身.背身(跳步)上篮",
+      "序号", "姓", "位置", "身高", "昵称", "能.上篮/扣篮.转身", "能.背身.背身(跳步)上篮", "位置排名",
   };
   const edits::PageColumns columns = craftedColumns();
   views::Grid grid(1, static_cast<int>(kRows.size()) + 1, static_cast<int>(columns.columns.size()));
@@ -105,6 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterCase{"BracketedTitleNoBlanks", "[能.上篮/扣篮.转身]>=90 and 位置=4", true, {2}},
                     FilterCase{"StartsWithTheWholeCell", "姓 starts with Smith", true, {0}},
                     FilterCase{"NotEmptyNumberCell", "位置 != \"\"", true, {0, 1, 2, 4}},
+                    // "Position" followed by a blank would do too: the longer title wins.
+                    FilterCase{"LongestEnglishTitleWins", "Position rank < 3", true, {2, 4}},
+                    FilterCase{"LongestChineseTitleWins", "位置排名 <= 3 and Position = 4", true, {0, 2}},
+                    FilterCase{"PlusSignedNumber", "位置 = +4", true, {0, 2}},
+                    FilterCase{"TabsAreBlanks", "位置\t=\t4\tor\t身高\t<\t10", true, {0, 1, 2}},
+                    FilterCase{"UnicodeSignsWithoutBlanksIncludeEquality",
+                               "身高≥185 and 身高≤185 or 身高≤9 and 身高≥9",
+                               true,
+                               {1, 3}},
+                    FilterCase{"StartsIsNotContains", "姓 starts mith", false, {}},
+                    FilterCase{"KeywordsNeedNoBlankBeforeAParenthesis", "(位置 = 1)or(位置 = 2)", true, {1, 4}},
                     FilterCase{"NestedAtTheLimit",
                                "(((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((("
                                "位置 = 1))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))",
@@ -144,6 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"UnknownJoiner", "位置 = 4 xor 位置 = 1", EditErrorKind::UnexpectedText, 8},
                     ErrorCase{"UnclosedQuote", "昵称 = \"abc", EditErrorKind::UnclosedQuote, 6},
                     ErrorCase{"NothingAfterAnd", "位置 = 4 and", EditErrorKind::ExpectedTitle, 11},
+                    ErrorCase{"InfinityIsNoNumber", "身高 > inf", EditErrorKind::NotANumber, 6},
+                    ErrorCase{"NanIsNoNumber", "身高 != nan", EditErrorKind::NotANumber, 7},
+                    ErrorCase{"NumberWithLettersAfterIt", "位置 = 4x", EditErrorKind::NotANumber, 6},
+                    // "andy" is no "and" followed by a title "y".
+                    ErrorCase{"KeywordOnlyAsAWholeWord", "位置 = 4 andy 位置 = 1", EditErrorKind::UnexpectedText, 8},
                     ErrorCase{"NestedOnePastTheLimit",
                               "(((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((位置 = "
                               "1)))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))",

@@ -3,6 +3,7 @@
 // patch file written from "比较…" applies through corvane-cli to the same
 // bytes, and a diff of corvane-cli applies through "应用补丁…" likewise.
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTreeWidget>
 #include <sstream>
@@ -156,7 +157,7 @@ TEST_F(MergePatchTest, APatchFileCrossesBetweenWindowAndCommandLineToTheSameByte
   list->topLevelItem(1)->setSelected(true);
   const QString one = folder_.filePath(QStringLiteral("one.json"));
   ASSERT_TRUE(window_->compareCommand().exportPatchTo(one, header));
-  std::vector<compare::DiffLine> lines;
+  compare::DiffLines lines;
   const QByteArray oneBytes = bytesOf(one);
   ASSERT_FALSE(compare::readDiffJson(std::string_view(oneBytes.constData(), oneBytes.size()), lines));
   ASSERT_EQ(lines.size(), 1u);
@@ -183,6 +184,117 @@ TEST_F(MergePatchTest, APatchFileCrossesBetweenWindowAndCommandLineToTheSameByte
   options.backup = false;
   ASSERT_TRUE(window_->book().save(options).ok());
   EXPECT_TRUE(bytesOf(back) == bytesOf(edited));
+}
+
+// A copy of the sample whose players stand one place on: record k holds
+// record k + 1's player, as a roster sorted another way would.
+QString rotatedCopy(const QString& from, const QString& path) {
+  workbook::Workbook book;
+  EXPECT_TRUE(book.open(from.toStdString()).ok());
+  const views::Grid players = book.grid(kPlayers);
+  const int count = players.rowCount() - 1;
+  std::vector<workbook::CellText> cells;
+  for (int row = 1; row <= count; ++row) {
+    for (int column = 1; column < players.columnCount(); ++column)
+      cells.push_back({row, column, players.cell(row % count + 1, column)});
+  }
+  book.editCells(kPlayers, cells);
+  workbook::SaveOptions options;
+  options.backup = false;
+  EXPECT_TRUE(book.saveAs(path.toStdString(), options).ok());
+  return path;
+}
+
+// The grid row of the player with the given names, or 0.
+int rowNamed(const views::Grid& players, int familyColumn, int givenColumn, const std::string& family,
+             const std::string& given) {
+  for (int row = 1; row < players.rowCount(); ++row) {
+    if (players.cell(row, familyColumn) == family && players.cell(row, givenColumn) == given) return row;
+  }
+  return 0;
+}
+
+// "导出补丁…" names every player by his key, so the patch lands on him in
+// a save that holds its players in another order.
+TEST_F(MergePatchTest, APatchFromTheComparisonFindsItsPlayersByName) {
+  const tables::Table& table = *window_->book().tableOf(kPlayers);
+  const int family = tables::columnTitled(table, "姓").value(), given = tables::columnTitled(table, "名").value();
+  const std::string familyName = grid(kPlayers).cell(2, family), givenName = grid(kPlayers).cell(2, given);
+  const std::string value = otherThan({grid(kPlayers).cell(2, kColumn), grid(kPlayers).cell(3, kColumn)});
+  const QString original = folder_.filePath(QStringLiteral("ORIGINAL.ROS"));
+  ASSERT_TRUE(QFile::copy(savePath(), original));
+  const QString edited = savedCopy(QStringLiteral("EDITED.ROS"), {{kPlayers, 2, kColumn, value}});
+  ASSERT_TRUE(window_->openPath(edited));
+  ASSERT_TRUE(window_->compareCommand().compareWithPath(original));
+  const QString patch = folder_.filePath(QStringLiteral("patch.json"));
+  ASSERT_TRUE(window_->compareCommand().exportPatchTo(patch, {}));
+  compare::DiffLines lines;
+  compare::DiffDocumentHead head;
+  const QByteArray bytes = bytesOf(patch);
+  ASSERT_FALSE(compare::readDiffJson(std::string_view(bytes.constData(), bytes.size()), lines, &head));
+  EXPECT_EQ(head.match, compare::Match::Name);
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_TRUE(lines[0].key.has_value());
+  EXPECT_EQ(lines[0].key->substr(0, familyName.size() + givenName.size() + 1), familyName + "|" + givenName);
+
+  // Record 1 of the target is the player record 2 is in the original.
+  const QString target = rotatedCopy(original, folder_.filePath(QStringLiteral("TARGET.ROS")));
+  ASSERT_EQ(runCli({"patch", target.toStdString(), "--diff", patch.toStdString(), "--no-backup"}), 0);
+  workbook::Workbook patched;
+  ASSERT_TRUE(patched.open(target.toStdString()).ok());
+  const views::Grid& players = patched.grid(kPlayers);
+  ASSERT_EQ(rowNamed(players, family, given, familyName, givenName), 1);
+  EXPECT_EQ(players.cell(1, kColumn), value);
+  EXPECT_NE(players.cell(2, kColumn), value);
+}
+
+// The preview names each player, and a cell the open save changed since
+// the patch was made is a conflict: listed unticked, left as it is unless
+// ticked.
+TEST_F(MergePatchTest, ThePatchPreviewNamesThePlayerAndLeavesConflictsUnticked) {
+  const tables::Table& table = *window_->book().tableOf(kPlayers);
+  const int family = tables::columnTitled(table, "姓").value(), given = tables::columnTitled(table, "名").value();
+  const std::string before1 = grid(kPlayers).cell(1, kColumn), before3 = grid(kPlayers).cell(3, kColumn);
+  const std::string patched = otherThan({before1, before3}), own = otherThan({before1, before3, patched});
+  const QString original = folder_.filePath(QStringLiteral("ORIGINAL.ROS"));
+  ASSERT_TRUE(QFile::copy(savePath(), original));
+  const QString edited =
+      savedCopy(QStringLiteral("EDITED.ROS"), {{kPlayers, 1, kColumn, patched}, {kPlayers, 3, kColumn, patched}});
+  ASSERT_TRUE(window_->openPath(edited));
+  ASSERT_TRUE(window_->compareCommand().compareWithPath(original));
+  const QString patch = folder_.filePath(QStringLiteral("patch.json"));
+  ASSERT_TRUE(window_->compareCommand().exportPatchTo(patch, {}));
+  window_->compareCommand().endComparison();
+
+  // The target changed record 1's cell on its own.
+  const QString target = savedCopy(QStringLiteral("TARGET.ROS"), {{kPlayers, 1, kColumn, own}});
+  ASSERT_TRUE(window_->openPath(target));
+  std::unique_ptr<shell::PatchDialog> preview = window_->patchCommand().prepare(patch);
+  ASSERT_NE(preview, nullptr);
+  QTreeWidget* list = preview->list();
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  const struct {
+    int row;
+    std::string now;
+    bool ticked;
+  } expected[] = {{1, own, false}, {3, before3, true}};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const auto& e = expected[i];
+    QTreeWidgetItem* item = list->topLevelItem(i);
+    EXPECT_EQ(item->text(1), QString::fromStdString(grid(kPlayers).cell(e.row, 0)));
+    EXPECT_EQ(
+        item->text(2),
+        QString::fromStdString(grid(kPlayers).cell(e.row, family) + " " + grid(kPlayers).cell(e.row, given)).trimmed());
+    EXPECT_EQ(item->text(4), QString::fromStdString(e.now));
+    EXPECT_EQ(item->checkState(0), e.ticked ? Qt::Checked : Qt::Unchecked);
+    EXPECT_EQ(item->text(6).startsWith(QStringLiteral("冲突")), !e.ticked) << item->text(6).toStdString();
+  }
+  EXPECT_TRUE(preview->summary()->text().contains(QStringLiteral("另有 1 格冲突")))
+      << preview->summary()->text().toStdString();
+  EXPECT_EQ(window_->patchCommand().apply(*preview), 1);
+  EXPECT_EQ(grid(kPlayers).cell(1, kColumn), own);
+  EXPECT_EQ(grid(kPlayers).cell(3, kColumn), patched);
 }
 
 TEST_F(MergePatchTest, APatchOfANewerFormatIsRefusedInSoManyWords) {

@@ -47,6 +47,14 @@ std::string nameOf(const ::testing::TestParamInfo<const Table*>& info) {
   return name;
 }
 
+// Records of any bytes: values above their clamps, high bits set, odd
+// widths, kept bits of every pattern.
+void fillWithRandomBytes(container::TableData& data, std::mt19937& random) {
+  for (std::size_t k = 0; k < data.records.count(); ++k) {
+    for (std::uint8_t& byte : data.records.record(k)) byte = static_cast<std::uint8_t>(random());
+  }
+}
+
 }  // namespace
 
 // The table's slug where a test lists its parameter, not an address.
@@ -108,19 +116,16 @@ TEST_P(CompactStore, LoadedCellsShowTheTextsTheirFieldsDecodeTo) {
 // still show what each field decodes to.
 TEST_P(CompactStore, CellsOfAnyRecordBytesShowTheTextsTheirFieldsDecodeTo) {
   container::SaveTables tables = realisticSample().tables;
-  container::TableData& data = tables.table(GetParam()->id);
   std::mt19937 random(17);
-  for (std::size_t k = 0; k < data.records.count(); ++k) {
-    for (std::uint8_t& byte : data.records.record(k)) byte = static_cast<std::uint8_t>(random());
-  }
+  fillWithRandomBytes(tables.table(GetParam()->id), random);
   expectCellsShowTheirDecodedFields(tables);
 }
 
-TEST_P(CompactStore, StoringHeldNumbersWritesWhatTheirTextsWrite) {
-  const Table& table = *GetParam();
-  container::SaveTables fromNumbers = realisticSample().tables;
-  const views::Grid loaded = loadedGrid(fromNumbers);
-  // The same cells as texts in a grid whose every column holds text.
+// Stores `loaded` and the same cells as texts (in a grid whose every
+// column holds text) into two copies of `tables`, and expects the same
+// records from both.
+void expectHeldNumbersWriteWhatTheirTextsWrite(const Table& table, container::SaveTables& fromNumbers,
+                                               const views::Grid& loaded) {
   views::Grid texts(loaded.tag(), loaded.rowCount(), loaded.columnCount());
   for (int r = 0; r < loaded.rowCount(); ++r) {
     for (int c = 0; c < loaded.columnCount(); ++c) texts.setCell(r, c, loaded.cell(r, c));
@@ -143,6 +148,59 @@ TEST_P(CompactStore, StoringHeldNumbersWritesWhatTheirTextsWrite) {
     const container::ByteSpan right = b.records.record(k);
     ASSERT_TRUE(std::equal(left.begin(), left.end(), right.begin(), right.end())) << "record " << k;
   }
+}
+
+TEST_P(CompactStore, StoringHeldNumbersWritesWhatTheirTextsWrite) {
+  container::SaveTables fromNumbers = realisticSample().tables;
+  const views::Grid loaded = loadedGrid(fromNumbers);
+  expectHeldNumbersWriteWhatTheirTextsWrite(*GetParam(), fromNumbers, loaded);
+}
+
+// A number a cell of its format may hold once edited or pasted: the field's
+// edges and far beyond them, negative, a rating no byte loads as, any word;
+// now and then a text the column holds aside.
+void putOddValue(views::Grid& grid, int row, int column, std::mt19937& random) {
+  static constexpr std::int32_t kIntegers[] = {0,    1,    -1,   2,     -2,     127,   128,       255,
+                                               256,  -129, 1000, 32767, -32768, 65535, 65536,     -65537,
+                                               1946, 1947, 2000, 2046,  2047,   1899,  INT32_MAX, -INT32_MAX};
+  static constexpr float kSingles[] = {25.0F, 25.3F,  53.666668F, 110.0F, 110.4F, 24.9F, 0.0F,   -0.0F,
+                                       -1.5F, 200.5F, 1e30F,      -1e30F, 1e-30F, 7.0F,  111.0F, 25.1F};
+  static constexpr const char* kAside[] = {"", "007", "12abc", " 5", "-", "1e3", "ABCDEFGH", "nan"};
+  if (random() % 16 == 0) {
+    grid.setCell(row, column, kAside[random() % std::size(kAside)]);
+    return;
+  }
+  switch (grid.columnFormat(column)) {
+    case views::CellFormat::Integer:
+      grid.setInteger(
+          row, column,
+          random() % 4 == 0 ? static_cast<std::int32_t>(random()) : kIntegers[random() % std::size(kIntegers)]);
+      break;
+    case views::CellFormat::Single:
+      grid.setSingle(row, column,
+                     random() % 4 == 0 ? static_cast<float>(random() % 100000) / 137.0F
+                                       : kSingles[random() % std::size(kSingles)]);
+      break;
+    case views::CellFormat::Hex:
+      grid.setHexWord(row, column, static_cast<std::uint32_t>(random()));
+      break;
+    case views::CellFormat::Text:
+      break;
+  }
+}
+
+// Storing takes each share straight from the number a cell holds by a plan
+// worked out once per table; whatever the cells hold, and whatever bits
+// the records kept at load, it must write what the texts write.
+TEST_P(CompactStore, StoringAnyHeldNumbersWritesWhatTheirTextsWrite) {
+  container::SaveTables fromNumbers = realisticSample().tables;
+  std::mt19937 random(29);
+  fillWithRandomBytes(fromNumbers.table(GetParam()->id), random);
+  views::Grid loaded = loadedGrid(fromNumbers);
+  for (int r = 1; r < loaded.rowCount(); ++r) {
+    for (int c = 1; c < loaded.columnCount(); ++c) putOddValue(loaded, r, c, random);
+  }
+  expectHeldNumbersWriteWhatTheirTextsWrite(*GetParam(), fromNumbers, loaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDecodedTable, CompactStore, ::testing::ValuesIn(decodedTables()), nameOf);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,25 @@ TEST(GridStore, PermutingRowsMovesHeldNumbersAndTextsKeptAside) {
   // Not a permutation: nothing moves.
   grid.permuteRows(std::vector<int>(40, 0));
   EXPECT_EQ(rowsOf(grid), after);
+}
+
+// A writer reads a row's numbers at once: each number column's slot is
+// what storedBits gives, or the format's noNumber where a text is kept
+// aside; the header row and rows outside the grid have none.
+TEST(GridStore, HeldRowGivesTheStoredBitsOfEveryNumberCell) {
+  const views::Grid grid = mixedGrid(12);
+  for (int r = 1; r <= 12; ++r) {
+    const std::span<const std::uint32_t> held = grid.heldRow(r);
+    ASSERT_EQ(held.size(), static_cast<std::size_t>(grid.columnCount()));
+    for (int c = 0; c < 4; ++c) {
+      const std::optional<std::uint32_t> bits = grid.storedBits(r, c);
+      EXPECT_EQ(held[static_cast<std::size_t>(c)], bits.value_or(views::noNumber(grid.columnFormat(c))))
+          << "row " << r << " column " << c;
+    }
+  }
+  EXPECT_TRUE(grid.heldRow(0).empty());
+  EXPECT_TRUE(grid.heldRow(13).empty());
+  EXPECT_TRUE(grid.heldRow(-1).empty());
 }
 
 TEST(GridStore, ResizingAndReformattingKeepEveryText) {

@@ -277,6 +277,64 @@ TEST_F(EditingThroughWorkbook, PagesWithoutATableCheckTakeNoPasteAndNoSort) {
   EXPECT_FALSE(book_.modified());
 }
 
+// A page that is only shown takes no edit of any kind, and says nothing.
+TEST_F(EditingThroughWorkbook, AReadOnlyPageTakesNoEditAndAnnouncesNothing) {
+  int announced = 0;
+  book_.setChangeListener([&](const workbook::CellChange&) { ++announced; });
+  const views::Grid& grid = book_.grid(kArenas);
+  ASSERT_FALSE(workbook::Workbook::editable(kArenas));
+  book_.setCursor(kArenas, 1, 1);
+  const Rows before = dataRows(grid);
+  const std::string cell = grid.cell(1, 1);
+  EXPECT_FALSE(book_.pasteGridText(kArenas, "5").has_value());
+  EXPECT_FALSE(book_.editCells(kArenas, {{1, 1, "5"}, {2, 1, "6"}}).has_value());
+  const workbook::EditOutcome typed = book_.editCell(kArenas, 1, 1, cell + "5");
+  EXPECT_EQ(typed.result, views::CheckResult::PutBack);
+  EXPECT_EQ(typed.text, cell);
+  EXPECT_TRUE(typed.batch.cells.empty());
+  EXPECT_EQ(dataRows(grid), before);
+  EXPECT_FALSE(book_.modified());
+  EXPECT_EQ(announced, 0);
+}
+
+// Row 0 holds the titles and column 0 the record numbers that map rows to
+// records: no edit writes them, and an edit that wrote nothing says nothing.
+TEST_F(EditingThroughWorkbook, TitleRowAndRecordNumbersAreNeverWritten) {
+  int announced = 0;
+  book_.setChangeListener([&](const workbook::CellChange&) { ++announced; });
+  const views::Grid& grid = book_.grid(kPlayers);
+  const Rows before = test_support::gridCells(grid, 0);
+  const std::string title = grid.cell(0, kBirthYear);
+  const workbook::EditOutcome typed = book_.editCell(kPlayers, 0, kBirthYear, "1990");
+  EXPECT_EQ(typed.result, views::CheckResult::PutBack);
+  EXPECT_EQ(typed.text, title);
+  EXPECT_TRUE(typed.batch.cells.empty());
+  EXPECT_TRUE(book_.editCell(kPlayers, 1, 0, "77").batch.cells.empty());
+  EXPECT_FALSE(book_.editCells(kPlayers, {{0, kBirthYear, "1990"}, {1, 0, "77"}, {1, 9999, "1"}}).has_value());
+  EXPECT_FALSE(book_.editCells(kPlayers, {}).has_value());
+  book_.setCursor(kPlayers, 0, kBirthYear);
+  book_.pasteClipboard(kPlayers, "1990");
+  book_.pasteGridText(kPlayers, "1990");
+  EXPECT_EQ(test_support::gridCells(grid, 0), before);
+  EXPECT_FALSE(book_.modified());
+  EXPECT_EQ(announced, 0);
+}
+
+TEST_F(EditingThroughWorkbook, CopyOfNoPageOrOutsideTheGridGivesNothing) {
+  for (const int page : {0, -1, container::kPageCount + 1}) {
+    EXPECT_FALSE(book_.copySelection(page).has_value()) << page;
+    EXPECT_FALSE(book_.copyRows(page).has_value()) << page;
+  }
+  const views::Grid& grid = book_.grid(kPlayers);
+  book_.setCursor(kPlayers, grid.rowCount() + 5, 1);
+  EXPECT_FALSE(book_.copySelection(kPlayers).has_value());
+  book_.setCursor(kPlayers, 1, grid.columnCount() + 5);
+  EXPECT_FALSE(book_.copySelection(kPlayers).has_value());
+  // Inside the grid the same call copies the cell.
+  book_.setCursor(kPlayers, 1, kBirthYear);
+  EXPECT_EQ(book_.copySelection(kPlayers), grid.cell(1, kBirthYear));
+}
+
 TEST_F(EditingThroughWorkbook, ClipboardPasteAndDeleteGoThroughTheChecksAndAnnounceTheBlock) {
   std::vector<workbook::CellChange> announced;
   book_.setChangeListener([&](const workbook::CellChange& change) { announced.push_back(change); });

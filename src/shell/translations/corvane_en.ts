@@ -1081,6 +1081,10 @@ Continue?</translation>
         <translation>{table} is {size} bytes long; it needs at least its 8 trailing bytes.</translation>
     </message>
     <message>
+        <source>{table}位于第 {offset} 到 {otherOffset} 字节，在表头之内（表头到第 {limit} 字节结束）；保存会写坏表头。</source>
+        <translation>{table} lies at bytes {offset} to {otherOffset}, inside the table header (which ends at byte {limit}); a save would write over the header.</translation>
+    </message>
+    <message>
         <source>{table}有 {size} 条记录，超过了本编辑器支持的 {limit} 条。</source>
         <translation>{table} holds {size} records, more than the {limit} this editor supports.</translation>
     </message>
@@ -1107,6 +1111,14 @@ Continue?</translation>
     <message>
         <source>保存时出了内部错误，存档没有改动。请把存档另存一份，并报告这个问题。</source>
         <translation>An internal error stopped the save; the file was not changed. Keep a copy of the save and report the problem.</translation>
+    </message>
+    <message>
+        <source>保存后的存档无法按同样的表格再次打开，没有写入任何内容。请把存档另存一份，并报告这个问题。</source>
+        <translation>The save as rebuilt would not open again with the same tables, so nothing was written. Keep a copy of the save and report the problem.</translation>
+    </message>
+    <message>
+        <source>重建后的存档里，{table}不在原来的位置。</source>
+        <translation>In the rebuilt save, {table} is not where it was.</translation>
     </message>
     <message>
         <source>自由球员指针表重建后为 {size} 字节，而不是原来的 {limit} 字节。</source>
@@ -1649,6 +1661,18 @@ The system said: {reason}</translation>
     <message>
         <source>会改为“%1”</source>
         <translation>Will become “%1”</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>冲突：补丁制作时为“%1”</source>
+        <translation>Conflict: “%1” when the patch was made</translation>
+    </message>
+    <message>
+        <source>另有 %1 格冲突：存档里的值已不是补丁制作时的值，未勾选，勾选后才会采用补丁的值。</source>
+        <translation>%1 more cells conflict: the save no longer holds the value the patch was made from. They are not ticked; tick one to take the patch&apos;s value.</translation>
     </message>
     <message>
         <source>会修改 %1 格；会被退回 %2 格；找不到的记录 %3 条。应用后不会自动保存。</source>
