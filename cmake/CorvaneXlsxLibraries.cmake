@@ -4,7 +4,7 @@
 # Debian's own sources of the same versions (`apt-get source`, unpacked, see
 # scripts/debian-source.sh) into static libraries configured as Debian
 # configures them, so that Windows writes and reads workbooks with the same
-# code:
+# code (so does any build given the folders):
 #   CORVANE_XLSXWRITER_SOURCE  libxlsxwriter's folder (its src/ and include/)
 #   CORVANE_MINIZIP_SOURCE     minizip's folder (ioapi.c, unzip.c, zip.c)
 #   CORVANE_EXPAT_SOURCE       expat's folder (its expat/lib/)
@@ -12,7 +12,7 @@ set(CORVANE_XLSXWRITER_SOURCE "" CACHE PATH "Unpacked libxlsxwriter source to bu
 set(CORVANE_MINIZIP_SOURCE "" CACHE PATH "Unpacked minizip source to build it from (cross builds)")
 set(CORVANE_EXPAT_SOURCE "" CACHE PATH "Unpacked expat source to build it from (cross builds)")
 
-if(NOT CMAKE_CROSSCOMPILING)
+if(NOT CMAKE_CROSSCOMPILING AND NOT CORVANE_XLSXWRITER_SOURCE)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(CORVANE_XLSX REQUIRED IMPORTED_TARGET xlsxwriter minizip expat)
   add_library(Corvane::Xlsx INTERFACE IMPORTED)
