@@ -40,7 +40,7 @@ expat=$(scripts/debian-source.sh expat libexpat1-dev | tail -1)
 options+=(-DCORVANE_XLSXWRITER_SOURCE="$xlsxwriter" -DCORVANE_MINIZIP_SOURCE="$minizip" -DCORVANE_EXPAT_SOURCE="$expat")
 
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
   "${options[@]}" -DCORVANE_BUILD_BENCH=OFF -DCORVANE_GTEST_SOURCE=/usr/src/googletest "${launcher[@]}"
 cmake --build "$build" -j "$(nproc)"
