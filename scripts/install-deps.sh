@@ -9,9 +9,11 @@
 set -euo pipefail
 apt_options=()
 if [ "${1:-}" = windows ] || [ "${1:-}" = windows-desktop ]; then
-  # Lua for Windows is built from Debian's source of the Linux package's
-  # version (scripts/debian-source.sh), which dpkg-source unpacks.
-  packages=(cmake googletest python3 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 liblua5.4-dev dpkg-dev)
+  # Lua and the XLSX libraries for Windows are built from Debian's sources of
+  # the Linux packages' versions (scripts/debian-source.sh), which
+  # dpkg-source unpacks.
+  packages=(cmake googletest python3 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 liblua5.4-dev
+            libxlsxwriter-dev libminizip-dev libexpat1-dev dpkg-dev)
   if [ "$1" = windows-desktop ]; then
     # Qt's source is unpacked with dpkg-source and built with Ninja; the
     # host's Qt tools generate its code; a CJK font lets Wine draw Chinese.

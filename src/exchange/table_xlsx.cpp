@@ -212,11 +212,24 @@ std::optional<std::string> tablesXlsx(const workbook::Workbook& book, std::span<
                                       tables::TitleLanguage titles, std::string& out) {
   const std::filesystem::path path = temporaryWorkbookPath();
   const std::string name = container::utf8FromPath(path);
-  // Each sheet goes to its temporary file row by row instead of being held.
+  const std::string cannotMake = "cannot make a workbook in " + container::utf8FromPath(path.parent_path());
+  // Each sheet goes to its temporary file row by row instead of being held,
+  // in the same folder.
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
-  lxw_workbook* workbook = workbook_new_opt(name.c_str(), &options);
-  if (!workbook) return "cannot make a workbook in " + container::utf8FromPath(path.parent_path());
+  // libxlsxwriter built by MinGW opens its files by narrow name, in the ANSI
+  // code page: a temporary folder under a Chinese user name needs that form.
+  std::string libraryName = name;
+  std::optional<std::string> folder;
+  if (!path.parent_path().empty()) {
+    folder = container::narrowFolderName(path.parent_path());
+    if (!folder) return cannotMake;
+    libraryName = *folder + static_cast<char>(std::filesystem::path::preferred_separator) +
+                  container::utf8FromPath(path.filename());
+    options.tmpdir = folder->data();
+  }
+  lxw_workbook* workbook = workbook_new_opt(libraryName.c_str(), &options);
+  if (!workbook) return cannotMake;
   lxw_format* bold = workbook_add_format(workbook);
   format_set_bold(bold);
   for (int page : pages) writeSheet(workbook, bold, book, page, titles);

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "container/native_file.h"
 #include "exchange/table_csv.h"
 #include "exchange/table_xlsx.h"
 #include "support/small_sample.h"
@@ -206,6 +207,52 @@ TEST(XlsxInput, AnExportedPageReadsBackAsItsCsv) {
     ASSERT_FALSE(exchange::parseCsv(exchange::tableCsv(book, page, tables::TitleLanguage::English), csv));
     EXPECT_EQ(input.rows, csv) << info.slug;
   }
+}
+
+// The temporary folder for the file the workbook is written through, for the
+// test's life. Set in UTF-16 on Windows, where a name of characters outside
+// the ANSI code page is what a Chinese user name on a Western system gives.
+class TemporaryFolder {
+ public:
+  explicit TemporaryFolder(const fs::path& folder) : previous_(fs::temp_directory_path()) { set(folder); }
+  ~TemporaryFolder() { set(previous_); }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+ private:
+  static void set(const fs::path& folder) {
+#if defined(_WIN32)
+    _wputenv_s(L"TMP", folder.c_str());
+#else
+    ::setenv("TMPDIR", folder.c_str(), 1);
+#endif
+  }
+  fs::path previous_;
+};
+
+TEST(XlsxInput, ExportsThroughATemporaryFolderWithAChineseName) {
+  test_support::SmallSampleRoster roster("xlsx_chinese_folder-" + std::to_string(::getpid()));
+  ASSERT_TRUE(roster.written());
+  workbook::Workbook book;
+  ASSERT_TRUE(book.open(roster.path()).ok());
+  const fs::path folder =
+      fs::temp_directory_path() / container::pathFromUtf8("corvane 临时 文件夹 Ωé-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const int pages[] = {1};
+  std::string bytes;
+  {
+    TemporaryFolder temporary(folder);
+    ASSERT_EQ(fs::temp_directory_path() / "x", folder / "x");  // Windows gives it a trailing separator
+    EXPECT_EQ(exchange::tablesXlsx(book, pages, tables::TitleLanguage::English, bytes), std::nullopt);
+  }
+  exchange::XlsxInput input;
+  ASSERT_EQ(read(bytes, input), std::nullopt);
+  std::vector<exchange::CsvRow> csv;
+  ASSERT_FALSE(exchange::parseCsv(exchange::tableCsv(book, 1, tables::TitleLanguage::English), csv));
+  EXPECT_EQ(input.rows, csv);
+  // Nothing of the workbook's is left behind in the folder.
+  EXPECT_TRUE(fs::is_empty(folder));
+  fs::remove_all(folder);
 }
 
 }  // namespace
