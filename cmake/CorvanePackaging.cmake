@@ -10,11 +10,22 @@ install(TARGETS corvane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET corvane)
   install(TARGETS corvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-install(FILES ${PROJECT_SOURCE_DIR}/docs/user-guide.html ${PROJECT_SOURCE_DIR}/docs/recipes.md
+install(FILES ${PROJECT_SOURCE_DIR}/docs/user-guide.html ${PROJECT_SOURCE_DIR}/docs/user-guide.en.html
+              ${PROJECT_SOURCE_DIR}/docs/recipes.md
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/corvane)
 # The shipped recipes, for `corvane-cli run` (the window carries its own copy).
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/recipes/ DESTINATION ${CMAKE_INSTALL_DATADIR}/corvane/recipes
         FILES_MATCHING PATTERN "*.lua")
+# Corvane's licence and the notices of the libraries the packages carry, beside
+# the guide; on Windows as .txt files, which open with a double click.
+set(corvane_text_suffix "")
+if(WIN32)
+  set(corvane_text_suffix .txt)
+endif()
+foreach(notice LICENSE THIRD-PARTY-NOTICES)
+  install(FILES ${PROJECT_SOURCE_DIR}/${notice} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/corvane
+          RENAME ${notice}${corvane_text_suffix})
+endforeach()
 
 if(UNIX AND NOT APPLE AND TARGET corvane)
   install(FILES ${corvane_packaging}/linux/corvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -45,6 +45,9 @@ if(TARGET corvane)
                       COMMAND_ERROR_IS_FATAL ANY)")
   else()
     include(CorvaneWindowsRuntime)
+    # The host's rcc compresses large resources with zstd, which this Qt for
+    # Windows is built without: zlib, which every Qt reads.
+    set_property(TARGET corvane_shell_lib APPEND PROPERTY AUTORCC_OPTIONS --compress-algo zlib)
   endif()
 endif()
 
@@ -53,12 +56,23 @@ find_program(CORVANE_MAKENSIS makensis)
 if(CORVANE_MAKENSIS)
   list(APPEND CPACK_GENERATOR NSIS)
 endif()
+# The installer is written from Corvane's own template
+# (packaging/windows/NSIS.template.in, found on the module path): its pages in
+# Chinese and English, for every user or for the current user alone.
+list(APPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/packaging/icons/corvane.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/packaging/icons/corvane.ico)
-set(CPACK_NSIS_INSTALLED_ICON_NAME ${CMAKE_INSTALL_BINDIR}/corvane.exe)
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${PROJECT_SOURCE_DIR}/packaging/windows/installer-side.bmp)
+set(CPACK_NSIS_MUI_HEADERIMAGE ${PROJECT_SOURCE_DIR}/packaging/windows/installer-header.bmp)
 set(CPACK_NSIS_DISPLAY_NAME Corvane)
 set(CPACK_NSIS_PACKAGE_NAME Corvane)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The licence page: Corvane's licence, then the notices of the libraries the
+# package carries. NSIS reads a text file as UTF-8 when it starts with the
+# byte order mark.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE corvane_licence)
+file(READ ${PROJECT_SOURCE_DIR}/THIRD-PARTY-NOTICES corvane_notices)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/licence-page.txt.in ${CMAKE_BINARY_DIR}/licence-page.txt @ONLY)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/licence-page.txt)
 # A 64-bit program goes to "Program Files", not "Program Files (x86)". Where
 # NSIS has its 64-bit stubs (Debian's does; the official Windows download
 # does not) the installer is a 64-bit program too, writing the registry's

@@ -4,9 +4,13 @@
 # corvane.exe as windeployqt lays them out. qt.conf makes that folder Qt's
 # prefix, so Qt finds its translations there.
 set(corvane_bin ${CMAKE_INSTALL_BINDIR})
+# The libraries installed here, as paths under the install prefix, for the
+# strip step at the end.
+set(corvane_runtime_binaries "")
 
 foreach(module Core Gui Widgets)
   install(FILES $<TARGET_FILE:Qt6::${module}> DESTINATION ${corvane_bin})
+  list(APPEND corvane_runtime_binaries ${corvane_bin}/$<TARGET_FILE_NAME:Qt6::${module}>)
 endforeach()
 
 # Plugin targets by the folder Qt looks them up in: the window system, the
@@ -17,6 +21,7 @@ foreach(entry platforms:QWindowsIntegrationPlugin styles:QWindowsVistaStylePlugi
   list(GET entry 1 plugin)
   if(TARGET Qt6::${plugin})
     install(FILES $<TARGET_FILE:Qt6::${plugin}> DESTINATION ${corvane_bin}/${folder})
+    list(APPEND corvane_runtime_binaries ${corvane_bin}/${folder}/$<TARGET_FILE_NAME:Qt6::${plugin}>)
   elseif(folder STREQUAL "platforms")
     message(FATAL_ERROR "Qt for Windows has no ${plugin}: corvane.exe could not start")
   endif()
@@ -44,4 +49,19 @@ foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     message(FATAL_ERROR "MinGW's ${runtime} was not found")
   endif()
   install(FILES ${runtime_path} DESTINATION ${corvane_bin})
+  list(APPEND corvane_runtime_binaries ${corvane_bin}/${runtime})
 endforeach()
+
+# CMake strips only the programs it built; MinGW ships its runtime with its
+# debugging symbols (libstdc++-6.dll: 23.7 MB, 2 MB stripped). Every library
+# installed above is stripped the same way when the install strips (cpack,
+# `cmake --install --strip`).
+if(CMAKE_STRIP)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      foreach(binary ${corvane_runtime_binaries})
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${CMAKE_INSTALL_PREFIX}/\${binary}\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+      endforeach()
+    endif()")
+endif()

@@ -9,11 +9,16 @@
 # and the Windows styles.
 #
 # The result is cached: when the prefix already holds a finished build the
-# script prints it and does nothing. About 40 minutes on two busy cores.
+# script prints it and does nothing. About 6 minutes at 8 jobs (5 of them
+# compiling), about 40 minutes on two busy cores.
 #
 #   scripts/build-qt-windows.sh [PREFIX]
 #       default PREFIX: ~/.cache/corvane/qt-<version>-mingw-w64
-#   Environment: CORVANE_QT_JOBS (default 2), CORVANE_CACHE (~/.cache/corvane)
+#   scripts/build-qt-windows.sh --cached [PREFIX]
+#       prints the prefix when it holds a finished build, and fails otherwise;
+#       builds nothing
+#   Environment: CORVANE_JOBS (default: the number of cores), CORVANE_QT_JOBS
+#   (Qt's build alone; default CORVANE_JOBS), CORVANE_CACHE (~/.cache/corvane)
 #
 # Prints the prefix on its last line, for
 #   cmake ... -DCMAKE_PREFIX_PATH="$(scripts/build-qt-windows.sh | tail -1)"
@@ -21,8 +26,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
+cached_only=0
+if [ "${1:-}" = --cached ]; then
+  cached_only=1
+  shift
+fi
 cache=${CORVANE_CACHE:-$HOME/.cache/corvane}
-jobs=${CORVANE_QT_JOBS:-2}
+jobs=${CORVANE_QT_JOBS:-${CORVANE_JOBS:-$(nproc)}}
 # The host's Qt is the one whose moc, uic and rcc generate code for the
 # Windows libraries; the two must be the very same version.
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
@@ -39,11 +49,11 @@ built="$prefix/corvane-qt-build.txt"
 ready="$prefix/corvane-qt-ready.txt"
 
 if [ -f "$ready" ]; then
-  echo "build-qt-windows: Qt $upstream for Windows is already built:" >&2
-  cat "$built" >&2
+  ((cached_only)) || { echo "build-qt-windows: Qt $upstream for Windows is already built:" >&2; cat "$built" >&2; }
   echo "$prefix"
   exit 0
 fi
+((cached_only)) && exit 1
 
 # Two parts of the windows platform plugin cannot be built from this source
 # in this configuration, and the program needs neither; the plugin alone
@@ -95,9 +105,8 @@ build_qt() {
   mkdir -p "$sources"
   if [ ! -f "$dsc" ]; then
     if ! grep -rqs '^deb-src\|^Types:.*deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-      echo "build-qt-windows: apt has no deb-src entry; add one, e.g." >&2
-      echo "  echo 'deb-src http://deb.debian.org/debian bookworm main' >/etc/apt/sources.list.d/deb-src.list" >&2
-      echo "  apt-get update" >&2
+      echo "build-qt-windows: apt has no deb-src entry; on Debian 12 add one with" >&2
+      echo "  sed -i 's/^Types: deb\$/Types: deb deb-src/' /etc/apt/sources.list.d/debian.sources && apt-get update" >&2
       exit 1
     fi
     (cd "$sources" && apt-get source --download-only "qt6-base=$host_version")

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${CORVANE_FUZZ_SECONDS:-30}"
-jobs="${CORVANE_FUZZ_BUILD_JOBS:-$(nproc)}"
+jobs="${CORVANE_FUZZ_BUILD_JOBS:-${CORVANE_JOBS:-$(nproc)}}"
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_BUILD_GUI=OFF \
   -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=OFF -DCORVANE_BUILD_FUZZ=ON >/dev/null
 # target and the seed folder it starts from

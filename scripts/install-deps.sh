@@ -11,9 +11,11 @@ apt_options=()
 if [ "${1:-}" = windows ] || [ "${1:-}" = windows-desktop ]; then
   # Lua and the XLSX libraries for Windows are built from Debian's sources of
   # the Linux packages' versions (scripts/debian-source.sh), which
-  # dpkg-source unpacks.
+  # dpkg-source unpacks. The host's compiler, zlib, Lua and XLSX libraries
+  # build the Linux corvane-cli whose sample the Windows one must match byte
+  # for byte.
   packages=(cmake googletest python3 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 liblua5.4-dev
-            libxlsxwriter-dev libminizip-dev libexpat1-dev dpkg-dev)
+            libxlsxwriter-dev libminizip-dev libexpat1-dev dpkg-dev g++ make zlib1g-dev pkg-config)
   if [ "$1" = windows-desktop ]; then
     # Qt's source is unpacked with dpkg-source and built with Ninja; the
     # host's Qt tools generate its code; a CJK font lets Wine draw Chinese.

@@ -29,7 +29,8 @@ DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y --reinstall "$deb"
 echo "== installed files"
 for file in /usr/bin/corvane /usr/bin/corvane-cli /usr/share/applications/corvane.desktop \
   /usr/share/mime/packages/corvane.xml /usr/share/icons/hicolor/scalable/apps/corvane.svg \
-  /usr/share/icons/hicolor/256x256/apps/corvane.png /usr/share/doc/corvane/user-guide.html; do
+  /usr/share/icons/hicolor/256x256/apps/corvane.png /usr/share/doc/corvane/user-guide.html \
+  /usr/share/doc/corvane/user-guide.en.html /usr/share/doc/corvane/LICENSE /usr/share/doc/corvane/THIRD-PARTY-NOTICES; do
   [ -f "$file" ] || fail "$file is not installed"
   echo "$file"
 done

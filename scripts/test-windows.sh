@@ -10,9 +10,14 @@
 #       Qt for Windows that scripts/build-qt-windows.sh builds once (about 40
 #       minutes) and caches; then the ZIP and the installer, checked by
 #       scripts/test-windows-package.sh (default: build-windows-desktop)
+#   BUILD_DIR may be relative to the checkout or absolute.
+#   Environment: CORVANE_JOBS, the parallel jobs of every build and test run
+#   here, Qt's included (default: the number of cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
+jobs=${CORVANE_JOBS:-$(nproc)}
+export CORVANE_JOBS=$jobs
 
 desktop=0
 if [ "${1:-}" = --desktop ]; then
@@ -29,6 +34,8 @@ else
   build=${1:-build-windows}
   options=(-DCORVANE_BUILD_GUI=OFF)
 fi
+# Wine is handed the build's files by absolute path.
+build=$(realpath -m "$build")
 
 # Recipes run in Lua, built from Debian's own source for Windows.
 lua=$(scripts/debian-source.sh lua5.4 liblua5.4-dev | tail -1)
@@ -43,11 +50,11 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
   "${options[@]}" -DCORVANE_BUILD_BENCH=OFF -DCORVANE_GTEST_SOURCE=/usr/src/googletest "${launcher[@]}"
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$jobs"
 
 # Wine keeps its own Windows folder tree inside the build folder, and reads
 # the command line and file names as UTF-8 only under a UTF-8 locale.
-export WINEPREFIX="$root/$build/wine-prefix" WINEDEBUG=-all LC_ALL=C.UTF-8
+export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all LC_ALL=C.UTF-8
 wine=$(grep '^CORVANE_WINE:' "$build/CMakeCache.txt" | cut -d= -f2)
 wineserver=$(dirname "$wine")/wineserver
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
@@ -60,23 +67,31 @@ if ((desktop)); then
 fi
 
 echo "== tests under Wine"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
 echo "== corvane-cli under Wine"
-cli="$root/$build/src/cli/corvane-cli.exe"
-work="$root/$build/round-trip"
+cli="$build/src/cli/corvane-cli.exe"
+work="$build/round-trip"
 backups="$work/备份 文件夹"
 rm -rf "$work" && mkdir -p "$backups"
 # No --backup-dir: the folder comes from the "Backup" value that the desktop
 # program keeps in the registry.
 "$wine" reg add 'HKCU\Software\2K Sports\NBA 2K12' /v Backup /d "$("$wine" winepath -w "$backups")" /f
 scripts/cli-round-trip.sh "$work" "$backups" "$wine" "$cli"
-if [ -x build/src/cli/corvane-cli ]; then
-  build/src/cli/corvane-cli sample --kind ROS --output "$work/linux.ROS" --seed 7
-  "$wine" "$cli" sample --kind ROS --output "$work/windows.ROS" --seed 7
-  cmp "$work/windows.ROS" "$work/linux.ROS"
-  echo "the sample is byte-identical to the one the Linux build writes"
+# The Linux corvane-cli to compare with: the checkout's build/ when there is
+# one, otherwise one built here, without the desktop program.
+if [ -f build/CMakeCache.txt ]; then
+  linux_build=build
+else
+  linux_build="$build/linux-cli"
+  cmake -S . -B "$linux_build" -DCMAKE_BUILD_TYPE=Release -DCORVANE_BUILD_GUI=OFF -DCORVANE_BUILD_TESTS=OFF \
+    -DCORVANE_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
 fi
+cmake --build "$linux_build" -j "$jobs" --target corvane-cli
+"$linux_build/src/cli/corvane-cli" sample --kind ROS --output "$work/linux.ROS" --seed 7
+"$wine" "$cli" sample --kind ROS --output "$work/windows.ROS" --seed 7
+cmp "$work/windows.ROS" "$work/linux.ROS"
+echo "the sample is byte-identical to the one the Linux build writes"
 echo "== corvane-cli round trip under Wine: every step passed"
 
 if ((desktop)); then

@@ -238,6 +238,17 @@ void callOnStop(void (*cleanup)() noexcept) {
   std::signal(SIGTERM, onStopSignal);
 }
 
+namespace {
+
+constexpr int kLockFolderAttempts = 5;
+
+fs::path lockFolder() {
+  std::error_code ec;
+  return fs::temp_directory_path(ec) / "corvane-locks";
+}
+
+}  // namespace
+
 NativeHandle openForLock(const fs::path& path, std::string& reason) {
   // The save's own full name, whatever path led to it: opened without any
   // access and closed at once, so the game and the rename are not disturbed.
@@ -266,17 +277,24 @@ NativeHandle openForLock(const fs::path& path, std::string& reason) {
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
   std::error_code ec;
-  const fs::path folder = fs::temp_directory_path(ec) / "corvane-locks";
-  fs::create_directories(folder, ec);
+  const fs::path folder = lockFolder();
   const fs::path lockFile = folder / (std::string(hex) + ".lock");
-  HANDLE handle = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    reason = windowsReason(GetLastError()) + " (" + utf8FromPath(lockFile) + ")";
-    return kNoHandle;
+  // Every holder opens the file to be deleted on close: Windows removes it
+  // when the last of them, in whichever program, closes it. The folder goes
+  // with its last lock (unlockAndClose), so another holder may remove it
+  // between making it and opening the file: then both are tried again.
+  DWORD error = ERROR_SUCCESS;
+  for (int attempt = 0; attempt < kLockFolderAttempts; ++attempt) {
+    fs::create_directories(folder, ec);
+    HANDLE handle = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) return reinterpret_cast<NativeHandle>(handle);
+    error = GetLastError();
+    if (error != ERROR_PATH_NOT_FOUND) break;
   }
-  return reinterpret_cast<NativeHandle>(handle);
+  reason = windowsReason(error) + " (" + utf8FromPath(lockFile) + ")";
+  return kNoHandle;
 }
 
 LockAttempt tryLockExclusive(NativeHandle handle, std::string& reason) {
@@ -297,6 +315,8 @@ void unlockAndClose(NativeHandle handle) {
   OVERLAPPED whole{};
   UnlockFileEx(reinterpret_cast<HANDLE>(handle), 0, 1, 0, &whole);
   CloseHandle(reinterpret_cast<HANDLE>(handle));
+  // Removed only when empty: other saves' locks keep it.
+  RemoveDirectoryW(lockFolder().c_str());
 }
 
 #else

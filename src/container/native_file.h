@@ -118,7 +118,8 @@ void callOnStop(void (*cleanup)() noexcept);
 // On POSIX systems the save itself is locked (flock). On Windows any handle
 // open on the save stops the rename that replaces it, so the lock is taken
 // (LockFileEx) on a small file of its own in the temporary folder, named
-// after the save's full path with links followed and letter case folded.
+// after the save's full path with links followed and letter case folded;
+// the file, and its folder once empty, go when the last holder closes it.
 using NativeHandle = std::intptr_t;
 inline constexpr NativeHandle kNoHandle = -1;
 // Opens what is locked for a save (or, for a new file, its folder); reading

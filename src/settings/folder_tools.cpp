@@ -17,8 +17,10 @@ bool createFolderPath(const QString& folder) {
   return QDir().mkpath(folder);
 }
 
-FolderOutcome openFolder(const QString& valueName) {
-  QString folder = storedFolder(valueName);
+FolderOutcome openFolder(const QString& valueName) { return openFolderPath(storedFolder(valueName)); }
+
+FolderOutcome openFolderPath(const QString& chosen) {
+  QString folder = withoutTrailingSeparator(chosen);
   if (folder.isEmpty()) return FolderOutcome::EmptyValue;
   const QFileInfo info(folder);
   if (info.isFile()) {
@@ -32,7 +34,11 @@ FolderOutcome openFolder(const QString& valueName) {
 }
 
 FolderOutcome clearFolder(const QString& valueName, const std::function<bool(const QString& folder)>& confirm) {
-  const QString folder = storedFolder(valueName);
+  return clearFolderPath(storedFolder(valueName), confirm);
+}
+
+FolderOutcome clearFolderPath(const QString& chosen, const std::function<bool(const QString& folder)>& confirm) {
+  const QString folder = withoutTrailingSeparator(chosen);
   if (folder.isEmpty()) return FolderOutcome::EmptyValue;
   const QFileInfo info(folder);
   if (info.isFile()) return FolderOutcome::NotAFolder;

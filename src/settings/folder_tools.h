@@ -25,10 +25,13 @@ bool createFolderPath(const QString& folder);
 // Opens the folder of `valueName` in the platform's file manager, creating
 // it first when it is missing. A value naming a file opens the file's folder.
 FolderOutcome openFolder(const QString& valueName);
+// The same for a folder the caller found (a value's default when unset).
+FolderOutcome openFolderPath(const QString& folder);
 
 // Empties the folder of `valueName`: after `confirm(folder)` agrees, moves it
 // with everything in it to the recycle bin and creates it again, empty. A
 // missing folder is created; nothing is moved.
 FolderOutcome clearFolder(const QString& valueName, const std::function<bool(const QString& folder)>& confirm);
+FolderOutcome clearFolderPath(const QString& folder, const std::function<bool(const QString& folder)>& confirm);
 
 }  // namespace settings

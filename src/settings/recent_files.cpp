@@ -1,6 +1,7 @@
 #include "settings/recent_files.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "settings/directory_settings.h"
 
@@ -28,8 +29,12 @@ QStringList recentFiles() {
   return paths;
 }
 
-void rememberRecentFile(const QString& path) {
-  if (path.isEmpty() || path.contains(kSeparator)) return;
+void rememberRecentFile(const QString& given) {
+  if (given.isEmpty() || given.contains(kSeparator)) return;
+  // A file named relative to the folder the program started in (corvane
+  // SAMPLE.ROS) is kept by its full path: the next start may be elsewhere.
+  const QString path =
+      QDir::isRelativePath(given) ? QDir::toNativeSeparators(QFileInfo(given).absoluteFilePath()) : given;
   QStringList paths = recentFiles();
   paths.removeIf([&path](const QString& kept) { return sameFile(kept, path); });
   paths.prepend(path);

@@ -1,8 +1,13 @@
 #include "shell/about_window.h"
 
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "settings/links.h"
 #include "shell/tools_pictures.h"
@@ -57,6 +62,33 @@ void addLink(QWidget* parent, const AboutLink& link) {
   QObject::connect(label, &QLabel::linkActivated, label, [page] { settings::openWebPage(page); });
 }
 
+QString resourceText(const QString& name) {
+  QFile file(name);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Corvane's licence, then the notices of the libraries it is shipped with,
+// as the packages carry them.
+void showLicences(QWidget* parent) {
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("许可"));
+  dialog.setWindowTitle(Text::tr("许可与声明"));
+  auto* text = new QPlainTextEdit(&dialog);
+  text->setObjectName(QStringLiteral("许可文本"));
+  text->setReadOnly(true);
+  text->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  text->setPlainText(resourceText(QStringLiteral(":/tools/LICENSE")) + QStringLiteral("\n\n") +
+                     resourceText(QStringLiteral(":/tools/THIRD-PARTY-NOTICES")));
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(text);
+  layout->addWidget(buttons);
+  dialog.resize(640, 480);
+  dialog.exec();
+}
+
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
@@ -81,6 +113,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
   QPushButton* donate = placedButton(this, "超级按钮1", Text::tr("捐赠"), {296, 54, 56, 32});
   donate->setEnabled(settings::linkUrl(settings::WebPage::Donation).isValid());
   connect(donate, &QPushButton::clicked, this, [] { settings::openWebPage(settings::WebPage::Donation); });
+  QPushButton* licences = placedButton(this, "许可按钮", Text::tr("许可"), {288, 134, 64, 32});
+  connect(licences, &QPushButton::clicked, this, [this] { showLicences(this); });
   QPushButton* ok = placedButton(this, "超级按钮2", Text::tr("确定"), {296, 176, 56, 32});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

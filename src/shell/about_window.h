@@ -1,6 +1,7 @@
 #pragma once
 // The about window "关于": program name, version, the developer's links and
-// the donation button.
+// the donation button, and the licences of Corvane and of the libraries it
+// is shipped with.
 #include <QDialog>
 
 namespace shell {

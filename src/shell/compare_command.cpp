@@ -41,7 +41,8 @@ CompareCommand::~CompareCommand() = default;
 
 void CompareCommand::compareWith() {
   if (!book_.fileOpen()) return;
-  if (const std::optional<QString> path = window_.dialogs().chooseOpenPath(window_.dialogParent()))
+  const QString openPath = QString::fromStdString(book_.image().fullPath);
+  if (const std::optional<QString> path = window_.dialogs().chooseComparePath(window_.dialogParent(), openPath))
     compareWithPath(*path);
 }
 
@@ -118,7 +119,7 @@ void CompareCommand::listDifferencesAgain() {
   }
   QString summary =
       Text::tr("对方：%1（只读）。").arg(QDir::toNativeSeparators(QString::fromStdString(comparison_->otherPath())));
-  summary += total == 0 ? Text::tr("两个存档的表完全相同。") : Text::tr("共 %1 处不同。").arg(total);
+  summary += total == 0 ? Text::tr("两个存档的表完全相同。") : Text::tr("共 %n 处不同。", nullptr, total);
   if (total > kListedEntryLimit) summary += Text::tr("只列出前 %1 处。").arg(kListedEntryLimit);
   comparisonWindow_->summary()->setText(summary);
 }

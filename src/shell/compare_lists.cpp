@@ -107,8 +107,8 @@ void listFindings(CellListWindow& window, const workbook::Workbook& book, const 
                         QString::fromStdString(finding.value), problemText(finding)});
     item->setToolTip(4, findingDetail(finding));
   }
-  QString summary =
-      report.clean() ? Text::tr("没有发现问题。") : Text::tr("发现 %1 处问题。").arg(report.findings.size());
+  QString summary = report.clean() ? Text::tr("没有发现问题。")
+                                   : Text::tr("发现 %n 处问题。", nullptr, static_cast<int>(report.findings.size()));
   if (static_cast<int>(report.findings.size()) > kListedEntryLimit)
     summary += Text::tr("只列出前 %1 处。").arg(kListedEntryLimit);
   summary += QLatin1Char(' ') + Text::tr("溢出区 %1 字节，其中空闲 %2 字节；开头的校验和：%3。")

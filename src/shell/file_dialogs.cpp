@@ -54,13 +54,28 @@ QStringList saveFileFilters() {
   return filters;
 }
 
-std::unique_ptr<QFileDialog> FileDialogs::makeOpenDialog(QWidget* parent) const {
-  auto dialog = std::make_unique<QFileDialog>(parent);
+namespace {
+
+// A dialog that picks an existing save, its title saying what for.
+std::unique_ptr<QFileDialog> makeSaveChooser(QWidget* parent, const QString& title, int filterIndex) {
+  auto dialog = std::make_unique<QFileDialog>(parent, title);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
   const QStringList filters = saveFileFilters();
   dialog->setNameFilters(filters);
-  if (filterIndex_ >= 0 && filterIndex_ < filters.size()) dialog->selectNameFilter(filters.at(filterIndex_));
+  if (filterIndex >= 0 && filterIndex < filters.size()) dialog->selectNameFilter(filters.at(filterIndex));
+  return dialog;
+}
+
+std::optional<QString> chosenFile(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(dialog.selectedFiles().first());
+}
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> FileDialogs::makeOpenDialog(QWidget* parent) const {
+  auto dialog = makeSaveChooser(parent, Text::tr("选择要打开的存档"), filterIndex_);
   if (!initialFolder_.isEmpty()) dialog->setDirectory(initialFolder_);
   if (!lastPath_.isEmpty()) dialog->selectFile(lastPath_);
   return dialog;
@@ -68,9 +83,22 @@ std::unique_ptr<QFileDialog> FileDialogs::makeOpenDialog(QWidget* parent) const 
 
 std::optional<QString> FileDialogs::chooseOpenPath(QWidget* parent) {
   const std::unique_ptr<QFileDialog> dialog = makeOpenDialog(parent);
-  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
-  remember(QDir::toNativeSeparators(dialog->selectedFiles().first()));
-  return lastPath_;
+  const std::optional<QString> path = chosenFile(*dialog);
+  if (path) remember(*path);
+  return path;
+}
+
+std::unique_ptr<QFileDialog> FileDialogs::makeCompareDialog(QWidget* parent, const QString& openPath) const {
+  auto dialog = makeSaveChooser(parent, Text::tr("选择要比较的存档"), filterIndex_);
+  // The other save is most often a copy beside the open one.
+  const QString folder = openPath.isEmpty() ? initialFolder_ : QFileInfo(openPath).absolutePath();
+  if (!folder.isEmpty()) dialog->setDirectory(folder);
+  return dialog;
+}
+
+std::optional<QString> FileDialogs::chooseComparePath(QWidget* parent, const QString& openPath) {
+  const std::unique_ptr<QFileDialog> dialog = makeCompareDialog(parent, openPath);
+  return chosenFile(*dialog);
 }
 
 std::optional<QString> FileDialogs::chooseSaveAsPath(QWidget* parent, container::SaveKind kind,

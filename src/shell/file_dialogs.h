@@ -25,6 +25,10 @@ class FileDialogs {
   std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent) const;
   // Open mode: the path chosen, or nothing when cancelled.
   virtual std::optional<QString> chooseOpenPath(QWidget* parent);
+  // The save to compare the open one with ("比较…"), offered in the open
+  // save's folder; the open dialog's memory is left as it was.
+  std::unique_ptr<QFileDialog> makeCompareDialog(QWidget* parent, const QString& openPath) const;
+  virtual std::optional<QString> chooseComparePath(QWidget* parent, const QString& openPath);
   // Save mode, preset for the open kind: the path chosen, or nothing.
   virtual std::optional<QString> chooseSaveAsPath(QWidget* parent, container::SaveKind kind,
                                                   const QString& currentPath);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "settings/window_geometry.h"
 #include "shell/background_open.h"
 #include "shell/font_warm_up.h"
 #include "shell/main_window.h"
@@ -42,6 +43,9 @@ int main(int argc, char* argv[]) {
                                              workbook::PageDecoding::FirstPageNow);
   shell::applyLanguage(settings::storedInterfaceLanguage());
   shell::MainWindow window;
+  // Where and as large as it was left; the first start keeps the window's
+  // own place (880 × 660).
+  window.restoreGeometry(settings::storedWindowGeometry());
   // A save read by now opens before the window shows: its first frame is
   // the file's, and nothing is laid out twice. A read still running is
   // waited for once the window is painted, and a refusal's message too
@@ -57,5 +61,7 @@ int main(int argc, char* argv[]) {
       read.reset();
     });
   }
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  settings::storeWindowGeometry(window.saveGeometry());
+  return status;
 }

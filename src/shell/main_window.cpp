@@ -208,7 +208,8 @@ TablePage* MainWindow::buildTablePage(int page) {
     if (view->page() == currentPage()) search_->showCursor(view->shownRowNumber(row), column);
   });
   connect(view, &GridView::pasteCutShort, this, [this](int rows) {
-    status_->showMessage(Text::tr("粘贴超出了最后一行：%1 行没有粘贴").arg(rows), WindowStatus::kMessageMilliseconds);
+    status_->showMessage(Text::tr("粘贴超出了最后一行：%n 行没有粘贴", nullptr, rows),
+                         WindowStatus::kMessageMilliseconds);
   });
   tablePage->showNote(pageNote(book_, page));
   if (compare_) view->gridModel()->setComparison(compare_->comparison());
@@ -493,6 +494,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::forgetFileTools() {
   compare_->endComparison();
   check_->closeList();
+  // Another file's rows are other records: no filter, nor an expression in
+  // its box that would filter nothing, stays from the last one.
+  for (TablePage* page : tablePages_)
+    if (page) page->rowFilter()->clear();
 }
 
 void MainWindow::showRowMenu(const QPoint& globalPosition) { menus_->rowMenu->popup(globalPosition); }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <algorithm>
 #include <map>
 
 #include "compare/record_match.h"
@@ -55,10 +56,32 @@ std::vector<QString> recordCaptions(const compare::MergePlan& plan, const workbo
   return captions;
 }
 
-const QStringList& mergeHeaders() {
-  static const QStringList headers{Text::tr("表"),   Text::tr("记录"), Text::tr("列"),  Text::tr("原来"),
-                                   Text::tr("我的"), Text::tr("对方"), Text::tr("状态")};
-  return headers;
+// What an unmatched entry cannot carry over: the columns MINE changed in a
+// record the open save lacks, or the whole record MINE added.
+std::vector<QString> uncarriedEdits(const compare::MergePlan& plan, const workbook::Workbook& base,
+                                    const workbook::Workbook& mine) {
+  std::vector<QString> edits(plan.entries.size());
+  for (std::size_t i = 0; i < plan.entries.size(); ++i) {
+    const compare::MergeEntry& entry = plan.entries[i];
+    if (entry.state != compare::MergeState::Unmatched) continue;
+    if (entry.rowBase < 1) {
+      edits[i] = Text::tr("新增的整条记录");
+      continue;
+    }
+    const views::Grid& before = base.grid(entry.page);
+    const views::Grid& after = mine.grid(entry.page);
+    QStringList columns;
+    for (int c = 1; c < std::min(before.columnCount(), after.columnCount()); ++c)
+      if (before.cell(entry.rowBase, c) != after.cell(entry.rowMine, c)) columns << columnTitleOf(mine, entry.page, c);
+    edits[i] = columns.join(Text::tr("、"));
+  }
+  return edits;
+}
+
+// In the interface language of the moment: each merge makes its window anew.
+QStringList mergeHeaders() {
+  return {Text::tr("表"),   Text::tr("记录"), Text::tr("列"),  Text::tr("原来"),
+          Text::tr("我的"), Text::tr("对方"), Text::tr("状态")};
 }
 
 }  // namespace
@@ -109,11 +132,13 @@ std::unique_ptr<MergeDialog> MergeCommand::prepare(const QString& basePath, cons
   }
   compare::MergePlan plan;
   std::vector<QString> captions;
+  std::vector<QString> uncarried;
   {
     BusyWork work(window_.windowStatus());
     work.wait([&] {
       plan = compare::planMerge(base, mine, theirs, {compare::Match::Name, std::nullopt});
       captions = recordCaptions(plan, base, mine);
+      uncarried = uncarriedEdits(plan, base, mine);
     });
   }
   auto dialog = std::make_unique<MergeDialog>(std::move(plan), window_.dialogParent());
@@ -121,7 +146,7 @@ std::unique_ptr<MergeDialog> MergeCommand::prepare(const QString& basePath, cons
   for (std::size_t i = 0; i < shown.entries.size(); ++i) {
     const compare::MergeEntry& entry = shown.entries[i];
     const bool cell = entry.state != compare::MergeState::Unmatched;
-    const QString column = cell ? columnTitleOf(theirs, entry.page, entry.column) : QStringLiteral("—");
+    const QString column = cell ? columnTitleOf(theirs, entry.page, entry.column) : uncarried[i];
     // A conflict starts as THEIRS: a tick takes MINE's value instead.
     dialog->addEntry({tabCaptionOf(entry.page), captions[i], column, QString::fromStdString(entry.base),
                       QString::fromStdString(entry.mine), QString::fromStdString(entry.theirs), stateText(entry.state)},

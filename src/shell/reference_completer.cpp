@@ -2,8 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QStringListModel>
+#include <QStyle>
+#include <algorithm>
 
 #include "shell/record_names.h"
 #include "shell/ui_text.h"
@@ -80,6 +83,14 @@ void ReferenceCompleter::refill() {
     }
   }
   static_cast<QStringListModel*>(model())->setStringList(offers);
+  // The list opens as wide as the cell it edits, which is narrower than
+  // "姓 名 — 序号 N": it is made wide enough for the longest offer.
+  const QFontMetrics metrics = popup()->fontMetrics();
+  int widest = 0;
+  for (const QString& offer : offers) widest = std::max(widest, metrics.horizontalAdvance(offer));
+  const int frame = 2 * popup()->frameWidth() + popup()->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                    metrics.averageCharWidth() * 2;
+  popup()->setMinimumWidth(offers.isEmpty() ? 0 : widest + frame);
 }
 
 QString ReferenceCompleter::storedText(const QString& typed) const {

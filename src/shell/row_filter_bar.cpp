@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "edits/row_filter.h"
@@ -48,6 +49,9 @@ FilterExpressionBox::FilterExpressionBox(const workbook::Workbook& book, int pag
 
 void FilterExpressionBox::refillSets() {
   const QString typed = currentText();
+  // Refilling empties the text for a moment: that is no emptied expression,
+  // and the filter shown stays as it was.
+  const QSignalBlocker quiet(this);
   clear();
   const edits::PageColumns columns = edits::pageColumns(book_, page_);
   for (const settings::FilterSet& set : settings::storedFilterSets()) {
@@ -124,7 +128,8 @@ RowFilterBar::RowFilterBar(const workbook::Workbook& book, GridView* view, QWidg
   });
   // A sort (or its undo) moves rows: the same records stay shown. The titles
   // are written only when a file is loaded, and another file's rows are
-  // other records: the filter starts afresh, its expression kept for "应用".
+  // other records: the filter starts afresh (the window empties the box
+  // when it opens another file).
   connect(view_->gridModel(), &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation orientation) {
     if (orientation == Qt::Horizontal) forgetFilter();
     showRows();

@@ -17,10 +17,21 @@ namespace shell {
 
 namespace {
 
+// The boxes are 128 wide where there is room; beside the player card, at
+// 1024 wide, they give way down to a width that still shows a word.
+constexpr int kBoxWidth = 128;
+constexpr int kNarrowestBox = 56;
+
+void fitBoxWidth(QWidget* box) {
+  box->setMinimumWidth(kNarrowestBox);
+  box->setMaximumWidth(kBoxWidth);
+  box->setSizePolicy(QSizePolicy::Preferred, box->sizePolicy().verticalPolicy());
+}
+
 QLineEdit* makeSearchText(const QString& name, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
-  edit->setFixedWidth(128);
+  fitBoxWidth(edit);
   return edit;
 }
 
@@ -68,11 +79,12 @@ QComboBox* SearchBar::makeChooser(const QString& name) {
   chooser->setEditable(true);
   chooser->setInsertPolicy(QComboBox::NoInsert);
   chooser->setCompleter(nullptr);
-  chooser->setFixedWidth(128);
-  // Fixed in width and with no icons, the box is sized by its font alone:
+  fitBoxWidth(chooser);
+  // Bounded in width and with no icons, the box is sized by its font alone:
   // it need not measure each of its column titles (hundreds of them) to
   // tell its layout the size it would like, as it would by default.
   chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  chooser->setMinimumContentsLength(16);
   chooser->setIconSize(QSize(0, 0));
   chooser->setMaxVisibleItems(20);
   // Typing part of a column title chooses the first column whose title

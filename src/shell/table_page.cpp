@@ -58,7 +58,7 @@ QPushButton* TablePage::addFilterButton(const QString& name, const char* caption
   button->setObjectName(name);
   setUiText(button, caption);
   button->setFixedSize(66, 24);
-  filter_->layout()->addWidget(button);
+  filter_->addTrailingWidget(button);
   return button;
 }
 

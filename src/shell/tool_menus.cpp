@@ -9,6 +9,7 @@
 #include "settings/folder_tools.h"
 #include "settings/links.h"
 #include "shell/about_window.h"
+#include "shell/backup_list.h"
 #include "shell/tools_dialogs.h"
 #include "shell/ui_text.h"
 #include "shell/user_guide.h"
@@ -49,21 +50,28 @@ constexpr FolderItem kFolderItems[] = {
      QT_TRANSLATE_NOOP("shell::Text", "请在设置界面中设置备份存档目录！")},
 };
 
-void runFolderItem(const FolderItem& item, QWidget* parent) {
+// The folder an item works on: the value's own, and for the backups the
+// folder that saving writes to and "从备份恢复…" lists, the default one
+// while the value is unset.
+QString itemFolder(const FolderItem& item) {
   const QString valueName = QString::fromUtf8(item.valueName);
+  return valueName == QLatin1String("Backup") ? backupFolder() : settings::storedFolder(valueName);
+}
+
+void runFolderItem(const FolderItem& item, QWidget* parent) {
+  const QString folder = itemFolder(item);
   settings::FolderOutcome outcome = settings::FolderOutcome::Done;
   if (item.action == FolderAction::Open) {
-    outcome = settings::openFolder(valueName);
+    outcome = settings::openFolderPath(folder);
   } else {
     // Moving the folder away is undoable from the recycle bin, but the user
     // must know which folder goes before it goes.
-    outcome = settings::clearFolder(valueName, [parent](const QString& folder) {
+    outcome = settings::clearFolderPath(folder, [parent](const QString& folder) {
       return askConfirmation(
           parent,
           Text::tr("文件夹“%1”及其中的全部内容将被移到回收站，然后重新建立为空文件夹。\n是否继续？").arg(folder));
     });
   }
-  const QString folder = settings::storedFolder(valueName);
   switch (outcome) {
     case settings::FolderOutcome::Done:
     case settings::FolderOutcome::Declined:

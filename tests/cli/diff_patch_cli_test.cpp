@@ -437,7 +437,9 @@ TEST_F(DiffPatchCli, PatchByNameLeavesRecordsItCannotTellApart) {
   for (const std::string renamed : {"", "Other"}) {
     SCOPED_TRACE(renamed);
     const std::string target = path("TARGET.ROS");
-    fs::copy_file(base, target, fs::copy_options::overwrite_existing);
+    // MinGW's library refuses overwrite_existing: the old copy goes first.
+    fs::remove(target);
+    fs::copy_file(base, target);
     if (!renamed.empty()) import(target, "colleges", {{"序号", "名称"}, { "2", renamed }});
     const std::string before = read(target);
     ASSERT_EQ(run({"patch", target, "--diff", diff, "--match", "name", "--no-backup"}), 0) << err_.str();

@@ -614,7 +614,9 @@ TEST_F(MergeTest, StatisticsIndexesAreCheckedAgainstTheirsOwnStatistics) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     const std::string mine = (folder_ / "MINE.ROS").string();
-    fs::copy_file(base, mine, fs::copy_options::overwrite_existing);
+    // MinGW's library refuses overwrite_existing: the old copy goes first.
+    fs::remove(mine);
+    fs::copy_file(base, mine);
     const std::string csv = writeCsv(exchange::csvLine({"序号", "赛季数据1"}) + exchange::csvLine({"1", c.typed}));
     ASSERT_EQ(run({"import", mine, "--table", "players", "--input", csv, "--no-backup"}), 0) << err_.str();
     const std::string out = (folder_ / "OUT.ROS").string();

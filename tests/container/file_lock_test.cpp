@@ -61,6 +61,44 @@ TEST_F(FileLockTest, ASecondSaverWaitsForTheFirstWhateverPathItUses) {
   EXPECT_TRUE(second.acquire(save_, milliseconds(0)));
 }
 
+#if defined(_WIN32)
+// The lock is a file in the temporary folder: nothing of it stays there once
+// the last holder lets go, so an uninstall leaves nothing behind. The
+// temporary folder is one of this test's own (TMP), which no other test
+// program locks in.
+TEST_F(FileLockTest, TheLockFileGoesWithItsLastHolder) {
+  const fs::path temporary = folder_ / "temp";
+  fs::create_directories(temporary);
+  struct TemporaryFolder {
+    std::wstring old = _wgetenv(L"TMP") ? _wgetenv(L"TMP") : L"";
+    ~TemporaryFolder() { _wputenv_s(L"TMP", old.c_str()); }
+  } restore;
+  ASSERT_EQ(_wputenv_s(L"TMP", temporary.c_str()), 0);
+  const fs::path locks = temporary / "corvane-locks";
+  {
+    FileLock first;
+    ASSERT_TRUE(first.acquire(save_, milliseconds(0)));
+    EXPECT_FALSE(fs::is_empty(locks));
+    {
+      FileLock waiting;
+      EXPECT_FALSE(waiting.acquire(otherSpelling(), milliseconds(0)));
+    }
+    EXPECT_FALSE(fs::is_empty(locks)) << "the holder's lock went with the one that waited";
+    // Another save's lock, let go first, leaves the folder to this one.
+    const std::string otherSave = utf8FromPath(folder_ / "other.ROS");
+    ASSERT_TRUE(writeFileAtomically(otherSave, Bytes{4}));
+    FileLock other;
+    ASSERT_TRUE(other.acquire(otherSave, milliseconds(0)));
+    other.release();
+    EXPECT_FALSE(fs::is_empty(locks));
+    first.release();
+    EXPECT_FALSE(fs::exists(locks));
+    FileLock again;
+    EXPECT_TRUE(again.acquire(save_, milliseconds(0)));
+  }
+}
+#endif
+
 TEST_F(FileLockTest, TheHolderMayReadAndReplaceTheSave) {
   FileLock lock;
   ASSERT_TRUE(lock.acquire(save_, milliseconds(0)));

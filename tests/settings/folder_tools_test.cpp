@@ -9,6 +9,7 @@
 
 #include "settings/directory_settings.h"
 #include "settings/folder_tools.h"
+#include "shell/backup_list.h"
 #include "shell/tool_menus.h"
 #include "tools_fixture.h"
 
@@ -50,13 +51,33 @@ TEST_F(FolderMenuTest, EveryItemHasItsOwnMessageWhenItsValueIsEmpty) {
   for (QAction* action : menu_.actions()) shown.append(action->text());
   EXPECT_EQ(shown, captions);
 
-  for (const QString& caption : captions) choose(caption);
+  // The backups have a folder even while the value is unset (below).
+  for (const QString& caption : captions)
+    if (!caption.contains(QStringLiteral("备份"))) choose(caption);
   EXPECT_EQ(messages_, (QStringList{"请在设置界面中设置游戏运行目录！", "请在设置界面中设置游戏存档目录！",
                                     "请在设置界面中设置游戏缓存目录！", "请在设置界面中设置游戏球鞋目录！",
-                                    "请在设置界面中设置游戏在线数据！", "请在设置界面中设置游戏备份存档！",
-                                    "请在设置界面中设置游戏缓存目录！", "请在设置界面中设置备份存档目录！"}));
+                                    "请在设置界面中设置游戏在线数据！", "请在设置界面中设置游戏缓存目录！"}));
   EXPECT_TRUE(opened_.urls.isEmpty());
   EXPECT_TRUE(confirmations_.isEmpty());
+}
+
+// Saving writes its backups to, and "从备份恢复…" lists, the default folder
+// while "Backup" is unset: the menu opens and empties that same folder.
+TEST_F(FolderMenuTest, UnsetBackupValueMeansTheDefaultBackupFolderAsWhenSaving) {
+  writeSetting("Backup", QString());
+  const QString folder = shell::backupFolder();
+  ASSERT_FALSE(folder.isEmpty());
+  choose("备份存档目录");
+  EXPECT_TRUE(QFileInfo(folder).isDir());
+  EXPECT_EQ(opened_.urls, QList<QUrl>{QUrl::fromLocalFile(folder)});
+  writeFile(QDir(folder).filePath("20270101000000.ROS"), "backup");
+  // Asked about that folder; declined, so the backup stays.
+  confirmationAnswer_ = false;
+  choose("清除备份存档");
+  ASSERT_EQ(confirmations_.size(), 1);
+  EXPECT_TRUE(confirmations_[0].contains(folder)) << confirmations_[0].toStdString();
+  EXPECT_TRUE(QFileInfo(QDir(folder).filePath("20270101000000.ROS")).isFile());
+  EXPECT_TRUE(messages_.isEmpty()) << messages_.join('|').toStdString();
 }
 
 TEST_F(FolderMenuTest, OpeningAMissingFolderCreatesItFirstWhateverTheTrailingSeparator) {

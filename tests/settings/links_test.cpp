@@ -1,11 +1,14 @@
 // Web links of the help and donation menus, the sponsor picture and the
 // about window; the user guide shipped with the program.
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "settings/directory_settings.h"
 #include "settings/links.h"
@@ -173,6 +176,22 @@ TEST_F(AboutWindowTest, LinksAndDonationOpenTheSamePagesAsTheMenusAndOkCloses) {
   control<QPushButton>(about, "超级按钮2")->click();
   EXPECT_FALSE(about.isVisible());
   EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+TEST_F(AboutWindowTest, LicencesShowCorvanesThenTheNoticesOfTheLibrariesItShips) {
+  shell::AboutWindow about;
+  about.show();
+  QString text;
+  QTimer::singleShot(0, [&] {
+    auto* licences = about.findChild<QDialog*>("许可");
+    ASSERT_NE(licences, nullptr);
+    text = licences->findChild<QPlainTextEdit*>("许可文本")->toPlainText();
+    licences->reject();
+  });
+  control<QPushButton>(about, "许可按钮")->click();
+  EXPECT_TRUE(text.startsWith("MIT License")) << text.left(40).toStdString();
+  for (const char* notice : {"Qt 6.4.2", "GNU LESSER GENERAL PUBLIC LICENSE", "GCC RUNTIME LIBRARY EXCEPTION", "zlib"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(notice))) << notice;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // "最近打开" keeps the last ten files, newest first, each once.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "settings/directory_settings.h"
 #include "settings/recent_files.h"
 
@@ -17,6 +19,13 @@ TEST(RecentFiles, NewestFirstEachOnceAtMostTen) {
   // A path that cannot be stored in the list is not remembered.
   settings::rememberRecentFile(QStringLiteral("/saves/a\nb.ROS"));
   EXPECT_EQ(settings::recentFiles(), expected);
+}
+
+TEST(RecentFiles, AFileNamedRelativeToTheStartFolderIsKeptByItsFullPath) {
+  settings::writeSetting(QStringLiteral("RecentFiles"), QString());
+  settings::rememberRecentFile(QStringLiteral("demo/SAMPLE.ROS"));
+  EXPECT_EQ(settings::recentFiles(),
+            QStringList{QDir::toNativeSeparators(QDir::current().filePath("demo/SAMPLE.ROS"))});
 }
 
 }  // namespace

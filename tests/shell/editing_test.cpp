@@ -1,13 +1,23 @@
 // Edits through the grid views: in-place edits, Ctrl+V, Ctrl+X, Del, the
 // grid's own paste keys, and the row menu's copy and paste.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
+#include "container/save_kind.h"
 #include "players/player_columns.h"
+#include "shell/filter_box.h"
+#include "shell/player_card_commands.h"
+#include "shell/reference_completer.h"
 #include "shell/search_bar.h"
+#include "shell/table_page.h"
 #include "shell_fixture.h"
 #include "workbook/grid_backdoor.h"
 
@@ -41,6 +51,74 @@ TEST_F(ShellTest, AnInPlaceEditIsCheckedNormalisedOrPutBackAndMarksTheFile) {
   EXPECT_EQ(grid(kPlayers).cell(2, column), std::to_string(limits.maximum)) << "a leading zero is put back";
   typeIntoCell(kPlayers, 2, column, QString::number(limits.maximum + 1));
   EXPECT_EQ(grid(kPlayers).cell(2, column), std::to_string(limits.maximum)) << "above the maximum is put back";
+}
+
+// The names a reference cell offers ("姓 名 — 序号 N") are read whole in the
+// list, however narrow the cell.
+TEST_F(ShellTest, AReferenceCellsNameListIsWideEnoughForItsOffers) {
+  const int lineups = container::pageOf(container::TableId::Lineups);
+  window_->tablePages()->setCurrentIndex(lineups - 1);
+  const int column = 2;  // a player of the lineup
+  moveCursor(lineups, 1, column);
+  shell::GridView* v = view(lineups);
+  v->setColumnWidth(column - 1, 40);
+  v->edit(v->model()->index(0, column - 1));
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* candidate : v->findChildren<QLineEdit*>())
+    if (candidate->isVisible()) editor = candidate;
+  ASSERT_NE(editor, nullptr);
+  auto* completer = qobject_cast<shell::ReferenceCompleter*>(editor->completer());
+  ASSERT_NE(completer, nullptr);
+  completer->setCompletionPrefix(QString());
+  completer->complete();
+  QAbstractItemView* list = completer->popup();
+  ASSERT_TRUE(list->isVisible());
+  int widest = 0;
+  for (int row = 0; row < completer->completionModel()->rowCount(); ++row)
+    widest = std::max(
+        widest, list->fontMetrics().horizontalAdvance(completer->completionModel()->index(row, 0).data().toString()));
+  ASSERT_GT(widest, 40);
+  EXPECT_GE(list->viewport()->width(), widest) << "the list is narrower than its longest name";
+  list->hide();
+}
+
+// Beside the player card, at 1024 × 700, the search boxes give way but stay
+// wide enough to read, and the case box keeps its whole text.
+TEST_F(ShellTest, TheSearchBarStaysReadableBesideThePlayerCard) {
+  window_->resize(1024, 700);
+  window_->show();
+  window_->playerCardCommands().showAction()->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(window_->playerCardCommands().dock()->isVisible());
+  const shell::SearchBar* bar = window_->searchBar();
+  for (const QWidget* box : {static_cast<const QWidget*>(bar->text1()), static_cast<const QWidget*>(bar->chooser1()),
+                             static_cast<const QWidget*>(bar->text2()), static_cast<const QWidget*>(bar->chooser2())})
+    EXPECT_GE(box->width(), 56) << box->objectName().toStdString();
+  const auto* caseBox = bar->findChild<QCheckBox*>(QStringLiteral("区分大小写"));
+  ASSERT_NE(caseBox, nullptr);
+  EXPECT_GE(caseBox->width(), caseBox->sizeHint().width());
+  EXPECT_LE(caseBox->geometry().right(), bar->contentsRect().right()) << "the case box runs off the bar";
+}
+
+// The column-filter boxes wrap onto another line beside the player card,
+// each with its whole text, and stand on one line where there is room.
+TEST_F(ShellTest, ColumnFilterBoxesWrapBesideThePlayerCardEachWhole) {
+  window_->resize(1024, 700);
+  window_->show();
+  window_->playerCardCommands().showAction()->trigger();
+  QApplication::processEvents();
+  const shell::FilterBox* filter = window_->tablePage(1)->filterBox();
+  ASSERT_NE(filter, nullptr);
+  EXPECT_GE(filter->lineCount(), 2);
+  for (int group = 0; group < static_cast<int>(filter->groups().size()); ++group) {
+    const QCheckBox* box = filter->checkBox(group);
+    EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+    EXPECT_LE(box->geometry().right(), filter->contentsRect().right()) << box->text().toStdString();
+  }
+  window_->playerCardCommands().dock()->hide();
+  window_->resize(1900, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(filter->lineCount(), 1);
 }
 
 TEST_F(ShellTest, CursorMovesShowInTheStatusLabel) {

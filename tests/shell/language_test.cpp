@@ -26,6 +26,7 @@
 #include "shell/title_completer.h"
 #include "shell/tool_menus.h"
 #include "shell/translators.h"
+#include "shell/ui_text.h"
 #include "shell/window_texts.h"
 #include "shell_fixture.h"
 
@@ -177,6 +178,33 @@ TEST_F(LanguageTest, EveryTabHasAnEnglishName) {
   for (int page = 1; page <= container::kPageCount; ++page) {
     EXPECT_NE(window_->tablePages()->tabText(page - 1), shell::tabTextOf(page)) << page;
     EXPECT_EQ(window_->tablePages()->tabText(page - 1), shell::tabCaptionOf(page));
+  }
+}
+
+// A count in English is singular for one and plural otherwise; Chinese has
+// one form.
+TEST(LanguageCounts, EnglishCountsAreSingularForOne) {
+  struct Count {
+    const char* source;
+    int n;
+    const char* english;
+    const char* chinese;
+  };
+  const Count counts[] = {
+      {"发现 %n 处问题。", 1, "1 problem found.", "发现 1 处问题。"},
+      {"发现 %n 处问题。", 3, "3 problems found.", "发现 3 处问题。"},
+      {"共 %n 处不同。", 1, "1 difference.", "共 1 处不同。"},
+      {"共 %n 处不同。", 2, "2 differences.", "共 2 处不同。"},
+      {"粘贴超出了最后一行：%n 行没有粘贴", 1, "The paste went past the last row: 1 row was left out",
+       "粘贴超出了最后一行：1 行没有粘贴"},
+      {"粘贴超出了最后一行：%n 行没有粘贴", 4, "The paste went past the last row: 4 rows were left out",
+       "粘贴超出了最后一行：4 行没有粘贴"},
+  };
+  for (const Count& count : counts) {
+    shell::applyLanguage(InterfaceLanguage::English);
+    EXPECT_EQ(shell::Text::tr(count.source, nullptr, count.n), QString::fromUtf8(count.english));
+    shell::applyLanguage(InterfaceLanguage::Chinese);
+    EXPECT_EQ(shell::Text::tr(count.source, nullptr, count.n), QString::fromUtf8(count.chinese));
   }
 }
 

@@ -17,6 +17,7 @@
 #include <QUndoStack>
 
 #include "edits/page_columns.h"
+#include "settings/filter_sets.h"
 #include "shell/edit_history.h"
 #include "shell/frozen_columns.h"
 #include "shell/mass_edit_command.h"
@@ -107,6 +108,28 @@ TEST_F(MassEditWindowTest, EmptyingTheExpressionShowsEveryRow) {
   QTest::keyClick(line, Qt::Key_Backspace);
   EXPECT_EQ(shownRecords().size(), total);
   EXPECT_EQ(filter()->countLabel()->text(), QStringLiteral("显示 %1 / %1 行").arg(total));
+}
+
+// Looking at the saved filter sets without choosing one changes nothing.
+TEST_F(MassEditWindowTest, OpeningTheSavedSetsWithoutChoosingKeepsTheFilter) {
+  settings::storeFilterSet({QStringLiteral("中锋"), QStringLiteral("位置 = 4")});
+  const QStringList centres = recordsWhere(column("位置"), "4");
+  applyFilter(QStringLiteral("位置 = 4"));
+  ASSERT_EQ(shownRecords(), centres);
+  filter()->expressionBox()->showPopup();
+  filter()->expressionBox()->hidePopup();
+  EXPECT_EQ(filter()->expressionBox()->currentText(), QStringLiteral("位置 = 4"));
+  EXPECT_EQ(shownRecords(), centres);
+}
+
+// Another file opened: its rows show whole, under an empty expression box.
+TEST_F(MassEditWindowTest, OpeningAnotherFileClearsTheFilterAndItsBox) {
+  const int total = grid(kPlayers).rowCount() - 1;
+  applyFilter(QStringLiteral("位置 = 4"));
+  ASSERT_LT(shownRecords().size(), total);
+  ASSERT_TRUE(window_->openPath(savePath()));
+  EXPECT_TRUE(filter()->expressionBox()->currentText().isEmpty());
+  EXPECT_EQ(shownRecords().size(), grid(kPlayers).rowCount() - 1);
 }
 
 TEST_F(MassEditWindowTest, MassEditOnTheFilteredRowsIsOneUndoStepCountedInTheStatusBar) {

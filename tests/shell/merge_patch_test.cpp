@@ -14,10 +14,13 @@
 #include "cli/cli.h"
 #include "compare/patch_file.h"
 #include "compare/save_merge.h"
+#include "settings/interface_language.h"
 #include "shell/cell_list_window.h"
 #include "shell/compare_command.h"
+#include "shell/core_texts.h"
 #include "shell/merge_command.h"
 #include "shell/patch_command.h"
+#include "shell/translators.h"
 #include "shell_fixture.h"
 #include "tables/titles.h"
 
@@ -118,6 +121,37 @@ TEST_F(MergePatchTest, MergeTakesEachConflictAsTickedInOneUndoStep) {
   window_->history().redo();
   EXPECT_EQ(grid(kPlayers).cell(1, kColumn), mine[1]);
   EXPECT_EQ(grid(kPlayers).cell(3, kColumn), mine[3]);
+}
+
+// An edit the open save cannot take (its record is gone: renamed there)
+// says which columns it changed.
+TEST_F(MergePatchTest, ARecordNotFoundSaysWhichEditsCannotBeCarried) {
+  const QString base = folder_.filePath(QStringLiteral("BASE.ROS"));
+  ASSERT_TRUE(QFile::copy(savePath(), base));
+  const std::string mine = otherThan({grid(kPlayers).cell(1, kColumn)});
+  const QString minePath = savedCopy(QStringLiteral("MINE.ROS"), {{kPlayers, 1, kColumn, mine}});
+  const QString theirsPath = savedCopy(QStringLiteral("THEIRS.ROS"), {{kPlayers, 1, 1, "Zzyqx"}});
+  ASSERT_TRUE(window_->openPath(theirsPath));
+  std::unique_ptr<shell::MergeDialog> dialog = window_->mergeCommand().prepare(base, minePath);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->list()->topLevelItemCount(), 1);
+  const QTreeWidgetItem* item = dialog->list()->topLevelItem(0);
+  EXPECT_EQ(item->text(6), QStringLiteral("找不到记录"));
+  EXPECT_EQ(item->text(2), shell::columnTitleOf(window_->book(), kPlayers, kColumn));
+}
+
+// The merge window's column titles are those of the language in use when it
+// opens, whichever language the first merge had.
+TEST(MergeDialogTitles, FollowTheInterfaceLanguage) {
+  for (const auto& [language, first, last] : {std::tuple{settings::InterfaceLanguage::English, "Table", "Status"},
+                                              std::tuple{settings::InterfaceLanguage::Chinese, "表", "状态"},
+                                              std::tuple{settings::InterfaceLanguage::English, "Table", "Status"}}) {
+    shell::applyLanguage(language);
+    shell::MergeDialog dialog(compare::MergePlan{}, nullptr);
+    EXPECT_EQ(dialog.list()->headerItem()->text(0), QString::fromUtf8(first));
+    EXPECT_EQ(dialog.list()->headerItem()->text(6), QString::fromUtf8(last));
+  }
+  shell::applyLanguage(settings::InterfaceLanguage::Chinese);
 }
 
 TEST_F(MergePatchTest, APatchFileCrossesBetweenWindowAndCommandLineToTheSameBytes) {

@@ -56,6 +56,7 @@ class ScriptedDialogs : public shell::FileDialogs {
  public:
   explicit ScriptedDialogs(QString path) : path_(std::move(path)) {}
   std::optional<QString> chooseOpenPath(QWidget*) override { return path_; }
+  std::optional<QString> chooseComparePath(QWidget*, const QString&) override { return path_; }
   std::optional<QString> chooseSaveAsPath(QWidget*, container::SaveKind, const QString&) override { return path_; }
 
  private:

@@ -122,6 +122,8 @@ bool isName(const Literal& literal) {
       "透明标签3",
       "超级按钮1",
       "超级按钮2",
+      "许可按钮",
+      "许可文本",
       "游戏目录打开",
       "存档目录打开",
       "缓存目录打开",
@@ -189,7 +191,9 @@ TEST(Translation, TheTranslationFileHasNoUnfinishedOrVanishedEntries) {
       entries.insert(source);
     } else if (xml.name() == QLatin1String("translation")) {
       const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-      if (!finished || xml.readElementText().isEmpty()) unfinished << source;
+      // A count's translation has its forms as elements of their own.
+      if (!finished || xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed().isEmpty())
+        unfinished << source;
     }
   }
   ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();

@@ -122,6 +122,24 @@ TEST_F(ShellTest, ADropWhileModifiedAsksToo) {
   EXPECT_EQ(grid(kPlayers).cell(1, 1), "Edited");
 }
 
+// Each dialog says what it picks; "比较…" starts beside the open save, and
+// leaves the open dialog's memory alone.
+TEST(SaveFileDialog, OpenAndCompareSayWhatTheyPickAndCompareStartsBesideTheOpenSave) {
+  QTemporaryDir saves;
+  QTemporaryDir other;
+  ASSERT_TRUE(saves.isValid() && other.isValid());
+  shell::FileDialogs dialogs;
+  dialogs.setInitialFolder(saves.path());
+  const std::unique_ptr<QFileDialog> open = dialogs.makeOpenDialog(nullptr);
+  EXPECT_EQ(open->windowTitle(), QStringLiteral("选择要打开的存档"));
+  const QString openSave = QDir(other.path()).filePath(QStringLiteral("名单 一.ROS"));
+  const std::unique_ptr<QFileDialog> compare = dialogs.makeCompareDialog(nullptr, openSave);
+  EXPECT_EQ(compare->windowTitle(), QStringLiteral("选择要比较的存档"));
+  EXPECT_EQ(QDir(compare->directory()).canonicalPath(), QDir(other.path()).canonicalPath());
+  EXPECT_TRUE(dialogs.lastPath().isEmpty());
+  EXPECT_EQ(QDir(dialogs.makeOpenDialog(nullptr)->directory()).canonicalPath(), QDir(saves.path()).canonicalPath());
+}
+
 // The program's own open dialog lists saves whatever the case of their
 // extension, and nothing else.
 TEST(SaveFileDialog, ListsExtensionsInAnyLetterCase) {

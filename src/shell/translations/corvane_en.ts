@@ -439,6 +439,30 @@
         <translation>Donate</translation>
     </message>
     <message>
+        <source>新增的整条记录</source>
+        <translation>The whole record, added</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>选择要打开的存档</source>
+        <translation>Choose the save to open</translation>
+    </message>
+    <message>
+        <source>选择要比较的存档</source>
+        <translation>Choose the save to compare with</translation>
+    </message>
+    <message>
+        <source>许可</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>许可与声明</source>
+        <translation>Licences and notices</translation>
+    </message>
+    <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -1286,9 +1310,12 @@ The system said: {reason}</translation>
         <source>没有发现问题。</source>
         <translation>No problems found.</translation>
     </message>
-    <message>
-        <source>发现 %1 处问题。</source>
-        <translation>%1 problems found.</translation>
+    <message numerus="yes">
+        <source>发现 %n 处问题。</source>
+        <translation>
+            <numerusform>%n problem found.</numerusform>
+            <numerusform>%n problems found.</numerusform>
+        </translation>
     </message>
     <message>
         <source>只列出前 %1 处。</source>
@@ -1334,9 +1361,12 @@ The system said: {reason}</translation>
         <source>两个存档的表完全相同。</source>
         <translation>The tables of both saves are identical.</translation>
     </message>
-    <message>
-        <source>共 %1 处不同。</source>
-        <translation>%1 differences.</translation>
+    <message numerus="yes">
+        <source>共 %n 处不同。</source>
+        <translation>
+            <numerusform>%n difference.</numerusform>
+            <numerusform>%n differences.</numerusform>
+        </translation>
     </message>
     <message>
         <source>重新检查</source>
@@ -1470,9 +1500,12 @@ The system said: {reason}</translation>
         <source>适合列宽</source>
         <translation>Fit column widths</translation>
     </message>
-    <message>
-        <source>粘贴超出了最后一行：%1 行没有粘贴</source>
-        <translation>The paste went past the last row: %1 rows were left out</translation>
+    <message numerus="yes">
+        <source>粘贴超出了最后一行：%n 行没有粘贴</source>
+        <translation>
+            <numerusform>The paste went past the last row: %n row was left out</numerusform>
+            <numerusform>The paste went past the last row: %n rows were left out</numerusform>
+        </translation>
     </message>
     <message>
         <source>只有带表格的存档（类型 1 到 6）才能比较</source>
