@@ -102,6 +102,8 @@ struct Refused {
   const char* message;
 };
 
+void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.name; }
+
 class RefusedSheet : public SpreadsheetCli, public ::testing::WithParamInterface<Refused> {};
 
 TEST_P(RefusedSheet, WritesNothing) {

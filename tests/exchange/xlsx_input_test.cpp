@@ -138,6 +138,8 @@ const std::string kDateStyles =
     R"(<numFmt numFmtId="164" formatCode="yyyy\-mm\-dd"/></numFmts><cellXfs count="3"><xf numFmtId="0"/>)"
     R"(<xf numFmtId="164"/><xf numFmtId="14"/></cellXfs></styleSheet>)";
 
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
+
 class RefusedWorkbook : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusedWorkbook, IsRefusedWithItsReason) {
