@@ -29,11 +29,11 @@ for n, line in ipairs(sheet) do
       if not KEYS[title] and value ~= "" then r[title] = value end
     end
   elseif #found == 0 then
-    print("unmatched: row " .. (n + 1) .. ": " .. last .. " " .. first)
+    print("unmatched: row " .. (n + 1) .. " " .. last .. " " .. first)
   else
     local numbers = {}
     for _, r in ipairs(found) do numbers[#numbers + 1] = r["序号"] end
-    print("ambiguous: row " .. (n + 1) .. ": " .. last .. " " .. first ..
+    print("ambiguous: row " .. (n + 1) .. " " .. last .. " " .. first ..
           " (序号 " .. table.concat(numbers, ", ") .. ")")
   end
 end

@@ -12,7 +12,8 @@ set -euo pipefail
 source_package=$1
 installed=$2
 cache=${CORVANE_CACHE:-$HOME/.cache/corvane}
-version=$(dpkg-query -W -f='${Version}' "$installed" 2>/dev/null || true)
+# The source's version: a binary-only rebuild (1.1.4-2+b1) has none of its own.
+version=$(dpkg-query -W -f='${source:Version}' "$installed" 2>/dev/null || true)
 if [ -z "$version" ]; then
   echo "debian-source: $installed is not installed (scripts/install-deps.sh windows)" >&2
   exit 1

@@ -9,12 +9,13 @@
 set -euo pipefail
 apt_options=()
 if [ "${1:-}" = windows ] || [ "${1:-}" = windows-desktop ]; then
-  # Lua for Windows is built from Debian's source of the Linux package's
-  # version (scripts/debian-source.sh), which dpkg-source unpacks. The
-  # host's compiler, zlib and Lua build the Linux corvane-cli whose sample
-  # the Windows one must match byte for byte.
-  packages=(cmake googletest python3 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 liblua5.4-dev dpkg-dev
-            g++ make zlib1g-dev)
+  # Lua and the XLSX libraries for Windows are built from Debian's sources of
+  # the Linux packages' versions (scripts/debian-source.sh), which
+  # dpkg-source unpacks. The host's compiler, zlib, Lua and XLSX libraries
+  # build the Linux corvane-cli whose sample the Windows one must match byte
+  # for byte.
+  packages=(cmake googletest python3 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 liblua5.4-dev
+            libxlsxwriter-dev libminizip-dev libexpat1-dev dpkg-dev g++ make zlib1g-dev pkg-config)
   if [ "$1" = windows-desktop ]; then
     # Qt's source is unpacked with dpkg-source and built with Ninja; the
     # host's Qt tools generate its code; a CJK font lets Wine draw Chinese.
@@ -28,7 +29,7 @@ else
   packages=(build-essential cmake pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
             qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev xvfb
             xauth fonts-noto-cjk libfontconfig-dev dpkg-dev file python3 clang-14 libclang-rt-14-dev libxcb-damage0-dev
-            liblua5.4-dev)
+            liblua5.4-dev libxlsxwriter-dev libminizip-dev libexpat1-dev python3-openpyxl)
 fi
 # Debian's source packages (Lua's, and Qt's for the desktop build) come
 # through a deb-src entry, added beside the machine's own entries.

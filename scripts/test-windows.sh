@@ -40,9 +40,14 @@ build=$(realpath -m "$build")
 # Recipes run in Lua, built from Debian's own source for Windows.
 lua=$(scripts/debian-source.sh lua5.4 liblua5.4-dev | tail -1)
 options+=(-DCORVANE_LUA_SOURCE="$lua")
+# So are the libraries that write and read XLSX workbooks.
+xlsxwriter=$(scripts/debian-source.sh libxlsxwriter libxlsxwriter-dev | tail -1)
+minizip=$(scripts/debian-source.sh minizip libminizip-dev | tail -1)
+expat=$(scripts/debian-source.sh expat libexpat1-dev | tail -1)
+options+=(-DCORVANE_XLSXWRITER_SOURCE="$xlsxwriter" -DCORVANE_MINIZIP_SOURCE="$minizip" -DCORVANE_EXPAT_SOURCE="$expat")
 
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
   "${options[@]}" -DCORVANE_BUILD_BENCH=OFF -DCORVANE_GTEST_SOURCE=/usr/src/googletest "${launcher[@]}"
 cmake --build "$build" -j "$jobs"

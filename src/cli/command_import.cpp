@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "cli/arguments.h"
 #include "cli/cell_edits.h"
@@ -5,13 +8,54 @@
 #include "cli/table_argument.h"
 #include "exchange/csv_input.h"
 #include "exchange/table_csv.h"
+#include "exchange/xlsx_input.h"
 #include "workbook/workbook.h"
 
 namespace cli {
 
+namespace {
+
+// The rows of the input: a CSV, or a sheet of an XLSX workbook (told by its
+// content, whatever its name); the problem, worded to follow the file's
+// name, when it is neither.
+std::optional<std::string> readRows(const workbook::Workbook& book, int page, const std::string& document,
+                                    const std::optional<std::string>& sheet, std::vector<exchange::CsvRow>& rows,
+                                    Environment& env) {
+  if (!exchange::looksLikeZip(document)) {
+    if (sheet) return std::string(": --sheet is for an XLSX workbook, and this is a CSV");
+    if (auto problem = exchange::parseTableCsv(book, page, document, rows)) return problem->message;
+    return std::nullopt;
+  }
+  const container::TableInfo& info = container::infoOf(container::tableOfPage(page));
+  exchange::XlsxRequest request;
+  request.preferred = {std::string(info.tab), std::string(info.tabEn)};
+  // --sheet names a sheet, or a table by its slug (whose tab texts name
+  // its sheet in a workbook of every table).
+  if (sheet) {
+    std::vector<std::string> names;
+    const auto table = container::findTable(*sheet);
+    if (table && !exchange::xlsxSheetNames(document, names) &&
+        std::find(names.begin(), names.end(), *sheet) == names.end()) {
+      const container::TableInfo& named = container::infoOf(*table);
+      request.preferred = {std::string(named.tab), std::string(named.tabEn)};
+    } else {
+      request.sheet = sheet;
+    }
+  }
+  request.maxRows = 2 * info.capacity + 64;
+  request.maxColumns = static_cast<std::size_t>(book.grid(page).columnCount()) + 16;
+  exchange::XlsxInput input;
+  if (auto problem = exchange::readXlsx(document, request, input)) return problem;
+  env.err << "import: reading sheet \"" << input.sheet << "\"\n";
+  rows = std::move(input.rows);
+  return std::nullopt;
+}
+
+}  // namespace
+
 int runImport(const std::vector<std::string>& args, Environment& env) {
   Arguments parsed;
-  if (auto error = Arguments::parse(args, {"--table", "--input", "--output", "--backup-dir"},
+  if (auto error = Arguments::parse(args, {"--table", "--input", "--output", "--backup-dir", "--match", "--sheet"},
                                     {"--no-backup", "--strict", "--dry-run"}, parsed);
       error || parsed.positional().size() != 1) {
     env.err << "import: " << (error ? *error : std::string("expected one FILE")) << "\n";
@@ -25,9 +69,15 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
   if (!table) return kBadInput;
   const auto input = parsed.value("--input");
   if (!input) {
-    env.err << "import: needs --input CSV\n";
+    env.err << "import: needs --input CSV or XLSX\n";
     return kBadInput;
   }
+  const std::string matchName = parsed.value("--match").value_or("row");
+  if (matchName != "row" && matchName != "name") {
+    env.err << "import: --match takes row or name, not \"" << matchName << "\"\n";
+    return kBadInput;
+  }
+  const auto match = matchName == "name" ? exchange::ImportMatch::Name : exchange::ImportMatch::Record;
   std::string document;
   if (auto error = exchange::readCsvInput(*input, document)) {
     env.err << "import: " << exchange::describeInEnglish(*error) << "\n";
@@ -36,8 +86,8 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
   workbook::Workbook book;
   const int page = container::pageOf(*table);
   std::vector<exchange::CsvRow> rows;
-  if (auto problem = exchange::parseTableCsv(book, page, document, rows)) {
-    env.err << "import: " << *input << problem->message << "\n";
+  if (auto problem = readRows(book, page, document, parsed.value("--sheet"), rows, env)) {
+    env.err << "import: " << *input << *problem << "\n";
     return kBadInput;
   }
 
@@ -45,12 +95,23 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
   if (const auto failed = openForEditing("import", parsed, book, lock, env)) return *failed;
   // Every line is checked before anything changes.
   std::vector<PlannedCell> planned;
-  if (auto problem = exchange::planTableImport(book, page, rows, planned)) {
+  std::vector<exchange::UnplacedRow> unplaced;
+  if (auto problem = exchange::planTableImport(book, page, rows, planned, match, &unplaced)) {
     env.err << "import: " << *input << problem->message << "\n";
     return kBadInput;
   }
-
-  return applyAndSave("import", parsed, book, planned, env);
+  // A row that names no record, or several, is left alone, never guessed.
+  for (const exchange::UnplacedRow& row : unplaced) {
+    if (row.records.empty()) {
+      env.err << "unmatched: row " << row.line << " " << exchange::printableText(row.key) << "\n";
+      continue;
+    }
+    std::string records;
+    for (const std::string& record : row.records) records += (records.empty() ? "" : ", ") + record;
+    env.err << "ambiguous: row " << row.line << " " << exchange::printableText(row.key) << " (序号 " << records
+            << ")\n";
+  }
+  return applyAndSave("import", parsed, book, planned, env, static_cast<int>(unplaced.size()));
 }
 
 }  // namespace cli

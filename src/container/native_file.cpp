@@ -101,7 +101,34 @@ void onStopSignal(int signalNumber) {
   std::raise(signalNumber);
 }
 
+// The text in the ANSI code page; nothing when a character is not in it.
+std::optional<std::string> inAnsiCodePage(const std::wstring& wide) {
+  if (wide.empty()) return std::string();
+  const UINT page = GetACP();
+  const bool utf8 = page == CP_UTF8;
+  BOOL lossy = FALSE;
+  const int length = static_cast<int>(wide.size());
+  const int size = WideCharToMultiByte(page, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, wide.data(), length, nullptr, 0, nullptr,
+                                       utf8 ? nullptr : &lossy);
+  if (size <= 0 || lossy) return std::nullopt;
+  std::string narrow(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(page, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, wide.data(), length, narrow.data(), size, nullptr,
+                      nullptr);
+  return narrow;
+}
+
 }  // namespace
+
+std::optional<std::string> narrowFolderName(const fs::path& folder) {
+  if (auto narrow = inAnsiCodePage(folder.native())) return narrow;
+  const DWORD size = GetShortPathNameW(folder.c_str(), nullptr, 0);
+  if (size == 0) return std::nullopt;
+  std::wstring shortName(size, L'\0');
+  const DWORD written = GetShortPathNameW(folder.c_str(), shortName.data(), size);
+  if (written == 0 || written >= size) return std::nullopt;
+  shortName.resize(written);
+  return inAnsiCodePage(shortName);
+}
 
 std::optional<fs::path> environmentPath(const char* name) {
   const std::wstring wideName(name, name + std::strlen(name));
@@ -303,6 +330,8 @@ void onStopSignal(int signalNumber) {
 }
 
 }  // namespace
+
+std::optional<std::string> narrowFolderName(const fs::path& folder) { return utf8FromPath(folder); }
 
 std::optional<fs::path> environmentPath(const char* name) {
   const char* value = std::getenv(name);

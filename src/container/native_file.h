@@ -26,6 +26,12 @@ std::string utf8FromPath(const std::filesystem::path& path);
 // ANSI code page.
 std::optional<std::filesystem::path> environmentPath(const char* name);
 
+// An existing folder named as a library that takes a char* path and fopen()s
+// it reaches it: UTF-8 on POSIX systems; on Windows in the ANSI code page,
+// through the folder's short name where the long one holds characters that
+// page lacks. Nothing when it has no such name.
+std::optional<std::string> narrowFolderName(const std::filesystem::path& folder);
+
 // fopen with a path: "rb" or "r+b". Anything but a regular file (a FIFO,
 // a device) is refused without waiting for it, *notRegular then true.
 std::FILE* openFile(const std::filesystem::path& path, const char* mode, bool* notRegular = nullptr);

@@ -17,9 +17,15 @@
 namespace exchange {
 
 // The page as a UTF-8 document with a byte order mark: the header, then the
-// record lines in the grid's order. A table that is only located gives its
+// record lines in record order. A table that is only located gives its
 // record numbers alone.
 std::string tableCsv(const workbook::Workbook& book, int page, tables::TitleLanguage titles);
+
+// What every export of a page holds, the CSV and the XLSX alike: the
+// header's titles (its first the record number's) and the grid rows of the
+// records, in record order.
+CsvRow tableHeader(const workbook::Workbook& book, int page, tables::TitleLanguage titles);
+std::vector<int> tableRows(const workbook::Workbook& book, int page);
 
 // A cell a document changes: its grid row and column, the record number
 // and title it was found by, and the text to put there.
@@ -40,9 +46,29 @@ struct DocumentProblem {
 std::optional<DocumentProblem> parseTableCsv(const workbook::Workbook& book, int page, std::string_view document,
                                              std::vector<CsvRow>& rows);
 
-// The cells whose text the parsed rows would change on the open page.
+// How the rows of a sheet find their records: by "序号", or by the record's
+// own key as `diff --match name` pairs records (players by 姓 + 名, then
+// 出生年/月/日 where names repeat; the league tables that have a key by
+// theirs), so that a sheet kept outside any save needs no "序号".
+enum class ImportMatch { Record, Name };
+
+// A row of a sheet matched by name that names no record, or several: it is
+// reported and left alone, never guessed.
+struct UnplacedRow {
+  std::size_t line = 0;              // 1-based, the header being line 1
+  std::string key;                   // the key's texts, blank-separated
+  std::vector<std::string> records;  // the records it could be; empty: none
+};
+
+// The cells whose text the parsed rows would change on the open page. By
+// name, the rows that find no one record go to `unplaced`.
 std::optional<DocumentProblem> planTableImport(const workbook::Workbook& book, int page,
-                                               const std::vector<CsvRow>& rows, std::vector<PlannedCell>& planned);
+                                               const std::vector<CsvRow>& rows, std::vector<PlannedCell>& planned,
+                                               ImportMatch match = ImportMatch::Record,
+                                               std::vector<UnplacedRow>* unplaced = nullptr);
+
+// Whether the page has a key of its own to match by name.
+bool matchesByName(int page);
 
 // A planned cell whose text cannot be taken as it stands (a NUL byte, bytes
 // that are not UTF-8): the cell, as the file named it, and why.

@@ -291,8 +291,8 @@ TEST_F(RunCommand, TheCopyRecipeTakesASheetByNameAndListsWhatItCannotPlace) {
             0)
       << err_.str();
   const std::string printed = out_.str();
-  EXPECT_NE(printed.find("unmatched: row 3: Nobody Atall\n"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("ambiguous: row 4: " + shared.first + " " + shared.second + " (序号 "), std::string::npos)
+  EXPECT_NE(printed.find("unmatched: row 3 Nobody Atall\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("ambiguous: row 4 " + shared.first + " " + shared.second + " (序号 "), std::string::npos)
       << printed;
   const Table after = exportTable("players");
   for (std::size_t r = 1; r < before.size(); ++r)
