@@ -160,6 +160,15 @@ TEST_F(Recipe, TheSameSeedDrawsTheSameNumbers) {
   EXPECT_NE(printed_, first);
 }
 
+// print joins its values with tabs however long they are: the line grows
+// past the buffer Lua starts with at a tab as well as at a value.
+TEST_F(Recipe, PrintsLongValuesOnOneLine) {
+  const auto result = run("print(string.rep('x', 5000), 1, string.rep('y', 9000), nil)");
+  ASSERT_TRUE(result.ok()) << *result.error;
+  ASSERT_EQ(printed_.size(), 1u);
+  EXPECT_EQ(printed_[0], std::string(5000, 'x') + "\t1\t" + std::string(9000, 'y') + "\tnil");
+}
+
 // A failing run leaves every cell, and the modified flag, as they were.
 TEST_F(Recipe, AFailingScriptPutsEveryCellBack) {
   const int row = rowOf(5);
