@@ -1,6 +1,7 @@
 #pragma once
 // A small sample roster opened once per fuzzing process: the pages the
-// readers of user input (CSV, filters, change rules) are checked against.
+// readers of user input (CSV, filters, change rules) are checked against
+// and the book the recipes run over.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,9 +14,10 @@
 
 namespace fuzzing {
 
-inline const workbook::Workbook& sampleBook() {
+// The book itself, for a target that edits it and puts it back.
+inline workbook::Workbook& editableSampleBook() {
   // Made once and kept for the life of the process.
-  static const workbook::Workbook* const book = [] {
+  static workbook::Workbook* const book = [] {
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("corvane-fuzz-sample-" + std::to_string(::getpid()) + ".ROS");
     sample::SampleOptions options;
@@ -29,6 +31,8 @@ inline const workbook::Workbook& sampleBook() {
   }();
   return *book;
 }
+
+inline const workbook::Workbook& sampleBook() { return editableSampleBook(); }
 
 // Pages 1 to 29 from a byte.
 inline int pageOfSelector(unsigned char selector) { return 1 + selector % container::kPageCount; }

@@ -12,6 +12,7 @@
 #include "cli/arguments.h"
 #include "cli/cell_edits.h"
 #include "cli/cli.h"
+#include "cli/run_watchdog.h"
 #include "container/error_message.h"
 #include "container/native_file.h"
 #include "edits/seeded_random.h"
@@ -98,7 +99,12 @@ int runRun(const std::vector<std::string>& args, Environment& env) {
   container::FileLock lock;
   if (const auto failed = openForEditing("run", parsed, book, lock, env, 1)) return *failed;
   const std::string name = container::utf8FromPath(container::pathFromUtf8(scriptPath).filename());
-  const scripting::ScriptResult result = scripting::runScript(book, source, name, options);
+  const scripting::ScriptResult result = [&] {
+    const RunWatchdog watchdog(
+        *options.limits.timeLimit,
+        "run: " + name + ": stopped: the script ran past its time limit\nrun: nothing was written\n");
+    return scripting::runScript(book, source, name, options);
+  }();
   if (!result.ok()) {
     env.err << "run: " << *result.error << "\nrun: nothing was written\n";
     return kBadInput;

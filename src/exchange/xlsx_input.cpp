@@ -14,6 +14,12 @@ namespace exchange {
 namespace {
 
 constexpr std::size_t kMaxTextBytes = 1u << 20;
+// What the texts read may take in all, each counted with its string: one
+// shared string can be copied into every cell, and a part of empty strings
+// packs into almost nothing.
+constexpr std::size_t kMaxHeldTextBytes = 64u << 20;
+
+std::size_t heldBytes(std::string_view text) { return sizeof(std::string) + text.size(); }
 
 // Reads a part of the archive through an XML stream.
 std::optional<std::string> readPart(ZipArchive& zip, const std::string& name, XmlStream& xml) {
@@ -63,9 +69,16 @@ std::optional<std::string> readSharedStrings(ZipArchive& zip, std::vector<std::s
   // of it.
   bool inText = false;
   int phonetic = 0;
+  std::size_t held = 0;
+  XmlStream* stream = nullptr;
+  const auto hold = [&](std::string_view text) {
+    if ((held += heldBytes(text)) <= kMaxHeldTextBytes) return true;
+    stream->stop("its shared strings are more text than a workbook of a table holds");
+    return false;
+  };
   XmlStream xml({.start =
                      [&](std::string_view name, const char**) {
-                       if (name == "si") strings.emplace_back();
+                       if (name == "si" && hold({})) strings.emplace_back();
                        if (name == "rPh") ++phonetic;
                        if (name == "t" && phonetic == 0) inText = true;
                      },
@@ -76,8 +89,9 @@ std::optional<std::string> readSharedStrings(ZipArchive& zip, std::vector<std::s
                      },
                  .text =
                      [&](std::string_view text) {
-                       if (inText && !strings.empty()) strings.back() += text;
+                       if (inText && !strings.empty() && hold(text)) strings.back() += text;
                      }});
+  stream = &xml;
   return readPart(zip, "xl/sharedStrings.xml", xml);
 }
 
@@ -262,6 +276,9 @@ class SheetReader {
       text = numberText(cell_.value);
     }
     if (!text) return xml_.stop(where() + " holds \"" + cell_.value + "\", which is no value of its kind");
+    if (text->size() > kMaxTextBytes) return xml_.stop("sheet \"" + sheet_ + "\" has a cell longer than a table holds");
+    if ((heldBytes_ += heldBytes(*text)) > kMaxHeldTextBytes)
+      return xml_.stop("sheet \"" + sheet_ + "\" holds more text than a table does");
     row.resize(cell_.column, std::string());
     row.push_back(std::move(*text));
   }
@@ -278,6 +295,7 @@ class SheetReader {
   std::vector<CsvRow>& rows_;
   Cell cell_;
   bool inCell_ = false, collecting_ = false;
+  std::size_t heldBytes_ = 0;
   XmlStream xml_;
 };
 

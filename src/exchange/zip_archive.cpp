@@ -75,6 +75,9 @@ std::optional<std::string> ZipArchive::read(const std::string& name, const std::
   unz_file_info64 info{};
   if (unzGetCurrentFileInfo64(handle_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
     return "its part " + name + " is damaged";
+  // Bit 0 of the flags: the entry is encrypted, which minizip would only
+  // report as damage once the password was missing.
+  if (info.flag & 1u) return "its part " + name + " is encrypted; save the workbook without a password";
   const auto overLimits = [&](std::uint64_t unpacked) {
     return unpacked > limits.entryBytes || (unpacked > limits.ratioFreeBytes &&
                                             unpacked / std::max<std::uint64_t>(info.compressed_size, 1) > limits.ratio);

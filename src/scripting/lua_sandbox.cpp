@@ -85,6 +85,22 @@ int loadText(lua_State* state) {
   return lua_gettop(state) - 4;
 }
 
+// setmetatable without finalizers: Lua runs a __gc with the hooks off, so
+// that neither the time limit nor the stop flag could end one that loops.
+// A metatable holding the field at all marks the table for finalization.
+int setMetatableWithoutFinalizer(lua_State* state) {
+  if (lua_type(state, 2) == LUA_TTABLE) {
+    lua_pushliteral(state, "__gc");
+    if (lua_rawget(state, 2) != LUA_TNIL)
+      return luaL_error(state, "__gc is withheld from scripts: a finalizer runs where no limit can stop it");
+    lua_pop(state, 1);
+  }
+  lua_pushvalue(state, lua_upvalueindex(1));
+  lua_insert(state, 1);
+  lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+  return lua_gettop(state);
+}
+
 int describeError(lua_State* state) {
   if (lua_type(state, 1) != LUA_TSTRING && lua_type(state, 1) != LUA_TNUMBER) {
     if (luaL_callmeta(state, 1, "__tostring") && lua_type(state, -1) == LUA_TSTRING) return 1;
@@ -141,6 +157,9 @@ void LuaSandbox::withholdLibraries() {
   lua_getglobal(state_, "load");
   lua_pushcclosure(state_, loadText, 1);
   lua_setglobal(state_, "load");
+  lua_getglobal(state_, "setmetatable");
+  lua_pushcclosure(state_, setMetatableWithoutFinalizer, 1);
+  lua_setglobal(state_, "setmetatable");
 }
 
 void LuaSandbox::onCount(lua_State* state, lua_Debug* where) {

@@ -3,8 +3,9 @@
 // pure libraries (base without file access, string, table, math, utf8,
 // coroutine), text chunks only, a cap on the memory it may take and a
 // deadline or stop flag checked as it runs. What is withheld (os, io,
-// package, require, debug, dofile, loadfile) is there by name and refuses
-// with a message saying so, so that a script's author learns why.
+// package, require, debug, dofile, loadfile, a metatable with __gc) is
+// there by name and refuses with a message saying so, so that a script's
+// author learns why.
 #include <atomic>
 #include <chrono>
 #include <cstddef>

@@ -400,8 +400,10 @@ int printFunction(lua_State* state, ScriptSession& session) {
   luaL_Buffer line;
   luaL_buffinit(state, &line);
   for (int i = 1; i <= count; ++i) {
-    luaL_tolstring(state, i, nullptr);
+    // The tab goes in before the value is pushed: a buffer that grows
+    // finds its box at the top of the stack only.
     if (i > 1) luaL_addchar(&line, '\t');
+    luaL_tolstring(state, i, nullptr);
     luaL_addvalue(&line);
   }
   luaL_pushresult(&line);

@@ -123,6 +123,27 @@ TEST_F(SafeSaveCli, AnExportToARedirectedStandardOutputAppendsToTheLogItself) {
   EXPECT_NE(text.find("序号,"), std::string::npos);
 }
 
+// A pattern that backtracks for ages inside one call of the string
+// library, where the sandbox never looks at its clock: the command still
+// ends soon after the time limit, says so and writes nothing.
+TEST_F(SafeSaveCli, AScriptStuckInsideAPatternMatchEndsAtItsTimeLimit) {
+  const fs::path script = folder_ / "stuck.lua", log = folder_ / "stderr.txt";
+  std::ofstream(script, std::ios::binary) << "print(('a'):rep(40):find(('a*'):rep(40) .. 'b'))\n";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int descriptor = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(descriptor, 2);
+    ::execl(CORVANE_CLI_PATH, CORVANE_CLI_PATH, "run", script.c_str(), save_.c_str(), "--time-limit", "0.1", nullptr);
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+  EXPECT_EQ(readFile(log), "run: stuck.lua: stopped: the script ran past its time limit\nrun: nothing was written\n");
+  EXPECT_EQ(readFile(save_), original_);
+  EXPECT_TRUE(!fs::exists(folder_ / "backup") || fs::is_empty(folder_ / "backup"));
+}
+
 struct SpecialOutput {
   const char* name;
   std::vector<std::string> (*args)(const std::string& save, const std::string& csv, const std::string& fifo);

@@ -27,14 +27,17 @@ namespace {
 namespace fs = std::filesystem;
 using Parts = std::map<std::string, std::string>;
 
-// A ZIP archive of the parts, as bytes.
-std::string zipOf(const Parts& parts, int level = 6) {
+// A ZIP archive of the parts, as bytes; each part encrypted when a
+// password is given.
+std::string zipOf(const Parts& parts, int level = 6, const char* password = nullptr) {
   const fs::path path = fs::temp_directory_path() / ("corvane-xlsx-test-" + std::to_string(::getpid()) + ".zip");
   zipFile zip = zipOpen64(path.string().c_str(), APPEND_STATUS_CREATE);
   EXPECT_NE(zip, nullptr);
   for (const auto& [name, bytes] : parts) {
     zip_fileinfo info{};
-    EXPECT_EQ(zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, level, 1),
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
+    EXPECT_EQ(zipOpenNewFileInZip3_64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, level, 0,
+                                      -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, password, crc, 1),
               ZIP_OK);
     EXPECT_EQ(zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size())), ZIP_OK);
     zipCloseFileInZip(zip);
@@ -159,6 +162,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ZipWithoutWorkbook", zipOf({{"word/document.xml", "<w/>"}}), "it has no xl/workbook.xml"},
         Refusal{"TruncatedZip", zipOf(workbookParts("")).substr(0, 200), "it is no XLSX workbook"},
         Refusal{"ZipBomb", zipBomb(), "unpacks far larger than a workbook's (a zip bomb?)"},
+        Refusal{"EncryptedParts", zipOf(workbookParts(""), 6, "secret"),
+                "its part xl/_rels/workbook.xml.rels is encrypted; save the workbook without a password"},
+        Refusal{"EmptySharedStringsPackedSmall", zipOf([] {
+                  Parts parts = workbookParts("");
+                  std::string strings = "<sst>";
+                  for (int i = 0; i < 2'200'000; ++i) strings += "<si/>";
+                  parts["xl/sharedStrings.xml"] = strings + "</sst>";
+                  return parts;
+                }()),
+                "its shared strings are more text than a workbook of a table holds"},
         Refusal{"EntityExpansion", zipOf([] {
                   Parts parts = workbookParts("");
                   parts["xl/sharedStrings.xml"] =
@@ -189,6 +202,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "row 1 column E lies beyond every column of the table"},
         Refusal{"EmptySheet", zipOf(workbookParts("")), "sheet \"First\" is empty"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+// One long shared string, named by every cell of a sheet, is held once, not
+// once a cell.
+TEST(XlsxInput, ASharedStringInEveryCellIsRefusedBeforeItFillsTheMemory) {
+  std::string rows;
+  for (int row = 1; row <= 150; ++row) rows += "<row r=\"" + std::to_string(row) + "\"><c t=\"s\"><v>0</v></c></row>";
+  Parts parts = workbookParts(rows);
+  parts["xl/sharedStrings.xml"] = "<sst><si><t>" + std::string(512u << 10, 'a') + "</t></si></sst>";
+  exchange::XlsxInput input;
+  exchange::XlsxRequest request;
+  request.maxRows = 200;
+  EXPECT_EQ(read(zipOf(parts), input, request), ": sheet \"First\" holds more text than a table does");
+}
 
 // What Corvane writes it reads back as the CSV of the same page.
 TEST(XlsxInput, AnExportedPageReadsBackAsItsCsv) {

@@ -161,6 +161,15 @@ TEST_F(Recipe, TheSameSeedDrawsTheSameNumbers) {
   EXPECT_NE(printed_, first);
 }
 
+// print joins its values with tabs however long they are: the line grows
+// past the buffer Lua starts with at a tab as well as at a value.
+TEST_F(Recipe, PrintsLongValuesOnOneLine) {
+  const auto result = run("print(string.rep('x', 5000), 1, string.rep('y', 9000), nil)");
+  ASSERT_TRUE(result.ok()) << *result.error;
+  ASSERT_EQ(printed_.size(), 1u);
+  EXPECT_EQ(printed_[0], std::string(5000, 'x') + "\t1\t" + std::string(9000, 'y') + "\tnil");
+}
+
 // A failing run leaves every cell, and the modified flag, as they were.
 TEST_F(Recipe, AFailingScriptPutsEveryCellBack) {
   const int row = rowOf(5);
@@ -216,6 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "stopped: the script needs more than 32 MB of memory"},
         Refusal{"MemoryBombCaught", "pcall(string.rep, 'x', 1 << 30) print('carried on')",
                 "stopped: the script needs more than 32 MB of memory"},
+        Refusal{"EndlessFinalizer", "setmetatable({}, {__gc = function() while true do end end}) collectgarbage()",
+                "test.lua:2: __gc is withheld from scripts"},
+        Refusal{"FinalizerFilledInLater",
+                "local mt = {__gc = true} setmetatable({}, mt) mt.__gc = function() while true do end end",
+                "__gc is withheld from scripts"},
         Refusal{"UnknownTable", "rows('nowhere')", "test.lua:2: rows: unknown table \"nowhere\""},
         Refusal{"UnknownColumn", "local x = row('players', 1)['no such title']",
                 "test.lua:2: players has no column \"no such title\""},
