@@ -6,6 +6,7 @@
 #include "cli/cell_edits.h"
 #include "cli/cli.h"
 #include "cli/table_argument.h"
+#include "container/error_message.h"
 #include "exchange/csv_input.h"
 #include "exchange/table_csv.h"
 #include "exchange/xlsx_input.h"
@@ -18,9 +19,9 @@ namespace {
 // The rows of the input: a CSV, or a sheet of an XLSX workbook (told by its
 // content, whatever its name); the problem, worded to follow the file's
 // name, when it is neither.
-std::optional<std::string> readRows(const workbook::Workbook& book, int page, const std::string& document,
-                                    const std::optional<std::string>& sheet, std::vector<exchange::CsvRow>& rows,
-                                    Environment& env) {
+container::ErrorMessage readRows(const workbook::Workbook& book, int page, const std::string& document,
+                                 const std::optional<std::string>& sheet, std::vector<exchange::CsvRow>& rows,
+                                 Environment& env) {
   if (!exchange::looksLikeZip(document)) {
     if (sheet) return std::string(": --sheet is for an XLSX workbook, and this is a CSV");
     if (auto problem = exchange::parseTableCsv(book, page, document, rows)) return problem->message;

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <vector>
 
+#include "container/error_message.h"
 #include "container/native_file.h"
 #include "exchange/table_csv.h"
 #include "tables/table_engine.h"
@@ -208,8 +209,8 @@ std::string allowedValuesText(const workbook::Workbook& book, int page, int colu
   return {};
 }
 
-std::optional<std::string> tablesXlsx(const workbook::Workbook& book, std::span<const int> pages,
-                                      tables::TitleLanguage titles, std::string& out) {
+container::ErrorMessage tablesXlsx(const workbook::Workbook& book, std::span<const int> pages,
+                                   tables::TitleLanguage titles, std::string& out) {
   const std::filesystem::path path = temporaryWorkbookPath();
   const std::string name = container::utf8FromPath(path);
   const std::string cannotMake = "cannot make a workbook in " + container::utf8FromPath(path.parent_path());

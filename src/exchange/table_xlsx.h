@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "container/error_message.h"
 #include "tables/titles.h"
 #include "workbook/workbook.h"
 
@@ -18,8 +19,8 @@ namespace exchange {
 
 // The workbook's bytes in `out`; the reason in English when it cannot be
 // made (a temporary file that cannot be written).
-std::optional<std::string> tablesXlsx(const workbook::Workbook& book, std::span<const int> pages,
-                                      tables::TitleLanguage titles, std::string& out);
+container::ErrorMessage tablesXlsx(const workbook::Workbook& book, std::span<const int> pages,
+                                   tables::TitleLanguage titles, std::string& out);
 
 // The text of a column's allowed values, as the input message shows it
 // ("整数 0…99", "Whole number 0…99", "0, 1, 2"); empty for a column

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "container/error_message.h"
 #include "exchange/xml_stream.h"
 #include "exchange/zip_archive.h"
 
@@ -22,8 +23,8 @@ constexpr std::size_t kMaxHeldTextBytes = 64u << 20;
 std::size_t heldBytes(std::string_view text) { return sizeof(std::string) + text.size(); }
 
 // Reads a part of the archive through an XML stream.
-std::optional<std::string> readPart(ZipArchive& zip, const std::string& name, XmlStream& xml) {
-  std::optional<std::string> error = zip.read(name, [&](std::string_view piece) { return xml.feed(piece); });
+container::ErrorMessage readPart(ZipArchive& zip, const std::string& name, XmlStream& xml) {
+  container::ErrorMessage error = zip.read(name, [&](std::string_view piece) { return xml.feed(piece); });
   if (error && error->empty()) error = "its part " + name + ": " + xml.error();
   if (!error && !xml.finish()) error = "its part " + name + ": " + xml.error();
   return error;
@@ -41,7 +42,7 @@ std::string partPath(std::string_view target) {
   return path;
 }
 
-std::optional<std::string> readSheets(ZipArchive& zip, std::vector<Sheet>& sheets) {
+container::ErrorMessage readSheets(ZipArchive& zip, std::vector<Sheet>& sheets) {
   std::map<std::string, std::string, std::less<>> targets;
   XmlStream relations({.start = [&](std::string_view name, const char** attributes) {
     if (name != "Relationship") return;
@@ -63,7 +64,7 @@ std::optional<std::string> readSheets(ZipArchive& zip, std::vector<Sheet>& sheet
   return std::nullopt;
 }
 
-std::optional<std::string> readSharedStrings(ZipArchive& zip, std::vector<std::string>& strings) {
+container::ErrorMessage readSharedStrings(ZipArchive& zip, std::vector<std::string>& strings) {
   if (!zip.has("xl/sharedStrings.xml")) return std::nullopt;
   // A string is the text of its runs; phonetic guides (rPh) are not part
   // of it.
@@ -118,7 +119,7 @@ bool isDateFormat(int id, std::string_view code) {
 }
 
 // Which cell styles show dates.
-std::optional<std::string> readDateStyles(ZipArchive& zip, std::vector<bool>& dateStyle) {
+container::ErrorMessage readDateStyles(ZipArchive& zip, std::vector<bool>& dateStyle) {
   if (!zip.has("xl/styles.xml")) return std::nullopt;
   std::map<int, std::string> codes;
   int inCellFormats = 0;
@@ -345,7 +346,7 @@ bool looksLikeZip(std::string_view bytes) {
   return bytes.size() >= 4 && bytes.substr(0, 4) == std::string_view("PK\3\4", 4);
 }
 
-std::optional<std::string> xlsxSheetNames(std::string_view bytes, std::vector<std::string>& names) {
+container::ErrorMessage xlsxSheetNames(std::string_view bytes, std::vector<std::string>& names) {
   std::vector<Sheet> sheets;
   std::string error;
   if (!openWorkbook(bytes, sheets, error)) return error;
@@ -354,7 +355,7 @@ std::optional<std::string> xlsxSheetNames(std::string_view bytes, std::vector<st
   return std::nullopt;
 }
 
-std::optional<std::string> readXlsx(std::string_view bytes, const XlsxRequest& request, XlsxInput& input) {
+container::ErrorMessage readXlsx(std::string_view bytes, const XlsxRequest& request, XlsxInput& input) {
   std::vector<Sheet> sheets;
   std::string error;
   auto zip = openWorkbook(bytes, sheets, error);

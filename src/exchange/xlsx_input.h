@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "container/error_message.h"
 #include "exchange/csv.h"
 
 namespace exchange {
@@ -36,9 +37,9 @@ bool looksLikeZip(std::string_view bytes);
 
 // Reads the sheet; the reason, in English and worded to follow the file's
 // name (": it is no XLSX workbook"), when it cannot.
-std::optional<std::string> readXlsx(std::string_view bytes, const XlsxRequest& request, XlsxInput& input);
+container::ErrorMessage readXlsx(std::string_view bytes, const XlsxRequest& request, XlsxInput& input);
 
 // The sheets of a workbook, in order (for the window's choice).
-std::optional<std::string> xlsxSheetNames(std::string_view bytes, std::vector<std::string>& names);
+container::ErrorMessage xlsxSheetNames(std::string_view bytes, std::vector<std::string>& names);
 
 }  // namespace exchange

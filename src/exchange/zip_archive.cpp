@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "container/error_message.h"
 namespace exchange {
 
 struct ZipArchive::Source {
@@ -69,8 +70,8 @@ std::unique_ptr<ZipArchive> ZipArchive::open(std::string_view bytes, std::string
 
 bool ZipArchive::has(const std::string& name) { return unzLocateFile(handle_, name.c_str(), 1) == UNZ_OK; }
 
-std::optional<std::string> ZipArchive::read(const std::string& name, const std::function<bool(std::string_view)>& take,
-                                            const ZipLimits& limits) {
+container::ErrorMessage ZipArchive::read(const std::string& name, const std::function<bool(std::string_view)>& take,
+                                         const ZipLimits& limits) {
   if (unzLocateFile(handle_, name.c_str(), 1) != UNZ_OK) return "it has no part " + name;
   unz_file_info64 info{};
   if (unzGetCurrentFileInfo64(handle_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
@@ -87,7 +88,7 @@ std::optional<std::string> ZipArchive::read(const std::string& name, const std::
   if (unzOpenCurrentFile(handle_) != UNZ_OK) return "its part " + name + " cannot be unpacked";
   std::vector<char> buffer(1 << 16);
   std::uint64_t unpacked = 0;
-  std::optional<std::string> error;
+  container::ErrorMessage error;
   for (;;) {
     const int got = unzReadCurrentFile(handle_, buffer.data(), static_cast<unsigned>(buffer.size()));
     if (got < 0) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "container/error_message.h"
+
 namespace exchange {
 
 struct ZipLimits {
@@ -33,8 +35,8 @@ class ZipArchive {
   // Unpacks an entry, handing its bytes on in pieces; the error when the
   // entry is missing, damaged or over the limits, or when `take` returns
   // false (its own reason is then the caller's).
-  std::optional<std::string> read(const std::string& name, const std::function<bool(std::string_view)>& take,
-                                  const ZipLimits& limits = {});
+  container::ErrorMessage read(const std::string& name, const std::function<bool(std::string_view)>& take,
+                               const ZipLimits& limits = {});
 
   // The bytes minizip reads through its file functions.
   struct Source;

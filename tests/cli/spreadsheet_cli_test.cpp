@@ -57,10 +57,11 @@ TEST_P(MadeElsewhere, ImportsByNameThroughTheChecks) {
   for (std::size_t record : {0u, 2u, 5u}) EXPECT_EQ(after[record + 1], before[record + 1]) << record;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, MadeElsewhere, ::testing::Values("made-by-openpyxl.xlsx", "made-by-libreoffice.xlsx"),
+INSTANTIATE_TEST_SUITE_P(Fixtures, MadeElsewhere,
+                         ::testing::Values("made-by-openpyxl.xlsx", "made-by-libreoffice.xlsx"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param).find("openpyxl") != std::string::npos ? "Openpyxl"
-                                                                                                 : "LibreOfficeCalc";
+                                                                                                : "LibreOfficeCalc";
                          });
 
 TEST_F(SpreadsheetCli, ACsvByNameNeedsNoRecordNumberAndListsWhatItCannotPlace) {
@@ -81,7 +82,7 @@ TEST_F(SpreadsheetCli, AnExportedWorkbookImportsBackUnchanged) {
   ASSERT_EQ(run({"export", save_, "--table", "players", "--output", one}), 0) << err_.str();
   ASSERT_EQ(run({"export", save_, "--all", "--output", all, "--titles", "en"}), 0) << err_.str();
   std::vector<std::string> sheets;
-  ASSERT_EQ(exchange::xlsxSheetNames(readFile(all), sheets), std::nullopt);
+  ASSERT_FALSE(exchange::xlsxSheetNames(readFile(all), sheets));
   ASSERT_EQ(sheets.size(), 29u);
   EXPECT_EQ(sheets.front(), "Players");
   // A sheet named by its table's slug.
@@ -122,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedSheet,
     ::testing::Values(
         Refused{"NotAWorkbook", {"--table", "players", "--input", "NOT_A_WORKBOOK"}, "it is no XLSX workbook"},
-        Refused{"UnknownMatch", {"--table", "players", "--input", "x.csv", "--match", "guess"},
+        Refused{"UnknownMatch",
+                {"--table", "players", "--input", "x.csv", "--match", "guess"},
                 "--match takes row or name"},
         Refused{"UnknownSheet",
                 {"--table", "players", "--input", std::string(CORVANE_TEST_DATA) + "/xlsx/made-by-openpyxl.xlsx",

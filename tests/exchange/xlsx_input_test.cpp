@@ -75,9 +75,14 @@ Parts workbookParts(const std::string& first) {
       {"xl/worksheets/two.xml", sheetXml(R"(<row r="1"><c r="A1" t="inlineStr"><is><t>second</t></is></c></row>)")}};
 }
 
+// An error as a text to compare, or nothing.
+std::optional<std::string> textOf(const container::ErrorMessage& error) {
+  return error ? std::optional<std::string>(*error) : std::nullopt;
+}
+
 std::optional<std::string> read(const std::string& bytes, exchange::XlsxInput& input,
                                 exchange::XlsxRequest request = {}) {
-  return exchange::readXlsx(bytes, request, input);
+  return textOf(exchange::readXlsx(bytes, request, input));
 }
 
 TEST(XlsxInput, ReadsTheFormsRealWritersUse) {
@@ -224,7 +229,7 @@ TEST(XlsxInput, AnExportedPageReadsBackAsItsCsv) {
   ASSERT_TRUE(book.open(roster.path()).ok());
   const int pages[] = {1, 9, 28};
   std::string bytes;
-  ASSERT_EQ(exchange::tablesXlsx(book, pages, tables::TitleLanguage::English, bytes), std::nullopt);
+  ASSERT_EQ(textOf(exchange::tablesXlsx(book, pages, tables::TitleLanguage::English, bytes)), std::nullopt);
   for (int page : pages) {
     exchange::XlsxRequest request;
     const container::TableInfo& info = container::infoOf(container::tableOfPage(page));
@@ -271,7 +276,7 @@ TEST(XlsxInput, ExportsThroughATemporaryFolderWithAChineseName) {
   {
     TemporaryFolder temporary(folder);
     ASSERT_EQ(fs::temp_directory_path() / "x", folder / "x");  // Windows gives it a trailing separator
-    EXPECT_EQ(exchange::tablesXlsx(book, pages, tables::TitleLanguage::English, bytes), std::nullopt);
+    EXPECT_EQ(textOf(exchange::tablesXlsx(book, pages, tables::TitleLanguage::English, bytes)), std::nullopt);
   }
   exchange::XlsxInput input;
   ASSERT_EQ(read(bytes, input), std::nullopt);
