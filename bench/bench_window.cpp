@@ -21,7 +21,7 @@
 #include "offscreen_main.h"
 #include "sample/sample_save.h"
 #include "shell/app/main_window.h"
-#include "shell/compare/cell_list_dialog.h"
+#include "shell/frame/cell_list_dialog.h"
 #include "shell/compare/compare_commands.h"
 #include "shell/compare/save_check_commands.h"
 #include "shell/file/file_access.h"

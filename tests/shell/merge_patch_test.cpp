@@ -15,7 +15,7 @@
 #include "compare/patch_file.h"
 #include "compare/save_merge.h"
 #include "settings/interface_language.h"
-#include "shell/compare/cell_list_dialog.h"
+#include "shell/frame/cell_list_dialog.h"
 #include "shell/compare/compare_commands.h"
 #include "shell/compare/merge_commands.h"
 #include "shell/compare/patch_commands.h"

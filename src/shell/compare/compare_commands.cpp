@@ -12,7 +12,7 @@
 
 #include "compare/comparison.h"
 #include "compare/record_match.h"
-#include "shell/compare/cell_list_dialog.h"
+#include "shell/frame/cell_list_dialog.h"
 #include "shell/compare/changelog_export.h"
 #include "shell/compare/compare_lists.h"
 #include "shell/frame/background_open.h"
