@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,50 +8,10 @@
 #include "container/error_message.h"
 #include "exchange/csv_input.h"
 #include "exchange/table_csv.h"
-#include "exchange/xlsx_input.h"
+#include "exchange/table_input.h"
 #include "workbook/workbook.h"
 
 namespace cli {
-
-namespace {
-
-// The rows of the input: a CSV, or a sheet of an XLSX workbook (told by its
-// content, whatever its name); the problem, worded to follow the file's
-// name, when it is neither.
-container::ErrorMessage readRows(const workbook::Workbook& book, int page, const std::string& document,
-                                 const std::optional<std::string>& sheet, std::vector<exchange::CsvRow>& rows,
-                                 Environment& env) {
-  if (!exchange::looksLikeZip(document)) {
-    if (sheet) return std::string(": --sheet is for an XLSX workbook, and this is a CSV");
-    if (auto problem = exchange::parseTableCsv(book, page, document, rows)) return problem->message;
-    return std::nullopt;
-  }
-  const container::TableInfo& info = container::infoOf(container::tableOfPage(page));
-  exchange::XlsxRequest request;
-  request.preferred = {std::string(info.tab), std::string(info.tabEn)};
-  // --sheet names a sheet, or a table by its slug (whose tab texts name
-  // its sheet in a workbook of every table).
-  if (sheet) {
-    std::vector<std::string> names;
-    const auto table = container::findTable(*sheet);
-    if (table && !exchange::xlsxSheetNames(document, names) &&
-        std::find(names.begin(), names.end(), *sheet) == names.end()) {
-      const container::TableInfo& named = container::infoOf(*table);
-      request.preferred = {std::string(named.tab), std::string(named.tabEn)};
-    } else {
-      request.sheet = sheet;
-    }
-  }
-  request.maxRows = 2 * info.capacity + 64;
-  request.maxColumns = static_cast<std::size_t>(book.grid(page).columnCount()) + 16;
-  exchange::XlsxInput input;
-  if (auto problem = exchange::readXlsx(document, request, input)) return problem;
-  env.err << "import: reading sheet \"" << input.sheet << "\"\n";
-  rows = std::move(input.rows);
-  return std::nullopt;
-}
-
-}  // namespace
 
 int runImport(const std::vector<std::string>& args, Environment& env) {
   Arguments parsed;
@@ -87,10 +46,12 @@ int runImport(const std::vector<std::string>& args, Environment& env) {
   workbook::Workbook book;
   const int page = container::pageOf(*table);
   std::vector<exchange::CsvRow> rows;
-  if (auto problem = readRows(book, page, document, parsed.value("--sheet"), rows, env)) {
+  std::optional<std::string> sheet;
+  if (auto problem = exchange::readTableInput(book, page, document, parsed.value("--sheet"), rows, sheet)) {
     env.err << "import: " << *input << *problem << "\n";
     return kBadInput;
   }
+  if (sheet) env.err << "import: reading sheet \"" << *sheet << "\"\n";
 
   container::FileLock lock;
   if (const auto failed = openForEditing("import", parsed, book, lock, env)) return *failed;

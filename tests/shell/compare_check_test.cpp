@@ -13,10 +13,10 @@
 #include "compare/comparison.h"
 #include "container/table_directory.h"
 #include "sample/sample_save.h"
-#include "shell/compare/cell_list_dialog.h"
 #include "shell/compare/compare_commands.h"
 #include "shell/compare/compare_lists.h"
 #include "shell/compare/save_check_commands.h"
+#include "shell/frame/cell_list_dialog.h"
 #include "shell_fixture.h"
 
 namespace shell_test {

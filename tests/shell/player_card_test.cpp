@@ -27,7 +27,7 @@
 #include "shell/card/player_card.h"
 #include "shell/card/player_card_commands.h"
 #include "shell/card/rating_bars.h"
-#include "shell/compare/cell_list_dialog.h"
+#include "shell/frame/cell_list_dialog.h"
 #include "shell/frame/window_status.h"
 #include "shell/grid/reference_completer.h"
 #include "shell/grid/row_filter_bar.h"

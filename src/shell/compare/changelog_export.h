@@ -9,7 +9,7 @@
 
 #include "compare/comparison.h"
 #include "compare/patch_file.h"
-#include "shell/compare/cell_list_dialog.h"
+#include "shell/frame/cell_list_dialog.h"
 #include "tables/titles.h"
 
 class QWidget;

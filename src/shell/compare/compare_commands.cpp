@@ -12,11 +12,11 @@
 
 #include "compare/comparison.h"
 #include "compare/record_match.h"
-#include "shell/compare/cell_list_dialog.h"
 #include "shell/compare/changelog_export.h"
 #include "shell/compare/compare_lists.h"
 #include "shell/frame/background_open.h"
 #include "shell/frame/busy_work.h"
+#include "shell/frame/cell_list_dialog.h"
 #include "shell/frame/main_menus.h"
 #include "shell/frame/message_boxes.h"
 #include "shell/frame/window_status.h"

@@ -3,7 +3,7 @@
 // CellListDialog in the interface language.
 #include "compare/save_check.h"
 #include "compare/save_diff.h"
-#include "shell/compare/cell_list_dialog.h"
+#include "shell/frame/cell_list_dialog.h"
 #include "workbook/workbook.h"
 
 namespace shell {

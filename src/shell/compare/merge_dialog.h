@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "compare/save_merge.h"
-#include "shell/compare/tick_list_dialog.h"
+#include "shell/frame/tick_list_dialog.h"
 
 namespace shell {
 

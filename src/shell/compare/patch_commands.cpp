@@ -15,6 +15,7 @@
 #include "shell/frame/one_step_edits.h"
 #include "shell/frame/window_status.h"
 #include "shell/grid/record_names.h"
+#include "shell/grid/typing_preview.h"
 #include "shell/texts/core_texts.h"
 #include "shell/texts/page_catalog.h"
 #include "shell/texts/ui_text.h"
@@ -111,24 +112,18 @@ std::unique_ptr<PatchDialog> PatchCommands::prepare(const QString& path) {
   const compare::PatchPlan& shown = dialog->plan();
   for (std::size_t i = 0; i < shown.cells.size(); ++i) {
     const compare::PatchCell& cell = shown.cells[i];
-    const views::Grid& grid = book.grid(cell.page);
-    const std::string now = grid.cell(cell.row, cell.column);
-    // What the column's check would make of it, as "--dry-run" shows.
-    const views::CheckOutcome outcome = book.checkFor(cell.page)(grid, cell.row, cell.column, now, cell.text);
-    const bool changes = outcome.result != views::CheckResult::PutBack && outcome.text != now;
+    const TypingPreview preview = previewTyping(book, cell.page, cell.row, cell.column, cell.text);
+    const bool changes = preview.changes;
     // The save changed the cell since the patch was made: the patch's text
     // is offered, not ticked, as a merge offers MINE's side of a conflict.
     const bool conflict = changes && cell.conflict();
-    QString result = Text::tr("会修改");
-    if (!changes) result = Text::tr("会被退回");
-    if (changes && outcome.result == views::CheckResult::Normalised)
-      result = Text::tr("会改为“%1”").arg(QString::fromStdString(outcome.text));
+    QString result = preview.outcome;
     if (conflict) result = Text::tr("冲突：补丁制作时为“%1”").arg(QString::fromStdString(*cell.expected));
     (conflict ? conflicts : changes ? changing : putBack)++;
-    dialog->addEntry({tabCaptionOf(cell.page), QString::fromStdString(cell.recordText),
-                      recordNameOf(book, cell.page, cell.row), columnTitleOf(book, cell.page, cell.column),
-                      QString::fromStdString(now), QString::fromStdString(cell.text), result},
-                     changes ? std::optional<int>(static_cast<int>(i)) : std::nullopt, changes && !conflict);
+    dialog->addEntry(
+        {tabCaptionOf(cell.page), QString::fromStdString(cell.recordText), recordNameOf(book, cell.page, cell.row),
+         columnTitleOf(book, cell.page, cell.column), preview.now, QString::fromStdString(cell.text), result},
+        changes ? std::optional<int>(static_cast<int>(i)) : std::nullopt, changes && !conflict);
   }
   for (const compare::UnmatchedRecord& record : shown.unmatched) {
     const auto table = container::findTable(record.table);

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "compare/patch_plan.h"
-#include "shell/compare/tick_list_dialog.h"
+#include "shell/frame/tick_list_dialog.h"
 
 namespace shell {
 

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "compare/save_check.h"
-#include "shell/compare/cell_list_dialog.h"
 #include "shell/compare/compare_lists.h"
 #include "shell/frame/busy_work.h"
+#include "shell/frame/cell_list_dialog.h"
 #include "shell/frame/main_menus.h"
 #include "shell/frame/window_status.h"
 #include "shell/texts/ui_text.h"

@@ -1,8 +1,12 @@
 #pragma once
 // "导出当前表…", "导入到当前表…" and "导出全部表…" in the menu "文件": the
-// CSV files of corvane-cli export and import, from the window.
+// CSV files and XLSX workbooks of corvane-cli export and import, from the
+// window. An import shows what it would change first.
 #include <QObject>
+#include <memory>
 
+#include "exchange/table_csv.h"
+#include "shell/file/import_dialog.h"
 #include "shell/frame/window_context.h"
 
 class QAction;
@@ -20,10 +24,18 @@ class CsvCommands : public QObject {
   QAction* importTableAction() const { return importTable_; }
   QAction* exportAllTablesAction() const { return exportAllTables_; }
 
+  // The preview of importing `path` into the current page, or nothing
+  // (after saying why) when the file does not fit it.
+  std::unique_ptr<ImportDialog> prepareImport(const QString& path, exchange::ImportMatch match);
+  // Types the ticked cells as one step; how many changed.
+  int applyImport(const ImportDialog& dialog);
+
  private:
   void exportCurrentTable();
   void importIntoCurrentTable();
   void exportAllTables();
+  void exportAllTablesAsCsv();
+  void exportAllTablesAsXlsx();
 
   WindowContext& window_;
   workbook::Workbook& book_;

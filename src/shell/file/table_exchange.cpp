@@ -6,6 +6,8 @@
 #include "container/file_io.h"
 #include "exchange/csv_input.h"
 #include "exchange/table_csv.h"
+#include "exchange/table_input.h"
+#include "exchange/table_xlsx.h"
 #include "shell/texts/ui_text.h"
 
 namespace shell {
@@ -42,16 +44,9 @@ QString refusedCellText(const exchange::RefusedCell& refused, const QString& nam
   return Text::tr("“%1”没有导入，存档未改动：序号 %2 的“%3”列%4。").arg(name, record, title, why);
 }
 
-}  // namespace
-
-QString csvFileNameOf(int page) {
-  const std::string_view slug = container::infoOf(container::tableOfPage(page)).slug;
-  return QString::fromUtf8(slug.data(), static_cast<qsizetype>(slug.size())) + QStringLiteral(".csv");
-}
-
-std::optional<QString> writePageCsv(const workbook::Workbook& book, int page, const QString& path,
-                                    tables::TitleLanguage titles) {
-  const std::string document = exchange::tableCsv(book, page, titles);
+// Replaces any file at `path` whole, so that a failed write leaves what was
+// there.
+std::optional<QString> writeDocument(const QString& path, const std::string& document) {
   const container::ByteSpan bytes(reinterpret_cast<const std::uint8_t*>(document.data()), document.size());
   if (const container::Status status =
           container::writeFileAtomically(QDir::toNativeSeparators(path).toStdString(), bytes);
@@ -61,7 +56,29 @@ std::optional<QString> writePageCsv(const workbook::Workbook& book, int page, co
   return std::nullopt;
 }
 
-PageImport planPageCsv(const workbook::Workbook& book, int page, const QString& path) {
+}  // namespace
+
+QString csvFileNameOf(int page) {
+  const std::string_view slug = container::infoOf(container::tableOfPage(page)).slug;
+  return QString::fromUtf8(slug.data(), static_cast<qsizetype>(slug.size())) + QStringLiteral(".csv");
+}
+
+std::optional<QString> writePageCsv(const workbook::Workbook& book, int page, const QString& path,
+                                    tables::TitleLanguage titles) {
+  return writeDocument(path, exchange::tableCsv(book, page, titles));
+}
+
+bool isXlsxPath(const QString& path) { return path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive); }
+
+std::optional<QString> writeTablesXlsx(const workbook::Workbook& book, std::span<const int> pages, const QString& path,
+                                       tables::TitleLanguage titles) {
+  std::string document;
+  if (const container::ErrorMessage error = exchange::tablesXlsx(book, pages, titles, document))
+    return QString::fromStdString(*error);
+  return writeDocument(path, document);
+}
+
+PageImport planPageImport(const workbook::Workbook& book, int page, const QString& path, exchange::ImportMatch match) {
   PageImport result;
   const QString name = QFileInfo(path).fileName();
   std::string document;
@@ -71,11 +88,15 @@ PageImport planPageCsv(const workbook::Workbook& book, int page, const QString& 
   }
   std::vector<exchange::CsvRow> rows;
   std::vector<exchange::PlannedCell> planned;
-  std::optional<exchange::DocumentProblem> problem = exchange::parseTableCsv(book, page, document, rows);
-  if (!problem) problem = exchange::planTableImport(book, page, rows, planned);
+  std::optional<std::string> sheet;
+  std::optional<std::string> problem;
+  if (const container::ErrorMessage error = exchange::readTableInput(book, page, document, std::nullopt, rows, sheet))
+    problem = *error;
+  else if (const auto unfit = exchange::planTableImport(book, page, rows, planned, match, &result.unplaced))
+    problem = unfit->message;
   if (problem) {
-    result.problem =
-        Text::tr("“%1”没有导入，存档未改动：%2").arg(name, name + QString::fromStdString(problem->message));
+    result.unplaced.clear();
+    result.problem = Text::tr("“%1”没有导入，存档未改动：%2").arg(name, name + QString::fromStdString(*problem));
     return result;
   }
   // A NUL would cut a text short and stray bytes would turn into
@@ -84,8 +105,7 @@ PageImport planPageCsv(const workbook::Workbook& book, int page, const QString& 
     result.problem = refusedCellText(*refused, name);
     return result;
   }
-  result.cells.reserve(planned.size());
-  for (const exchange::PlannedCell& cell : planned) result.cells.push_back({cell.row, cell.column, cell.text});
+  result.cells = std::move(planned);
   return result;
 }
 

@@ -134,16 +134,23 @@ QString FileDialogs::csvFolder() const {
 }
 
 std::optional<QString> FileDialogs::chooseCsvToWrite(QWidget* parent, const QString& suggestedName) {
-  const QString path = QFileDialog::getSaveFileName(
-      parent, Text::tr("导出当前表"), QDir(csvFolder()).filePath(suggestedName), Text::tr("CSV 文件 (*.csv)"));
+  // The extension chosen decides the format; a name typed without one gets
+  // the chosen filter's.
+  const QString csv = Text::tr("CSV 文件 (*.csv)");
+  const QString xlsx = Text::tr("Excel 工作簿 (*.xlsx)");
+  QString chosenFilter = csv;
+  QString path = QFileDialog::getSaveFileName(parent, Text::tr("导出当前表"), QDir(csvFolder()).filePath(suggestedName),
+                                              csv + QStringLiteral(";;") + xlsx, &chosenFilter);
   if (path.isEmpty()) return std::nullopt;
+  if (QFileInfo(path).suffix().isEmpty())
+    path += chosenFilter == xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
   csvFolder_ = QFileInfo(path).absolutePath();
   return path;
 }
 
 std::optional<QString> FileDialogs::chooseCsvToRead(QWidget* parent) {
   const QString path = QFileDialog::getOpenFileName(parent, Text::tr("导入到当前表"), csvFolder(),
-                                                    Text::tr("CSV 文件 (*.csv);;所有文件 (*)"));
+                                                    Text::tr("表格 (*.csv *.xlsx);;所有文件 (*)"));
   if (path.isEmpty()) return std::nullopt;
   csvFolder_ = QFileInfo(path).absolutePath();
   return path;

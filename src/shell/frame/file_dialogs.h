@@ -33,8 +33,9 @@ class FileDialogs {
   virtual std::optional<QString> chooseSaveAsPath(QWidget* parent, container::SaveKind kind,
                                                   const QString& currentPath);
 
-  // A CSV file to write, offered under `suggestedName`; one to read; a
-  // folder to write a CSV per table into. Nothing when cancelled.
+  // A table's file to write (CSV or XLSX, as its extension says), offered
+  // under `suggestedName`; one to read; a folder to write a CSV per table
+  // into. Nothing when cancelled.
   virtual std::optional<QString> chooseCsvToWrite(QWidget* parent, const QString& suggestedName);
   virtual std::optional<QString> chooseCsvToRead(QWidget* parent);
   virtual std::optional<QString> chooseFolder(QWidget* parent);

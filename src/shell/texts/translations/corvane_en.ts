@@ -1389,10 +1389,6 @@ The system said: {reason}</translation>
         <translation>Import into this table</translation>
     </message>
     <message>
-        <source>CSV 文件 (*.csv);;所有文件 (*)</source>
-        <translation>CSV files (*.csv);;All files (*)</translation>
-    </message>
-    <message>
         <source>导出全部表</source>
         <translation>Export all tables</translation>
     </message>
@@ -1918,6 +1914,50 @@ The system said: {reason}</translation>
     <message>
         <source>完成</source>
         <translation>Done</translation>
+    </message>
+    <message>
+        <source>表中的行怎样找到它的记录？</source>
+        <translation>How do the sheet's rows find their records?</translation>
+    </message>
+    <message>
+        <source>按姓名匹配</source>
+        <translation>Match by name</translation>
+    </message>
+    <message>
+        <source>按序号匹配</source>
+        <translation>Match by index</translation>
+    </message>
+    <message>
+        <source>把全部表导出为：</source>
+        <translation>Export all tables as:</translation>
+    </message>
+    <message>
+        <source>每表一个 CSV 文件</source>
+        <translation>A CSV file per table</translation>
+    </message>
+    <message>
+        <source>一个 Excel 工作簿</source>
+        <translation>One Excel workbook</translation>
+    </message>
+    <message>
+        <source>Excel 工作簿 (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>找不到记录（第 %1 行）</source>
+        <translation>Record not found (line %1)</translation>
+    </message>
+    <message>
+        <source>不唯一（第 %1 行）：序号 %2</source>
+        <translation>Not unique (line %1): Index %2</translation>
+    </message>
+    <message>
+        <source>“%1”：会修改 %2 格；会被退回 %3 格；找不到记录的行 %4 行；不唯一的行 %5 行。应用后不会自动保存。</source>
+        <translation>“%1”: %2 cells would change; %3 cells would be put back; %4 rows find no record; %5 rows are not unique. Applying does not save.</translation>
+    </message>
+    <message>
+        <source>表格 (*.csv *.xlsx);;所有文件 (*)</source>
+        <translation>Tables (*.csv *.xlsx);;All files (*)</translation>
     </message>
 </context>
 </TS>

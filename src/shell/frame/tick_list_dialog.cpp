@@ -1,4 +1,4 @@
-#include "shell/compare/tick_list_dialog.h"
+#include "shell/frame/tick_list_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "shell/compare/cell_list_dialog.h"
+#include "shell/frame/cell_list_dialog.h"
 #include "shell/texts/ui_text.h"
 
 namespace shell {

@@ -1,4 +1,4 @@
-#include "shell/compare/cell_list_dialog.h"
+#include "shell/frame/cell_list_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
