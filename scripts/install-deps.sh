@@ -6,7 +6,6 @@
 #   scripts/install-deps.sh windows-desktop
 #                                     the same, plus building Qt for Windows,
 #                                     the installer and the program's screenshots
-#                                     (a sheet in Calc: libreoffice-calc-nogui, poppler-utils)
 set -euo pipefail
 apt_options=()
 if [ "${1:-}" = windows ] || [ "${1:-}" = windows-desktop ]; then
@@ -21,8 +20,7 @@ if [ "${1:-}" = windows ] || [ "${1:-}" = windows-desktop ]; then
     # Qt's source is unpacked with dpkg-source and built with Ninja; the
     # host's Qt tools generate its code; a CJK font lets Wine draw Chinese.
     packages+=(dpkg-dev ninja-build perl qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-l10n-tools
-               qt6-translations-l10n nsis unzip fonts-noto-cjk xvfb xauth x11-utils imagemagick xdotool openbox
-               libreoffice-calc-nogui poppler-utils)
+               qt6-translations-l10n nsis unzip fonts-noto-cjk xvfb xauth x11-utils imagemagick xdotool)
   fi
   # Wine's recommendations (fonts, sound, graphics drivers) are not needed
   # to run console programs and would double the download.
