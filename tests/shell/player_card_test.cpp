@@ -438,6 +438,19 @@ TEST_F(PlayerCardTest, AComparedPlayerShowsOnTheBarsAndTheImageIsWritten) {
   EXPECT_FALSE(QApplication::clipboard()->image().isNull());
 }
 
+// A pinned player is a record of the file he was pinned in; in another
+// file the same record number is someone else.
+TEST_F(PlayerCardTest, AnotherFileDropsThePlayerPinnedToCompareWith) {
+  moveCursor(kPlayers, 1, 1);
+  commands().compareWith({.page = 2, .record = 0});
+  ASSERT_TRUE(card()->compared().has_value());
+  ASSERT_TRUE(window_->openPath(savePath()));
+  EXPECT_FALSE(card()->compared().has_value());
+  EXPECT_FALSE(commands().endCompareAction()->isVisible());
+  moveCursor(kPlayers, 1, 1);
+  EXPECT_FALSE(card()->head()->text().contains(QStringLiteral("对比"))) << card()->head()->text().toStdString();
+}
+
 // The head says what the codes mean, and the age on the day of the save's
 // first scheduled game; without a schedule, the birth date.
 TEST_F(PlayerCardTest, TheHeadNamesTheCodesAndTheAgeOnTheSavesDay) {

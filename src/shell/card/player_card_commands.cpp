@@ -98,11 +98,12 @@ PlayerCardCommands::PlayerCardCommands(WindowContext& window, MainMenus& menus, 
   connect(endCompare_, &QAction::triggered, this, &PlayerCardCommands::endComparison);
   connect(copyImage_, &QAction::triggered, this, &PlayerCardCommands::copyImage);
   connect(saveImage_, &QAction::triggered, this, &PlayerCardCommands::chooseImagePath);
+  // A player pinned to compare with is a record of the file he was pinned
+  // in: another file's record of that number is someone else.
+  connect(&window.fileSignals(), &FileSignals::opened, this, &PlayerCardCommands::endComparison);
+  connect(&window.fileSignals(), &FileSignals::closed, this, &PlayerCardCommands::endComparison);
   // Open and close come here as a new history: the card's rows are new.
-  connect(&window.history(), &EditHistory::stateChanged, this, [this] {
-    if (!window_.book().fileOpen()) endComparison();
-    followPage();
-  });
+  connect(&window.history(), &EditHistory::stateChanged, this, &PlayerCardCommands::followPage);
   restorePlace();
 }
 
