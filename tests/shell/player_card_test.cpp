@@ -9,6 +9,8 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTest>
 #include <QTimer>
@@ -526,6 +528,29 @@ TEST_F(PlayerCardTest, TheCardSpeaksTheInterfaceLanguage) {
   shell::chooseLanguage(settings::InterfaceLanguage::Chinese);
   QCoreApplication::processEvents();
   EXPECT_EQ(titleOf(kHeight), QStringLiteral("身高"));
+}
+
+// At 1024 × 700 in English, with the dock pushed to its narrowest, the
+// card needs no sideways scrolling: every form row and the head fit, and
+// the head's long lines wrap instead of running off the card.
+TEST_F(PlayerCardTest, AtItsNarrowestTheCardFitsAndWrapsItsHead) {
+  shell::chooseLanguage(settings::InterfaceLanguage::English);
+  window_->resize(1024, 700);
+  moveCursor(kPlayers, 1, 1);
+  QDockWidget* dock = commands().dock();
+  window_->resizeDocks({dock}, {1}, Qt::Horizontal);
+  // The titles' new widths reach the layouts over a few turns of events.
+  for (int turn = 0; turn < 5; ++turn) QApplication::processEvents();
+  const auto* scroll = card()->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  const QLabel* head = card()->head();
+  EXPECT_GE(card()->width(), 300) << "too narrow to use";
+  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the card scrolls sideways at " << card()->width();
+  const int headRight = head->mapTo(scroll->viewport(), QPoint(head->width(), 0)).x();
+  EXPECT_LE(headRight, scroll->viewport()->width()) << "the head runs off the card";
+  EXPECT_GE(head->height(), head->heightForWidth(head->width())) << "the head is cut";
+  EXPECT_GT(head->height(), 5 * head->fontMetrics().height()) << "its long lines wrap";
+  shell::chooseLanguage(settings::InterfaceLanguage::Chinese);
 }
 
 TEST_F(PlayerCardTest, TheCardIsOnlyBesideThePlayerPagesAndF4TogglesIt) {

@@ -165,6 +165,11 @@ void PlayerCard::buildSections() {
                        QString::fromUtf8(group.caption.data(), static_cast<qsizetype>(group.caption.size())));
     auto* form = new QFormLayout(box);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    // English titles such as "Anim: Dribble: In-out between the legs" leave
+    // a narrow dock no room for the field beside them: the field goes under
+    // its title, and the card needs no sideways scrolling, which would cut
+    // the head's lines.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     form->setLabelAlignment(Qt::AlignRight);
     for (int column = group.firstColumn; column < group.firstColumn + group.count; ++column) {
       auto* title = new QLabel(box);
