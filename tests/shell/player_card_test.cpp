@@ -37,6 +37,7 @@
 #include "shell/grid/table_page.h"
 #include "shell/texts/translators.h"
 #include "shell_fixture.h"
+#include "workbook/grid_backdoor.h"
 
 namespace shell_test {
 namespace {
@@ -499,6 +500,25 @@ TEST_F(PlayerCardTest, TheNextWindowShowsTheCardAsTheLastLeftIt) {
   commands().showAction()->trigger();
   shell::MainWindow next;
   EXPECT_FALSE(next.playerCardCommands().showAction()->isChecked());
+}
+
+// A start with a save named, and the card left open: the window opens the
+// file before it first shows, and the card shows the grid's current player.
+TEST_F(PlayerCardTest, AStartWithAFileShowsTheCurrentPlayerOnTheCard) {
+  window_.reset();
+  shell::MainWindow next;
+  ASSERT_TRUE(next.openPath(savePath()));
+  next.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+  QApplication::processEvents();
+  shell::PlayerCardCommands& started = next.playerCardCommands();
+  ASSERT_FALSE(started.dock()->isHidden());
+  const QModelIndex current = next.gridView(kPlayers)->currentIndex();
+  ASSERT_TRUE(current.isValid()) << "the grid has a current row";
+  EXPECT_EQ(current.row(), 0) << "the first player shown";
+  EXPECT_TRUE(started.card()->showsPlayer());
+  EXPECT_EQ(started.card()->row(), current.row() + 1);
+  workbook::GridBackdoor::markSaved(next.book());
 }
 
 // A start reads whether the card is wanted and does not write it back:

@@ -7,6 +7,7 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSettings>
@@ -33,6 +34,19 @@ constexpr int kStoreDelayMilliseconds = 400;
 
 bool isPlayerPage(int page) {
   return page >= 1 && page <= container::kPageCount && container::isPlayerCategory(container::tableOfPage(page));
+}
+
+// The cell of the first row and column shown, in the grid's order and
+// filter; none when the filter shows no row.
+QModelIndex firstShownCell(const GridView& view) {
+  const QAbstractItemModel* model = view.model();
+  int row = 0;
+  while (row < model->rowCount() && view.isRowHidden(row)) ++row;
+  const QHeaderView* header = view.horizontalHeader();
+  for (int visual = 0; row < model->rowCount() && visual < header->count(); ++visual) {
+    if (const int column = header->logicalIndex(visual); !view.isColumnHidden(column)) return model->index(row, column);
+  }
+  return {};
 }
 
 // Notes moves and resizes of the dock, which Qt tells by events only, and
@@ -171,7 +185,13 @@ void PlayerCardCommands::followRow() {
     card()->showPlayer(0, 0);
     return;
   }
-  const QModelIndex current = window_.gridView(page)->currentIndex();
+  GridView* view = window_.gridView(page);
+  // A file just opened (at the start too) has no current row until a click:
+  // the card and the grid start together on the first player shown.
+  if (!view->currentIndex().isValid() && window_.book().fileOpen()) {
+    if (const QModelIndex first = firstShownCell(*view); first.isValid()) view->setCurrentIndex(first);
+  }
+  const QModelIndex current = view->currentIndex();
   card()->showPlayer(page, current.isValid() ? current.row() + 1 : 0);
 }
 
