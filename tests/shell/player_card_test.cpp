@@ -7,6 +7,7 @@
 #include <QCompleter>
 #include <QDialog>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -439,6 +440,50 @@ TEST_F(PlayerCardTest, AComparedPlayerShowsOnTheBarsAndTheImageIsWritten) {
   EXPECT_EQ(written.size(), card()->shareImage().size());
   commands().copyImageAction()->trigger();
   EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+}
+
+// "保存为图片…" proposes the player's name as a file name a file system
+// takes, writes a PNG under the name chosen with ".png" added where it
+// lacks one, never replaces a file unasked, and tells where it wrote;
+// "复制为图片" tells that it copied.
+TEST_F(PlayerCardTest, APictureIsNamedForThePlayerEndsInPngAndTellsWhereItWent) {
+  ASSERT_TRUE(window_->book().editCell(kPlayers, 1, kFamilyName, "J.R.").batch.notes.empty());
+  ASSERT_TRUE(window_->book().editCell(kPlayers, 1, players::head::kGivenName, "Smith/Jr").batch.notes.empty());
+  ASSERT_TRUE(window_->book().editCell(kPlayers, 1, players::head::kNickname, "").batch.notes.empty());
+  moveCursor(kPlayers, 1, 1);
+  card()->refresh();
+  EXPECT_EQ(QFileInfo(commands().suggestedImagePath()).fileName().toStdString(), "J.R. Smith_Jr.png");
+
+  struct Case {
+    const char* chosen;
+    const char* written;
+  };
+  for (const Case& c :
+       {Case{"card", "card.png"}, Case{"J.R. Smith", "J.R. Smith.png"}, Case{"other.PNG", "other.PNG"}}) {
+    const QString written = folder_.filePath(QString::fromUtf8(c.written));
+    ASSERT_TRUE(commands().saveImage(folder_.filePath(QString::fromUtf8(c.chosen)))) << c.chosen;
+    EXPECT_FALSE(QImage(written).isNull()) << c.written;
+    const QString message = window_->windowStatus()->currentMessage();
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(written))) << message.toStdString();
+  }
+  EXPECT_EQ(QFileInfo(commands().suggestedImagePath()).absolutePath(), QFileInfo(folder_.path()).absoluteFilePath())
+      << "the next picture is proposed where the last one went";
+
+  // "card.png" is there now; the dialog asked only about "card".
+  const QString card = folder_.filePath(QStringLiteral("card.png"));
+  QFile::resize(card, 0);
+  {
+    const MessageBoxAnswer answer(QMessageBox::No);
+    EXPECT_FALSE(commands().saveImage(folder_.filePath(QStringLiteral("card"))));
+    EXPECT_TRUE(answer.seen());
+  }
+  EXPECT_EQ(QFileInfo(card).size(), 0) << "replaced unasked";
+
+  window_->windowStatus()->clearMessage();
+  commands().copyImageAction()->trigger();
+  EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+  EXPECT_TRUE(window_->windowStatus()->currentMessage().contains(QStringLiteral("J.R. Smith/Jr")))
+      << window_->windowStatus()->currentMessage().toStdString();
 }
 
 // A pinned player is a record of the file he was pinned in; in another

@@ -366,10 +366,7 @@ void PlayerCard::showHead() {
   };
   const QString unknown = QStringLiteral("?");
 
-  QString name = (cell(kFamilyName) + QLatin1Char(' ') + cell(kGivenName)).trimmed();
-  if (const QString nickname = cell(kNickname).trimmed(); !nickname.isEmpty())
-    name += QStringLiteral(" (%1)").arg(nickname);
-  if (name.isEmpty()) name = Text::tr("（无名）");
+  const QString name = playerName();
 
   const std::optional<long long> position = number(kPosition);
   const std::optional<long long> second = number(kSecondPosition);
@@ -443,6 +440,17 @@ void PlayerCard::focusField(int column) {
   scroll_->ensureWidgetVisible(field);
   field->setFocus(Qt::OtherFocusReason);
   field->selectAll();
+}
+
+QString PlayerCard::playerName() const {
+  if (!showsPlayer()) return {};
+  using namespace players::head;
+  const views::Grid& grid = book_.grid(page_);
+  const auto cell = [&](int column) { return QString::fromStdString(grid.cell(row_, column)); };
+  QString name = (cell(kFamilyName) + QLatin1Char(' ') + cell(kGivenName)).trimmed();
+  if (const QString nickname = cell(kNickname).trimmed(); !nickname.isEmpty())
+    name += QStringLiteral(" (%1)").arg(nickname);
+  return name.isEmpty() ? Text::tr("（无名）") : name;
 }
 
 QImage PlayerCard::shareImage() const {
