@@ -7,8 +7,11 @@
 #include <QCompleter>
 #include <QDialog>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +38,7 @@
 #include "shell/grid/table_page.h"
 #include "shell/texts/translators.h"
 #include "shell_fixture.h"
+#include "workbook/grid_backdoor.h"
 
 namespace shell_test {
 namespace {
@@ -438,6 +442,63 @@ TEST_F(PlayerCardTest, AComparedPlayerShowsOnTheBarsAndTheImageIsWritten) {
   EXPECT_FALSE(QApplication::clipboard()->image().isNull());
 }
 
+// "保存为图片…" proposes the player's name as a file name a file system
+// takes, writes a PNG under the name chosen with ".png" added where it
+// lacks one, never replaces a file unasked, and tells where it wrote;
+// "复制为图片" tells that it copied.
+TEST_F(PlayerCardTest, APictureIsNamedForThePlayerEndsInPngAndTellsWhereItWent) {
+  ASSERT_TRUE(window_->book().editCell(kPlayers, 1, kFamilyName, "J.R.").batch.notes.empty());
+  ASSERT_TRUE(window_->book().editCell(kPlayers, 1, players::head::kGivenName, "Smith/Jr").batch.notes.empty());
+  ASSERT_TRUE(window_->book().editCell(kPlayers, 1, players::head::kNickname, "").batch.notes.empty());
+  moveCursor(kPlayers, 1, 1);
+  card()->refresh();
+  EXPECT_EQ(QFileInfo(commands().suggestedImagePath()).fileName().toStdString(), "J.R. Smith_Jr.png");
+
+  struct Case {
+    const char* chosen;
+    const char* written;
+  };
+  for (const Case& c :
+       {Case{"card", "card.png"}, Case{"J.R. Smith", "J.R. Smith.png"}, Case{"other.PNG", "other.PNG"}}) {
+    const QString written = folder_.filePath(QString::fromUtf8(c.written));
+    ASSERT_TRUE(commands().saveImage(folder_.filePath(QString::fromUtf8(c.chosen)))) << c.chosen;
+    EXPECT_FALSE(QImage(written).isNull()) << c.written;
+    const QString message = window_->windowStatus()->currentMessage();
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(written))) << message.toStdString();
+  }
+  EXPECT_EQ(QFileInfo(commands().suggestedImagePath()).absolutePath(), QFileInfo(folder_.path()).absoluteFilePath())
+      << "the next picture is proposed where the last one went";
+
+  // "card.png" is there now; the dialog asked only about "card".
+  const QString card = folder_.filePath(QStringLiteral("card.png"));
+  QFile::resize(card, 0);
+  {
+    const MessageBoxAnswer answer(QMessageBox::No);
+    EXPECT_FALSE(commands().saveImage(folder_.filePath(QStringLiteral("card"))));
+    EXPECT_TRUE(answer.seen());
+  }
+  EXPECT_EQ(QFileInfo(card).size(), 0) << "replaced unasked";
+
+  window_->windowStatus()->clearMessage();
+  commands().copyImageAction()->trigger();
+  EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+  EXPECT_TRUE(window_->windowStatus()->currentMessage().contains(QStringLiteral("J.R. Smith/Jr")))
+      << window_->windowStatus()->currentMessage().toStdString();
+}
+
+// A pinned player is a record of the file he was pinned in; in another
+// file the same record number is someone else.
+TEST_F(PlayerCardTest, AnotherFileDropsThePlayerPinnedToCompareWith) {
+  moveCursor(kPlayers, 1, 1);
+  commands().compareWith({.page = 2, .record = 0});
+  ASSERT_TRUE(card()->compared().has_value());
+  ASSERT_TRUE(window_->openPath(savePath()));
+  EXPECT_FALSE(card()->compared().has_value());
+  EXPECT_FALSE(commands().endCompareAction()->isVisible());
+  moveCursor(kPlayers, 1, 1);
+  EXPECT_FALSE(card()->head()->text().contains(QStringLiteral("对比"))) << card()->head()->text().toStdString();
+}
+
 // The head says what the codes mean, and the age on the day of the save's
 // first scheduled game; without a schedule, the birth date.
 TEST_F(PlayerCardTest, TheHeadNamesTheCodesAndTheAgeOnTheSavesDay) {
@@ -486,6 +547,25 @@ TEST_F(PlayerCardTest, TheNextWindowShowsTheCardAsTheLastLeftIt) {
   EXPECT_FALSE(next.playerCardCommands().showAction()->isChecked());
 }
 
+// A start with a save named, and the card left open: the window opens the
+// file before it first shows, and the card shows the grid's current player.
+TEST_F(PlayerCardTest, AStartWithAFileShowsTheCurrentPlayerOnTheCard) {
+  window_.reset();
+  shell::MainWindow next;
+  ASSERT_TRUE(next.openPath(savePath()));
+  next.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+  QApplication::processEvents();
+  shell::PlayerCardCommands& started = next.playerCardCommands();
+  ASSERT_FALSE(started.dock()->isHidden());
+  const QModelIndex current = next.gridView(kPlayers)->currentIndex();
+  ASSERT_TRUE(current.isValid()) << "the grid has a current row";
+  EXPECT_EQ(current.row(), 0) << "the first player shown";
+  EXPECT_TRUE(started.card()->showsPlayer());
+  EXPECT_EQ(started.card()->row(), current.row() + 1);
+  workbook::GridBackdoor::markSaved(next.book());
+}
+
 // A start reads whether the card is wanted and does not write it back:
 // "1" reads as wanted, and a write would store it as "true".
 TEST_F(PlayerCardTest, ANewWindowReadsTheSettingsWithoutWritingThem) {
@@ -513,6 +593,29 @@ TEST_F(PlayerCardTest, TheCardSpeaksTheInterfaceLanguage) {
   shell::chooseLanguage(settings::InterfaceLanguage::Chinese);
   QCoreApplication::processEvents();
   EXPECT_EQ(titleOf(kHeight), QStringLiteral("身高"));
+}
+
+// At 1024 × 700 in English, with the dock pushed to its narrowest, the
+// card needs no sideways scrolling: every form row and the head fit, and
+// the head's long lines wrap instead of running off the card.
+TEST_F(PlayerCardTest, AtItsNarrowestTheCardFitsAndWrapsItsHead) {
+  shell::chooseLanguage(settings::InterfaceLanguage::English);
+  window_->resize(1024, 700);
+  moveCursor(kPlayers, 1, 1);
+  QDockWidget* dock = commands().dock();
+  window_->resizeDocks({dock}, {1}, Qt::Horizontal);
+  // The titles' new widths reach the layouts over a few turns of events.
+  for (int turn = 0; turn < 5; ++turn) QApplication::processEvents();
+  const auto* scroll = card()->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  const QLabel* head = card()->head();
+  EXPECT_GE(card()->width(), 300) << "too narrow to use";
+  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the card scrolls sideways at " << card()->width();
+  const int headRight = head->mapTo(scroll->viewport(), QPoint(head->width(), 0)).x();
+  EXPECT_LE(headRight, scroll->viewport()->width()) << "the head runs off the card";
+  EXPECT_GE(head->height(), head->heightForWidth(head->width())) << "the head is cut";
+  EXPECT_GT(head->height(), 5 * head->fontMetrics().height()) << "its long lines wrap";
+  shell::chooseLanguage(settings::InterfaceLanguage::Chinese);
 }
 
 TEST_F(PlayerCardTest, TheCardIsOnlyBesideThePlayerPagesAndF4TogglesIt) {

@@ -165,6 +165,11 @@ void PlayerCard::buildSections() {
                        QString::fromUtf8(group.caption.data(), static_cast<qsizetype>(group.caption.size())));
     auto* form = new QFormLayout(box);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    // English titles such as "Anim: Dribble: In-out between the legs" leave
+    // a narrow dock no room for the field beside them: the field goes under
+    // its title, and the card needs no sideways scrolling, which would cut
+    // the head's lines.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     form->setLabelAlignment(Qt::AlignRight);
     for (int column = group.firstColumn; column < group.firstColumn + group.count; ++column) {
       auto* title = new QLabel(box);
@@ -361,10 +366,7 @@ void PlayerCard::showHead() {
   };
   const QString unknown = QStringLiteral("?");
 
-  QString name = (cell(kFamilyName) + QLatin1Char(' ') + cell(kGivenName)).trimmed();
-  if (const QString nickname = cell(kNickname).trimmed(); !nickname.isEmpty())
-    name += QStringLiteral(" (%1)").arg(nickname);
-  if (name.isEmpty()) name = Text::tr("（无名）");
+  const QString name = playerName();
 
   const std::optional<long long> position = number(kPosition);
   const std::optional<long long> second = number(kSecondPosition);
@@ -438,6 +440,17 @@ void PlayerCard::focusField(int column) {
   scroll_->ensureWidgetVisible(field);
   field->setFocus(Qt::OtherFocusReason);
   field->selectAll();
+}
+
+QString PlayerCard::playerName() const {
+  if (!showsPlayer()) return {};
+  using namespace players::head;
+  const views::Grid& grid = book_.grid(page_);
+  const auto cell = [&](int column) { return QString::fromStdString(grid.cell(row_, column)); };
+  QString name = (cell(kFamilyName) + QLatin1Char(' ') + cell(kGivenName)).trimmed();
+  if (const QString nickname = cell(kNickname).trimmed(); !nickname.isEmpty())
+    name += QStringLiteral(" (%1)").arg(nickname);
+  return name.isEmpty() ? Text::tr("（无名）") : name;
 }
 
 QImage PlayerCard::shareImage() const {

@@ -61,6 +61,8 @@ class PlayerCard : public QWidget {
 
   // The card as a picture to share: head, bars, radar and court.
   QImage shareImage() const;
+  // The shown player's name as the head gives it ("（无名）" for none).
+  QString playerName() const;
 
   QToolBar* tools() const { return tools_; }
   QLabel* head() const { return head_; }

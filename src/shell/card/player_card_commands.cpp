@@ -7,10 +7,14 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
@@ -33,6 +37,38 @@ constexpr int kStoreDelayMilliseconds = 400;
 
 bool isPlayerPage(int page) {
   return page >= 1 && page <= container::kPageCount && container::isPlayerCategory(container::tableOfPage(page));
+}
+
+// A player's name as a file name: the characters a file system refuses
+// (and Windows' reserved ones, where the picture is likely to go) become
+// "_".
+QString safeFileName(const QString& name) {
+  QString result;
+  for (const QChar c : name) {
+    const bool refused = c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c);
+    result += refused ? QLatin1Char('_') : c;
+  }
+  // Windows drops a name's trailing dots and spaces.
+  while (result.endsWith(QLatin1Char('.')) || result.endsWith(QLatin1Char(' '))) result.chop(1);
+  return result.isEmpty() ? Text::tr("球员卡") : result;
+}
+
+// A name such as "J.R. Smith" has a dot but no picture's ending.
+QString withPngSuffix(const QString& path) {
+  return path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".png");
+}
+
+// The cell of the first row and column shown, in the grid's order and
+// filter; none when the filter shows no row.
+QModelIndex firstShownCell(const GridView& view) {
+  const QAbstractItemModel* model = view.model();
+  int row = 0;
+  while (row < model->rowCount() && view.isRowHidden(row)) ++row;
+  const QHeaderView* header = view.horizontalHeader();
+  for (int visual = 0; row < model->rowCount() && visual < header->count(); ++visual) {
+    if (const int column = header->logicalIndex(visual); !view.isColumnHidden(column)) return model->index(row, column);
+  }
+  return {};
 }
 
 // Notes moves and resizes of the dock, which Qt tells by events only, and
@@ -98,11 +134,12 @@ PlayerCardCommands::PlayerCardCommands(WindowContext& window, MainMenus& menus, 
   connect(endCompare_, &QAction::triggered, this, &PlayerCardCommands::endComparison);
   connect(copyImage_, &QAction::triggered, this, &PlayerCardCommands::copyImage);
   connect(saveImage_, &QAction::triggered, this, &PlayerCardCommands::chooseImagePath);
+  // A player pinned to compare with is a record of the file he was pinned
+  // in: another file's record of that number is someone else.
+  connect(&window.fileSignals(), &FileSignals::opened, this, &PlayerCardCommands::endComparison);
+  connect(&window.fileSignals(), &FileSignals::closed, this, &PlayerCardCommands::endComparison);
   // Open and close come here as a new history: the card's rows are new.
-  connect(&window.history(), &EditHistory::stateChanged, this, [this] {
-    if (!window_.book().fileOpen()) endComparison();
-    followPage();
-  });
+  connect(&window.history(), &EditHistory::stateChanged, this, &PlayerCardCommands::followPage);
   restorePlace();
 }
 
@@ -170,7 +207,13 @@ void PlayerCardCommands::followRow() {
     card()->showPlayer(0, 0);
     return;
   }
-  const QModelIndex current = window_.gridView(page)->currentIndex();
+  GridView* view = window_.gridView(page);
+  // A file just opened (at the start too) has no current row until a click:
+  // the card and the grid start together on the first player shown.
+  if (!view->currentIndex().isValid() && window_.book().fileOpen()) {
+    if (const QModelIndex first = firstShownCell(*view); first.isValid()) view->setCurrentIndex(first);
+  }
+  const QModelIndex current = view->currentIndex();
   card()->showPlayer(page, current.isValid() ? current.row() + 1 : 0);
 }
 
@@ -210,23 +253,46 @@ void PlayerCardCommands::endComparison() {
 
 void PlayerCardCommands::copyImage() {
   const QImage image = card()->shareImage();
-  if (!image.isNull()) QApplication::clipboard()->setImage(image);
+  if (image.isNull()) return;
+  QApplication::clipboard()->setImage(image);
+  window_.windowStatus()->showMessage(Text::tr("已将“%1”的球员卡图片复制到剪贴板").arg(card()->playerName()),
+                                      WindowStatus::kMessageMilliseconds);
 }
 
-bool PlayerCardCommands::saveImage(const QString& path) {
+bool PlayerCardCommands::saveImage(const QString& chosenPath) {
   const QImage image = card()->shareImage();
-  return !image.isNull() && image.save(path, "PNG");
+  if (image.isNull()) return false;
+  const QString path = withPngSuffix(chosenPath);
+  // The dialog asked about replacing the name chosen, not the one with
+  // ".png" added.
+  if (path != chosenPath && QFileInfo::exists(path) &&
+      QMessageBox::question(window_.dialogParent(), Text::tr("保存为图片…"),
+                            Text::tr("“%1”已存在。要替换它吗？").arg(QDir::toNativeSeparators(path))) !=
+          QMessageBox::Yes)
+    return false;
+  const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+  if (!image.save(path, "PNG")) {
+    window_.windowStatus()->showMessage(Text::tr("无法写入图片“%1”").arg(shown), WindowStatus::kMessageMilliseconds);
+    return false;
+  }
+  imageFolder_ = QFileInfo(path).absolutePath();
+  window_.windowStatus()->showMessage(Text::tr("球员卡图片已保存到“%1”").arg(shown),
+                                      WindowStatus::kMessageMilliseconds);
+  return true;
+}
+
+QString PlayerCardCommands::suggestedImagePath() const {
+  QString folder = imageFolder_;
+  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  return QDir(folder).filePath(safeFileName(card()->playerName()) + QStringLiteral(".png"));
 }
 
 void PlayerCardCommands::chooseImagePath() {
   if (!card()->showsPlayer()) return;
-  const QString path = QFileDialog::getSaveFileName(window_.dialogParent(), Text::tr("保存为图片…"), QString(),
-                                                    Text::tr("PNG 图片 (*.png)"));
-  if (path.isEmpty()) return;
-  if (!saveImage(path)) {
-    window_.windowStatus()->showMessage(Text::tr("无法写入图片“%1”").arg(QDir::toNativeSeparators(path)),
-                                        WindowStatus::kMessageMilliseconds);
-  }
+  const QString path = QFileDialog::getSaveFileName(window_.dialogParent(), Text::tr("保存为图片…"),
+                                                    suggestedImagePath(), Text::tr("PNG 图片 (*.png)"));
+  if (!path.isEmpty()) saveImage(path);
 }
 
 void PlayerCardCommands::storePlace() {

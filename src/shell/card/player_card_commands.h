@@ -47,9 +47,15 @@ class PlayerCardCommands : public QObject {
   void showNeighbour(int step);
   void compareWith(const ComparedPlayer& player);
   void endComparison();
+  // Copies the card's picture and says so in the status bar.
   void copyImage();
-  // Writes the card's picture as a PNG; false when it could not.
-  bool saveImage(const QString& path);
+  // Writes the card's picture as a PNG at the path chosen, with ".png"
+  // added where the name does not end in it, and tells in the status bar
+  // where it wrote or why it could not; false when it did not write.
+  bool saveImage(const QString& chosenPath);
+  // Where "保存为图片…" proposes to write: the shown player's name, in the
+  // folder a picture was last saved to (at first the pictures folder).
+  QString suggestedImagePath() const;
 
  private:
   // Whether the user wants the card, kept for the next start.
@@ -80,6 +86,7 @@ class PlayerCardCommands : public QObject {
   // Set while the program itself shows or hides the dock.
   bool placing_ = false;
   int followedPage_ = 0;
+  QString imageFolder_;
   std::vector<QMetaObject::Connection> pageConnections_;
 };
 

@@ -1959,5 +1959,17 @@ The system said: {reason}</translation>
         <source>表格 (*.csv *.xlsx);;所有文件 (*)</source>
         <translation>Tables (*.csv *.xlsx);;All files (*)</translation>
     </message>
+    <message>
+        <source>已将“%1”的球员卡图片复制到剪贴板</source>
+        <translation>Copied the player card of “%1” to the clipboard</translation>
+    </message>
+    <message>
+        <source>“%1”已存在。要替换它吗？</source>
+        <translation>“%1” already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>球员卡图片已保存到“%1”</source>
+        <translation>Saved the player card picture to “%1”</translation>
+    </message>
 </context>
 </TS>
