@@ -110,6 +110,12 @@ void pushCell(lua_State* state, ScriptSession& session, const RowRef& ref, int c
       return;
     }
   }
+  if (info.kind == edits::ValueKind::Real && grid.columnFormat(column) == views::CellFormat::Single) {
+    if (const auto bits = grid.storedBits(ref.row, column)) {
+      lua_pushnumber(state, session.realOfHeldSingle(*bits));
+      return;
+    }
+  }
   char buffer[views::kCellTextBuffer];
   const std::string_view text = grid.cellView(ref.row, column, buffer);
   const char* end = text.data() + text.size();

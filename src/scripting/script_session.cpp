@@ -1,5 +1,6 @@
 #include "scripting/script_session.h"
 
+#include <bit>
 #include <charconv>
 
 #include "compare/record_match.h"
@@ -65,9 +66,7 @@ std::optional<int> ScriptSession::column(int number, std::string_view title) {
 
 const edits::ColumnInfo& ScriptSession::columnInfo(int number, int column) { return page(number).columns.at(column); }
 
-std::vector<int> ScriptSession::rows(int number) {
-  return views::rowsInRecordOrder(book_.grid(number));
-}
+std::vector<int> ScriptSession::rows(int number) { return views::rowsInRecordOrder(book_.grid(number)); }
 
 std::optional<std::vector<int>> ScriptSession::rows(int number, const std::string& expression, std::string& error) {
   const edits::FilterParse filter = edits::parseFilter(expression, page(number).columns);
@@ -172,6 +171,17 @@ const std::vector<exchange::CsvRow>* ScriptSession::csv(const std::string& name,
     }
   }
   return &csvFiles_.emplace(name, std::move(rows)).first->second;
+}
+
+double ScriptSession::realOfHeldSingle(std::uint32_t bits) {
+  HeldReal& slot = heldReals_[(bits ^ (bits >> 12)) % heldReals_.size()];
+  if (!slot.known || slot.bits != bits) {
+    const std::string text = views::formatSingle(std::bit_cast<float>(bits));
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    slot = {bits, value, true};
+  }
+  return slot.value;
 }
 
 void ScriptSession::putBack() {

@@ -2,6 +2,8 @@
 // What a running script holds of the workbook: the columns of each page it
 // touched, found by either language's title, the rows it may walk, and
 // every change it made, so that a failed run can put each cell back.
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
@@ -60,6 +62,11 @@ class ScriptSession {
   // The run's changes as the result gives them.
   void handOver(ScriptResult& result);
 
+  // The number a script reads from a cell holding the single `bits`: the
+  // double its text reads as ("113.7", not the single's 113.69999…), kept
+  // for the values a page repeats so that a read makes no text.
+  double realOfHeldSingle(std::uint32_t bits);
+
   // The error text of a binding, kept here while Lua raises it.
   std::string pendingError;
   // The row lists of the iterators handed out; they live as long as the run.
@@ -90,6 +97,12 @@ class ScriptSession {
   int applied_ = 0, normalised_ = 0, rejected_ = 0;
   std::vector<ScriptNote> notes_;
   std::map<std::string, std::vector<exchange::CsvRow>> csvFiles_;
+  struct HeldReal {
+    std::uint32_t bits = 0;
+    double value = 0;
+    bool known = false;
+  };
+  std::array<HeldReal, 4096> heldReals_{};
 };
 
 }  // namespace scripting
