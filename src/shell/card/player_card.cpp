@@ -173,6 +173,9 @@ void PlayerCard::buildSections() {
     form->setLabelAlignment(Qt::AlignRight);
     for (int column = group.firstColumn; column < group.firstColumn + group.count; ++column) {
       auto* title = new QLabel(box);
+      // A title wider than the card, as Windows' wider fonts make the
+      // longest English ones, breaks between its words.
+      title->setWordWrap(true);
       auto* field = new CardField(
           column, [this, column] { return page_ ? columnTip(book_, page_, column) : QString(); }, box);
       field->setMinimumWidth(kFieldWidth);
