@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <set>
 
 #include "editing_fixture.h"
@@ -23,6 +24,8 @@ struct HiddenRowCase {
   std::function<void(views::Grid&)> act;
   std::set<int> changedRows;
 };
+
+void PrintTo(const HiddenRowCase& c, std::ostream* out) { *out << c.name; }
 
 class HiddenRow : public testing::TestWithParam<HiddenRowCase> {};
 
