@@ -14,13 +14,6 @@ namespace edits {
 
 namespace {
 
-// The shortest text that reads back as the same double.
-std::string exactText(double value) {
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::string();
-}
-
 // A result as the column would show it. A whole number beyond 64 bits keeps
 // its digits, and the check refuses it as any value out of range.
 PlannedText numberText(double value, ValueKind kind) {
@@ -30,9 +23,10 @@ PlannedText numberText(double value, ValueKind kind) {
     return planned;
   }
   const double whole = std::round(value);
-  if (whole != value) planned.exact = exactText(value);
+  if (whole != value) planned.exact = views::shortestText(value);
   constexpr double kLimit = 9.2e18;
-  planned.typed = std::fabs(whole) < kLimit ? std::to_string(static_cast<long long>(whole)) : exactText(whole);
+  planned.typed =
+      std::fabs(whole) < kLimit ? std::to_string(static_cast<long long>(whole)) : views::shortestText(whole);
   return planned;
 }
 

@@ -17,6 +17,7 @@
 #include "container/native_file.h"
 #include "exchange/table_csv.h"
 #include "tables/table_engine.h"
+#include "views/cell_number.h"
 
 namespace exchange {
 
@@ -39,9 +40,7 @@ std::optional<double> exactNumber(std::string_view text) {
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-  char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer)) != text) return std::nullopt;
+  if (views::shortestText(value) != text) return std::nullopt;
   return value;
 }
 
@@ -77,6 +76,22 @@ bool checked(const workbook::Workbook& book, int page, int column) {
          table->columns[static_cast<std::size_t>(column - 1)].checked;
 }
 
+// The values of a whole-number column narrow enough to offer as a list, or
+// none: the sheet's list and its input message name the same values.
+std::vector<std::string> listedValues(views::CellKind kind, const tables::ColumnBounds& bounds) {
+  std::vector<std::string> values;
+  if (kind != views::CellKind::Integer || bounds.maximum - bounds.minimum >= kListedValues) return values;
+  for (std::int64_t v = bounds.minimum; v <= bounds.maximum; ++v) values.push_back(std::to_string(v));
+  return values;
+}
+
+void requireBetween(lxw_data_validation& validation, std::uint8_t type, const tables::ColumnBounds& bounds) {
+  validation.validate = type;
+  validation.criteria = LXW_VALIDATION_CRITERIA_BETWEEN;
+  validation.minimum_number = static_cast<double>(bounds.minimum);
+  validation.maximum_number = static_cast<double>(bounds.maximum);
+}
+
 void addValidation(lxw_worksheet* sheet, const workbook::Workbook& book, int page, int column, int rows,
                    tables::TitleLanguage language) {
   if (rows < 1 || !checked(book, page, column)) return;
@@ -84,28 +99,21 @@ void addValidation(lxw_worksheet* sheet, const workbook::Workbook& book, int pag
   const tables::Column& described = table.columns[static_cast<std::size_t>(column - 1)];
   const tables::ColumnBounds bounds = tables::boundsOf(table, column, book.checkContext());
   lxw_data_validation validation{};
-  std::vector<std::string> listed;
+  std::vector<std::string> listed = listedValues(described.cell, bounds);
   std::vector<char*> list;
   switch (described.cell) {
     case views::CellKind::Integer:
-      if (bounds.maximum - bounds.minimum < kListedValues) {
-        for (std::int64_t v = bounds.minimum; v <= bounds.maximum; ++v) listed.push_back(std::to_string(v));
+      if (!listed.empty()) {
         for (std::string& value : listed) list.push_back(value.data());
         list.push_back(nullptr);
         validation.validate = LXW_VALIDATION_TYPE_LIST;
         validation.value_list = list.data();
       } else {
-        validation.validate = LXW_VALIDATION_TYPE_INTEGER;
-        validation.criteria = LXW_VALIDATION_CRITERIA_BETWEEN;
-        validation.minimum_number = static_cast<double>(bounds.minimum);
-        validation.maximum_number = static_cast<double>(bounds.maximum);
+        requireBetween(validation, LXW_VALIDATION_TYPE_INTEGER, bounds);
       }
       break;
     case views::CellKind::BoundedReal:
-      validation.validate = LXW_VALIDATION_TYPE_DECIMAL;
-      validation.criteria = LXW_VALIDATION_CRITERIA_BETWEEN;
-      validation.minimum_number = static_cast<double>(bounds.minimum);
-      validation.maximum_number = static_cast<double>(bounds.maximum);
+      requireBetween(validation, LXW_VALIDATION_TYPE_DECIMAL, bounds);
       break;
     case views::CellKind::PositiveReal:
       validation.validate = LXW_VALIDATION_TYPE_DECIMAL;
@@ -189,10 +197,9 @@ std::string allowedValuesText(const workbook::Workbook& book, int page, int colu
   const std::string range = std::to_string(bounds.minimum) + "…" + std::to_string(bounds.maximum);
   switch (described.cell) {
     case views::CellKind::Integer:
-      if (bounds.maximum - bounds.minimum < kListedValues) {
+      if (const std::vector<std::string> listed = listedValues(described.cell, bounds); !listed.empty()) {
         std::string values;
-        for (std::int64_t v = bounds.minimum; v <= bounds.maximum; ++v)
-          values += (values.empty() ? "" : ", ") + std::to_string(v);
+        for (const std::string& value : listed) values += (values.empty() ? "" : ", ") + value;
         return values;
       }
       return (english ? "Whole number " : "整数 ") + range;

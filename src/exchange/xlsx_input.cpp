@@ -9,6 +9,7 @@
 #include "container/error_message.h"
 #include "exchange/xml_stream.h"
 #include "exchange/zip_archive.h"
+#include "views/cell_number.h"
 
 namespace exchange {
 
@@ -176,9 +177,7 @@ std::optional<std::string> numberText(std::string_view stored) {
   constexpr double kExactWhole = 9007199254740992.0;  // 2^53
   if (value == std::trunc(value) && std::fabs(value) < kExactWhole)
     return std::to_string(static_cast<long long>(value));
-  char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, written.ptr);
+  return views::shortestText(value);
 }
 
 class SheetReader {

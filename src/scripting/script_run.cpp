@@ -141,13 +141,6 @@ void pushCell(lua_State* state, ScriptSession& session, const RowRef& ref, int c
     lua_pushlstring(state, text.data(), text.size());
 }
 
-// The shortest text that reads back as the same double.
-std::string shortestText(double value) {
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::string();
-}
-
 // What a Lua value types into a cell, as `edit` types its results: a whole
 // number as its digits, a real of a real column as the column shows it,
 // any other number as its shortest text. Nothing for a value that is no
@@ -163,7 +156,7 @@ std::optional<std::string> typedText(lua_State* state, int index, edits::ValueKi
       constexpr double kWholeLimit = 9.2e18;
       if (std::isfinite(value) && value == std::round(value) && std::fabs(value) < kWholeLimit)
         return std::to_string(static_cast<long long>(value));
-      return shortestText(value);
+      return views::shortestText(value);
     }
     default:
       return std::nullopt;

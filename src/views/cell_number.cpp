@@ -176,4 +176,10 @@ std::string formatSingle(float value) {
   return std::string(buffer, result.ptr);
 }
 
+std::string shortestText(double value) {
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
 }  // namespace views

@@ -62,4 +62,7 @@ double cellDouble(std::string_view text);
 // A single as every cell shows it: "%.6g" in the C locale.
 std::string formatSingle(float value);
 
+// The shortest text that reads back as the same double ("0.1", "1e-05").
+std::string shortestText(double value);
+
 }  // namespace views
